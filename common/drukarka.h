@@ -1,0 +1,35 @@
+#pragma once
+// The printer page model: printouts place text and frames on a grid of 1/25 inch measured from the
+// top-left corner of the printable area; pixels per unit = round(dpi / 25).
+#include "common/plotno.h"
+
+class Drukarka {
+public:
+    explicit Drukarka(Plotno &plotno) : m_plotno(plotno) {}
+
+    void UstawSkale(int korekcjaX = 0, int korekcjaY = 0);
+    bool RozpocznijWydruk(int korekcjaX, int korekcjaY); // stores corrections, measures, begins the job
+    void ZakonczWydruk();
+    void UstawPionowo();
+    void UstawPoziomo();
+    void UstawCzcionke(const QString &nazwa, int punkty);
+    void Pogrub(bool wlacz);     // bold only, or plain: replaces the whole style
+    void UstawStyl(int styl);    // style bits of a font record (for re-applying the print font)
+    void PiszTekst(int x, int y, const QString &tekst);
+    void Prostokat(int x, int y, int szerokosc, int wysokosc);
+    void KolorCzcionki(const QColor &kolor);
+    void KolorPiora(const QColor &kolor);
+    void NowaStrona();
+    void Obraz(int x, int y, int szerokosc, int wysokosc, const QImage &obraz);
+
+    int dpiX() const { return m_dpiX; }
+    int dpiY() const { return m_dpiY; }
+    int pikseleX() const { return m_pikseleX; }
+    int pikseleY() const { return m_pikseleY; }
+    Plotno &plotno() { return m_plotno; }
+
+private:
+    Plotno &m_plotno;
+    int m_dpiX = 0, m_dpiY = 0, m_pikseleX = 0, m_pikseleY = 0;
+    int m_korekcjaX = 0, m_korekcjaY = 0;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Printer canvas seam: what a printout needs from a printer, in device pixels.
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class Plotno {
+public:
+    virtual ~Plotno() = default;
+    virtual int dpiX() const = 0;
+    virtual int dpiY() const = 0;
+    virtual void ustawOrientacje(bool pozioma) = 0; // before the job begins
+    virtual bool rozpocznij() = 0;                  // begins the print job; false when it could not start
+    virtual void nowaStrona() = 0;
+    virtual void zakoncz() = 0;                     // ends the job, the pages go out
+    // Font: face name, height in pixels (negative: character height without internal leading), style bits
+    // (bit 0 bold, bit 1 italic, bit 2 underline, bit 3 strike-out), colour.
+    virtual void ustawCzcionke(const QString &nazwa, int wysokosc) = 0;
+    virtual void ustawStyl(int styl) = 0;
+    virtual void ustawKolorCzcionki(const QColor &kolor) = 0;
+    virtual void ustawKolorPiora(const QColor &kolor) = 0;
+    virtual void tekst(int x, int y, const QString &tekst) = 0;   // top-left corner at (x, y)
+    virtual void prostokat(int x1, int y1, int x2, int y2) = 0; // frame with the pen, filled white
+    virtual void obraz(const QRect &gdzie, const QImage &obraz) = 0; // picture stretched into the rectangle
+};

@@ -1,0 +1,47 @@
+#pragma once
+// Scripted answers for the dialog seam. Every dialog shown is recorded; answers are taken in order,
+// and a dialog with no scripted answer fails the test and gets the safe answer (No / Cancel).
+#include "common/dialogi.h"
+
+#include <QStringList>
+#include <deque>
+#include <optional>
+#include <variant>
+
+class SkryptDialogow : public Dialogi {
+public:
+    SkryptDialogow();  // installs itself
+    ~SkryptDialogow() override; // restores Qt's dialogs
+
+    // Answers, in the order the dialogs will come.
+    SkryptDialogow &tak() { return dodaj(true); }
+    SkryptDialogow &nie() { return dodaj(false); }
+    SkryptDialogow &tekst(const QString &t) { return dodaj(std::optional<QString>(t)); }
+    SkryptDialogow &anuluj() { return dodaj(std::optional<QString>()); }
+    SkryptDialogow &wybierzCzcionke(const WyborCzcionki &w) { return dodaj(std::optional<WyborCzcionki>(w)); }
+    SkryptDialogow &plik(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
+    // Print dialog: the printer is set to write a PDF to this file; empty path cancels.
+    SkryptDialogow &pdf(const QString &sciezka) { m_pdf.push_back(sciezka); return *this; }
+
+    // Every dialog shown, as "kind: text" ("pytanie: Koniec pracy ?", "informacja: ...", "blad: ...",
+    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "otworz: title", "zapisz: title").
+    QStringList pokazane;
+    bool wszystkieZuzyte() const { return m_odpowiedzi.empty() && m_pdf.empty(); }
+
+    bool pytanie(const QString &tekst) override;
+    bool pytanieZTytulem(const QString &tytul, const QString &tekst) override;
+    void informacja(const QString &tekst) override;
+    void blad(const QString &tekst) override;
+    std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;
+    std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) override;
+    bool drukarka(QPrinter &printer) override;
+    std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+    std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+
+private:
+    using Odpowiedz = std::variant<bool, std::optional<QString>, std::optional<WyborCzcionki>>;
+    SkryptDialogow &dodaj(Odpowiedz o) { m_odpowiedzi.push_back(std::move(o)); return *this; }
+    template <class T> T wez(const QString &opis, T bezpieczna);
+    std::deque<Odpowiedz> m_odpowiedzi;
+    std::deque<QString> m_pdf;
+};

@@ -1,0 +1,62 @@
+#include "srodowisko.h"
+
+#include "common/sciezki.h"
+
+#include <QFile>
+
+StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
+StalyZegar::~StalyZegar() { ustawZegar(nullptr); }
+
+ZapisUruchomien::ZapisUruchomien() { ustawUruchamianie(this); }
+ZapisUruchomien::~ZapisUruchomien() { ustawUruchamianie(nullptr); }
+
+bool ZapisUruchomien::uruchom(const QString &program, const QStringList &argumenty, const QString &katalog)
+{
+    QStringList czesci{program};
+    czesci += argumenty;
+    if (!katalog.isEmpty())
+        czesci.append("@" + katalog);
+    zapis.append(czesci.join(' '));
+    return wynik;
+}
+
+bool ZapisUruchomien::otworz(const QString &adres)
+{
+    zapis.append("open: " + adres);
+    return wynik;
+}
+
+QStringList katalogiDrzewa()
+{
+    return {"Teczun", "Planuk", "Admini", "Lokatio", "Dane", "Dokumenty", "Komentarze", "Koperta", "Koperty",
+            "Koszty", "Kuchnia", "Notatki", "Opisy", "Papeteria", "Terminarz", "FONT"};
+}
+
+DrzewoDanych::DrzewoDanych(bool zKatalogami) : m_poprzedni(QDir::currentPath())
+{
+    if (zKatalogami)
+        for (const QString &k : katalogiDrzewa())
+            QDir(m_dir.path()).mkdir(k);
+    QDir::setCurrent(m_dir.path());
+}
+
+DrzewoDanych::~DrzewoDanych() { QDir::setCurrent(m_poprzedni); }
+
+QString DrzewoDanych::sciezka(const QString &wzgledna) const { return ::sciezka(korzen(), wzgledna); }
+
+QByteArray DrzewoDanych::bajty(const QString &wzgledna) const
+{
+    QFile f(sciezka(wzgledna));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void DrzewoDanych::zapisz(const QString &wzgledna, const QByteArray &b) const
+{
+    QFile f(sciezka(wzgledna));
+    if (f.open(QIODevice::WriteOnly))
+        f.write(b);
+}
+
+bool DrzewoDanych::istnieje(const QString &wzgledna) const { return ::istnieje(sciezka(wzgledna)); }

@@ -1,0 +1,49 @@
+#pragma once
+// Test fixtures for the seams and the data tree.
+#include "common/uruchamianie.h"
+#include "common/zegar.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// A fixed "now"; installs itself for its lifetime.
+class StalyZegar : public Zegar {
+public:
+    explicit StalyZegar(QDateTime chwila = QDateTime(QDate(2008, 3, 5), QTime(12, 0)));
+    ~StalyZegar() override;
+    QDateTime teraz() const override { return chwila; }
+    QDateTime chwila;
+};
+
+// Records every program start and shell open instead of doing it; installs itself for its lifetime.
+class ZapisUruchomien : public Uruchamianie {
+public:
+    ZapisUruchomien();
+    ~ZapisUruchomien() override;
+    bool uruchom(const QString &program, const QStringList &argumenty, const QString &katalog) override;
+    bool otworz(const QString &adres) override;
+    QStringList zapis; // "program arg1 arg2 @dir" or "open: address"
+    bool wynik = true;
+};
+
+// A temporary data root laid down as the install step lays it (directories spelled as the backup
+// configuration spells them); it becomes the current directory for its lifetime.
+class DrzewoDanych {
+public:
+    explicit DrzewoDanych(bool zKatalogami = true);
+    ~DrzewoDanych();
+    QString korzen() const { return m_dir.path(); }
+    QString sciezka(const QString &wzgledna) const; // resolved like the programs resolve it
+    QByteArray bajty(const QString &wzgledna) const; // whole file content, empty if missing
+    void zapisz(const QString &wzgledna, const QByteArray &bajty) const;
+    bool istnieje(const QString &wzgledna) const;
+
+private:
+    QTemporaryDir m_dir;
+    QString m_poprzedni;
+};
+
+// The directories of the data tree, as the install step creates them.
+QStringList katalogiDrzewa();
