@@ -1,0 +1,51 @@
+#pragma once
+// Parameters that make the record browser the stay register's list or the guest base's list.
+#include <QList>
+#include <QRect>
+#include <QString>
+
+struct PoleListy {
+    int offset;    // of the short text field in the record
+    int pojemnosc; // its capacity
+};
+
+// A view: the line text is these fields joined with single spaces (an empty field keeps its space).
+struct WidokListy {
+    QString nazwaMenu; // objectName of its menu entry ("l1")
+    QString podpis;    // menu caption
+    QList<PoleListy> pola;
+};
+
+// A filter row: the edit's text must occur in the field, with case; an empty edit passes.
+struct FiltrListy {
+    QString nazwaEdycji; // objectName ("nazwisko_s")
+    QString etykieta;    // label in the filter panel; empty for a row under the previous label
+    PoleListy pole;
+};
+
+struct KluczSortowania {
+    QString nazwaMenu;   // "s1"
+    QString podpis;      // menu caption
+    QString nazwaKlucza; // used in the question "Sortować dane w/g pola <key> ?"
+    PoleListy pole;
+};
+
+struct ParametryPrzegladarki {
+    int rozmiarRekordu = 0;
+    int szerokoscLinii = 0;  // W: characters of a list line
+    int szerokoscTekstu = 0; // T: view text width; the position field follows at T + 1 .. T + 10
+    QList<WidokListy> widoki;   // view n is widoki[n - 1]
+    QList<FiltrListy> filtry;
+    QList<KluczSortowania> klucze; // sort field n is klucze[n - 1]
+    QString plikRoboczy;           // scratch file of sorting and deleting, relative to the data root
+    QString podpisWszystkie;       // Label8 while the list shows all entries
+    QString podpisKlucz;           // Label8 while the filtered flag is on
+    QRect miejscePanelu;           // where the filter panel Panel12 appears
+};
+
+// The files of the open base, relative to the data root.
+struct PlikiListy {
+    QString baza;
+    QString lista;
+    QString fontListy;
+};

@@ -1,0 +1,133 @@
+#pragma once
+// The record browser on a window: the list `lista` with its captions, the filter panel, sorting,
+// search and the four navigation buttons. One component for the stay register and the guest base;
+// the window gives its parameters and what to do when a record is shown.
+#include "browser/parametry.h"
+#include "common/wynik.h"
+
+#include <QObject>
+#include <QStringList>
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QPushButton;
+class QStringListModel;
+class QWidget;
+class QFrame;
+
+class Przegladarka : public QObject {
+    Q_OBJECT
+public:
+    struct Zdarzenia {
+        std::function<void(const QByteArray &)> podstawDoFormatki; // show a record on the form
+        std::function<void()> czyscPola;                            // empty the form
+        std::function<void()> zakonczDodawanie;                     // end adding mode
+        std::function<void(bool)> ustawPanele;                      // enable/disable Panel1 and Panel2
+    };
+
+    // Creates the controls (with their objectNames and accessible names) as children of `okno`;
+    // the window places them. `panelListy` holds the list and its buttons.
+    Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno, Zdarzenia zdarzenia);
+
+    // Opens a base: resets filter edits, search text, filtered flag, view and sort key, reads the list font.
+    void otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz);
+
+    // BudujListe; the first line is selected afterwards.
+    Wynik budujListe();
+    // listaClick: loads the record of the selected line (nothing when none is selected).
+    void listaClick();
+    void zaznacz(int wiersz); // selects a line (−1: none)
+    int zaznaczona() const;   // selected line or −1
+    int liczbaLinii() const;
+    QStringList linie() const;
+
+    void wybierzWidok(int widok);  // l1Click..l5Click (view number)
+    void wybierzKlucz(int klucz);  // s1Click..s4Click
+    void sortuj(bool malejaco);    // sort1Click/SpeedButton3Click, sort2Click/SpeedButton2Click
+    void szukajTekstu();           // Enter in coszukac, SpeedButton1Click
+    void naPoczatek();             // Button5Click
+    void wstecz();                 // Button6Click
+    void dalej();                  // Button7Click
+    void naKoniec();               // Button8Click
+    void otworzFiltr();            // SpeedButton6Click "Szukaj"
+    void budujPrzefiltrowana();    // BitBtn10Click
+    void budujBezFiltrow();        // BitBtn11Click
+    void dopasujCzcionke();        // Dopasujczionklisty1Click
+
+    // State the window reads.
+    qint64 biezacyIndeks() const { return m_indeks; } // current record index (0-based)
+    void ustawBiezacyIndeks(qint64 k) { m_indeks = k; }
+    QByteArray biezacyRekord() const { return m_rekord; } // record buffer as last read
+    bool przefiltrowana() const { return m_przefiltrowana; }
+    int widok() const { return m_widok; }
+    int klucz() const { return m_klucz; }
+    const QString &korzen() const { return m_korzen; }
+    const PlikiListy &pliki() const { return m_pliki; }
+    const ParametryPrzegladarki &parametry() const { return m_p; }
+
+    // Menu pieces the window puts into its menus ("&Widok" views, sort keys, sort pair, list font).
+    QList<QAction *> akcjeWidokow() const { return m_akcjeWidokow; }
+    QList<QAction *> akcjeKluczy() const { return m_akcjeKluczy; }
+    QAction *akcjaSortRosnaco() const { return m_sort1; }
+    QAction *akcjaSortMalejaco() const { return m_sort2; }
+    QAction *akcjaCzcionkiListy() const { return m_czcionka; }
+    QMenu *menuSortowania() const { return m_menuSortowania; } // "Sortowanie wpisów" (disabled while filtered)
+
+    // Controls, for the window's layout.
+    QListView *lista() const { return m_lista; }
+    QLabel *label8() const { return m_label8; }
+    QLabel *label9() const { return m_label9; }
+    QLineEdit *coszukac() const { return m_coszukac; }
+    QLabel *etykietaSzukania() const { return m_etykietaSzukania; }
+    QPushButton *przyciskEnter() const { return m_enter; }      // SpeedButton1
+    QPushButton *przyciskRosnaco() const { return m_rosnaco; }  // SpeedButton3
+    QPushButton *przyciskMalejaco() const { return m_malejaco; } // SpeedButton2
+    QPushButton *przyciskSzukaj() const { return m_szukaj; }    // SpeedButton6
+    QList<QPushButton *> nawigacja() const { return m_nawigacja; } // Button5..Button8
+    QFrame *panelFiltru() const { return m_panel12; }
+    QLineEdit *edycjaFiltru(int i) const { return m_filtry.value(i); }
+
+    // Timer refresh of the caption and the sort menu (the window's 100 ms timer calls it).
+    void odswiez();
+
+private:
+    void ustawListe(const QStringList &linie);
+    void pokazCzcionkeZPliku();
+    void wlaczNawigacje(bool wl);
+
+    ParametryPrzegladarki m_p;
+    Zdarzenia m_z;
+    QString m_korzen;
+    PlikiListy m_pliki;
+    qint64 m_indeks = 0;
+    QByteArray m_rekord;
+    int m_widok = 1;
+    int m_klucz = 1;
+    bool m_przefiltrowana = false;
+    bool m_zadanieFiltru = false;
+
+    QListView *m_lista = nullptr;
+    QStringListModel *m_model = nullptr;
+    QLabel *m_label8 = nullptr;
+    QLabel *m_label9 = nullptr;
+    QLabel *m_etykietaSzukania = nullptr;
+    QLineEdit *m_coszukac = nullptr;
+    QPushButton *m_enter = nullptr;
+    QPushButton *m_rosnaco = nullptr;
+    QPushButton *m_malejaco = nullptr;
+    QPushButton *m_szukaj = nullptr;
+    QList<QPushButton *> m_nawigacja;
+    QFrame *m_panel12 = nullptr;
+    QList<QLineEdit *> m_filtry;
+    QList<QAction *> m_akcjeWidokow;
+    QList<QAction *> m_akcjeKluczy;
+    QAction *m_sort1 = nullptr;
+    QAction *m_sort2 = nullptr;
+    QAction *m_czcionka = nullptr;
+    QMenu *m_menuSortowania = nullptr;
+};

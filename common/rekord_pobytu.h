@@ -1,0 +1,60 @@
+#pragma once
+// The stay record (819 bytes) of the apartment register and the files of a base.
+#include "common/wynik.h"
+
+#include <QByteArray>
+#include <QString>
+
+struct PolePobytu {
+    int offset;
+    int pojemnosc;
+};
+
+// One stay record; fields are short text fields in this order, without gaps.
+class RekordPobytu {
+public:
+    enum Pole {
+        Id, Apartament, Imie, Nazwisko, Adres, Miejscowosc, Wojewodztwo, Poczta, Telefon,
+        Uwaga1, Uwaga2, Uwaga3, Uwaga4, Oddaty, Dodaty, Ilenocy, Cena, Razem, Formaplatnosci,
+        LiczbaPol
+    };
+    static constexpr int Rozmiar = 819;
+    static PolePobytu pole(Pole p);
+    static const char *nazwa(Pole p); // "apartament", "nazwisko", ... ("id" for the identifier)
+
+    RekordPobytu() : m_bajty(Rozmiar, '\0') {}
+    explicit RekordPobytu(const QByteArray &bajty);
+
+    QString tekst(Pole p) const;
+    void ustaw(Pole p, const QString &tekst); // cut to capacity; bytes after the text stay
+    void wyzeruj() { m_bajty.fill('\0'); }
+    const QByteArray &bajty() const { return m_bajty; }
+
+private:
+    QByteArray m_bajty;
+};
+
+// "150" -> "  150.00": the price as read back from its text, right-aligned in 8 with 2 decimals.
+QString normalizujCene(const QString &cena);
+
+// The four files of a base (paths relative to the data root).
+struct ZestawBazy {
+    QString baza;      // \DANE\umowy_n.dat
+    QString lista;     // \DANE\umowy_n_lista.dat
+    QString fontListy; // \DANE\fonty_listy_n_2007.dat
+    QString licznik;   // \ADMINI\id_n.dat
+    bool archiwum = false;
+
+    static ZestawBazy biezaca();
+    static ZestawBazy archiwalna();
+};
+
+// Creates the base file when missing: one zero record, with identifier "1" unless it is the archive.
+Wynik utworzBazeGdyBrak(const QString &korzen, const ZestawBazy &zestaw);
+// Creates the identifier counter holding 2 when missing.
+Wynik utworzLicznikGdyBrak(const QString &korzen, const ZestawBazy &zestaw);
+// Reads the identifier counter: the next identifier to hand out.
+Wynik czytajLicznik(const QString &korzen, const ZestawBazy &zestaw, qint32 &wartosc);
+// Takes an identifier under an exclusive lock: reads c, writes c + 1, gives c. Two desktops saving at
+// once never get the same value.
+Wynik wezIdentyfikator(const QString &korzen, const ZestawBazy &zestaw, qint32 &wartosc);
