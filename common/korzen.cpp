@@ -1,0 +1,123 @@
+#include "common/korzen.h"
+
+#include "common/dialogi.h"
+#include "common/plik.h"
+#include "common/pole.h"
+#include "common/sciezki.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const QString plikSieci = QStringLiteral("\\Admini\\siec.dat");
+constexpr int Pojemnosc = 200;
+
+// The current directory as the programs write it into their settings (native separators).
+QString biezacyKatalog() { return QDir::toNativeSeparators(QDir::currentPath()); }
+} // namespace
+
+QByteArray UstawienieSieci::bajty() const
+{
+    QByteArray b = rekord;
+    b.resize(Rozmiar, '\0');
+    b[0] = static_cast<char>(tryb);
+    wpiszPole(b, 1, Pojemnosc, lokalna);
+    wpiszPole(b, 202, Pojemnosc, sieciowa);
+    return b;
+}
+
+UstawienieSieci UstawienieSieci::zBajtow(const QByteArray &b)
+{
+    UstawienieSieci u;
+    u.rekord = b;
+    u.rekord.resize(Rozmiar, '\0');
+    u.tryb = static_cast<quint8>(u.rekord[0]);
+    u.lokalna = czytajPole(u.rekord, 1, Pojemnosc);
+    u.sieciowa = czytajPole(u.rekord, 202, Pojemnosc);
+    return u;
+}
+
+QString korzenLokalny() { return QDir::currentPath(); }
+
+namespace {
+// Steps 1 to 4 of the network setting: the root and the setting as read (tryb 0 when unreadable).
+QString korzenZUstawienia(UstawienieSieci &u)
+{
+    const QString cwd = korzenLokalny();
+    const QString s = sciezka(cwd, plikSieci);
+    if (!istnieje(s)) {
+        UstawienieSieci nowe;
+        nowe.tryb = 1;
+        nowe.lokalna = biezacyKatalog().left(Pojemnosc);
+        if (Wynik w = plik::zastap(s, nowe.bajty()); !w) {
+            pokazBladPliku(w);
+            u.tryb = 0;
+            return cwd;
+        }
+    }
+    QByteArray r;
+    if (Wynik w = plik::czytaj(s, UstawienieSieci::Rozmiar, 0, r); !w) {
+        pokazBladPliku(w);
+        u.tryb = 0;
+        return cwd;
+    }
+    u = UstawienieSieci::zBajtow(r);
+    if (u.tryb == 1)
+        return QDir::fromNativeSeparators(u.lokalna);
+    if (u.tryb == 2)
+        return QDir::fromNativeSeparators(u.sieciowa);
+    return cwd;
+}
+} // namespace
+
+QString korzenCichy()
+{
+    UstawienieSieci u;
+    return korzenZUstawienia(u);
+}
+
+bool korzenSprawdzony(QString &korzen)
+{
+    UstawienieSieci u;
+    korzen = korzenZUstawienia(u);
+    if (u.tryb != 2)
+        return true;
+    QFile serwer(sciezka(korzen, plikSieci));
+    if (serwer.open(QIODevice::ReadOnly))
+        return true;
+    const bool lokalnie = dialogi().pytanieZTytulem(
+        QStringLiteral("Informacja"),
+        QStringLiteral("Serwer baz danych nie jest dostępny.\nWlącz serwer lub sprawdź połączenia sieci a następnie "
+                       "ponownie uruchom program.\n\nCzy anulować połączenie sieciowe i przełączyć się w tryb "
+                       "lokalny ?"));
+    if (lokalnie) {
+        u.tryb = 1;
+        QByteArray b = u.rekord;
+        b[0] = 1;
+        if (Wynik w = plik::zastap(sciezka(korzenLokalny(), plikSieci), b); !w)
+            pokazBladPliku(w);
+        dialogi().informacja(QStringLiteral("Uruchom ponownie program"));
+    }
+    return false;
+}
+
+Wynik zapiszKonfiguracjeKopii(const QString &R)
+{
+    static const char *const katalogi[] = {"Teczun", "Planuk", "Admini", "Lokatio", "Dane", "Dokumenty", "Komentarze",
+                                           "Koperta", "Koperty", "Koszty", "Kuchnia", "Notatki", "Opisy",
+                                           "Papeteria", "Terminarz"};
+    constexpr int Slot = 201;
+    QByteArray b(52 * Slot, '\0');
+    const QString r = QDir::toNativeSeparators(R);
+    wpiszPole(b, 0, Pojemnosc, r + QStringLiteral("\\"));
+    int slot = 1;
+    for (const char *k : katalogi)
+        wpiszPole(b, Slot * slot++, Pojemnosc, r + QStringLiteral("\\") + QLatin1String(k) + QStringLiteral("\\*.*"));
+    wpiszPole(b, Slot * 51, Pojemnosc, r);
+    return plik::zastap(sciezka(korzenLokalny(), QStringLiteral("skrzyniak_config.dat")), b);
+}
+
+QString tekstDzisiaj(const QDate &d)
+{
+    return QStringLiteral("%1-%2-%3").arg(d.year()).arg(d.month(), 2, 10, QChar('0')).arg(d.day(), 2, 10, QChar('0'));
+}
