@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the suite needs, only those that are missing.
+set -euo pipefail
+pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libgtest-dev
+         fonts-liberation fonts-dejavu-core poppler-utils)
+brakujace=()
+for p in "${pakiety[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brakujace+=("$p")
+done
+if ((${#brakujace[@]})); then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${brakujace[@]}"
+fi

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test (headless).
+set -euo pipefail
+zrodla="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$zrodla/tools/pakiety.sh"
+bash "$zrodla/tools/buduj.sh"
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir "$zrodla/build" -j"$(nproc)" --output-on-failure
