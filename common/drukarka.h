@@ -1,6 +1,9 @@
 #pragma once
 // The printer page model: printouts place text and frames on a grid of 1/25 inch measured from the
-// top-left corner of the printable area; pixels per unit = round(dpi / 25).
+// top-left corner of the printable area; pixels per unit = round(dpi / 25). Rounding everywhere is to
+// the nearest integer, halves to even, computed exactly on integers.
+// Order of a printout: orientation, then either the caller begins the job (plotno().rozpocznij()) and
+// measures with UstawSkale, or RozpocznijWydruk does both; drawing; ZakonczWydruk.
 #include "common/plotno.h"
 
 class Drukarka {
@@ -19,7 +22,9 @@ public:
     void Prostokat(int x, int y, int szerokosc, int wysokosc);
     void KolorCzcionki(const QColor &kolor);
     void KolorPiora(const QColor &kolor);
-    void NowaStrona();
+    void NowaStrona();           // the platform's new-page call
+    // Picture stretched into a frame given in grid units like Prostokat; a picture placed in printer
+    // pixels (the envelope logo) goes straight to plotno().obraz().
     void Obraz(int x, int y, int szerokosc, int wysokosc, const QImage &obraz);
 
     int dpiX() const { return m_dpiX; }

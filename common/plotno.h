@@ -1,5 +1,7 @@
 #pragma once
-// Printer canvas seam: what a printout needs from a printer, in device pixels.
+// Printer canvas seam: what a printout needs from a printer, in device pixels measured from the
+// top-left corner of the printable area. Font, style and colours may be set before the job begins;
+// they hold until changed, across pages.
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -22,5 +24,7 @@ public:
     virtual void ustawKolorPiora(const QColor &kolor) = 0;
     virtual void tekst(int x, int y, const QString &tekst) = 0;   // top-left corner at (x, y)
     virtual void prostokat(int x1, int y1, int x2, int y2) = 0; // frame with the pen, filled white
-    virtual void obraz(const QRect &gdzie, const QImage &obraz) = 0; // picture stretched into the rectangle
+    // Picture stretched into the rectangle: left/top at gdzie.topLeft(), right = left + width and
+    // bottom = top + height (the far edges are not covered, as with a frame).
+    virtual void obraz(const QRect &gdzie, const QImage &obraz) = 0;
 };

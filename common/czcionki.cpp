@@ -1,0 +1,133 @@
+#include "common/czcionki.h"
+
+#include "common/drukarka.h"
+#include "common/kolor_windows.h"
+#include "common/plik.h"
+#include "common/pole.h"
+#include "common/sciezki.h"
+
+#include <QFont>
+
+namespace {
+constexpr int KOLOR = 0, NAZWA = 4, POJEMNOSC_NAZWY = 60, ROZMIAR = 68, STYL = 72;
+
+void zRekordu(CzcionkaDruku &c, const RekordCzcionki &r)
+{
+    c.nazwa = r.nazwa;
+    c.rozmiar = r.rozmiar;
+    c.styl = r.styl;
+    c.kolor = zKoloruWindows(r.kolor);
+}
+} // namespace
+
+RekordCzcionki RekordCzcionki::zBajtow(const QByteArray &rekord)
+{
+    RekordCzcionki r;
+    r.kolor = czytajInt(rekord, KOLOR);
+    r.nazwa = czytajPole(rekord, NAZWA, POJEMNOSC_NAZWY);
+    r.rozmiar = czytajInt(rekord, ROZMIAR);
+    r.styl = rekord.size() > STYL ? quint8(rekord[STYL]) : 0;
+    return r;
+}
+
+QByteArray RekordCzcionki::doBajtow() const
+{
+    QByteArray b(ROZMIAR_REKORDU_CZCIONKI, '\0');
+    wpiszInt(b, KOLOR, kolor);
+    wpiszPole(b, NAZWA, POJEMNOSC_NAZWY, nazwa);
+    wpiszInt(b, ROZMIAR, rozmiar);
+    b[STYL] = char(styl);
+    return b;
+}
+
+Wynik czytajRekordCzcionki(const QString &sciezka, RekordCzcionki &rekord)
+{
+    QByteArray b;
+    if (Wynik w = plik::czytaj(sciezka, ROZMIAR_REKORDU_CZCIONKI, 0, b); !w)
+        return w;
+    rekord = RekordCzcionki::zBajtow(b);
+    return Wynik::sukces();
+}
+
+Wynik zapiszRekordCzcionki(const QString &sciezka, const RekordCzcionki &rekord)
+{
+    return plik::zastap(sciezka, rekord.doBajtow());
+}
+
+WyborCzcionki wyborZRekordu(const RekordCzcionki &r)
+{
+    QFont f;
+    if (!r.nazwa.isEmpty())
+        f.setFamily(r.nazwa);
+    if (r.rozmiar > 0)
+        f.setPointSize(r.rozmiar);
+    f.setBold(r.styl & Pogrubiona);
+    f.setItalic(r.styl & Pochylona);
+    f.setUnderline(r.styl & Podkreslona);
+    f.setStrikeOut(r.styl & Przekreslona);
+    return {f, zKoloruWindows(r.kolor)};
+}
+
+RekordCzcionki rekordZWyboru(const WyborCzcionki &w)
+{
+    RekordCzcionki r;
+    r.kolor = doKoloruWindows(w.kolor);
+    r.nazwa = w.font.family().left(POJEMNOSC_NAZWY);
+    r.rozmiar = w.font.pointSize() > 0 ? w.font.pointSize() : qRound(w.font.pointSizeF());
+    r.styl = quint8((w.font.bold() ? Pogrubiona : 0) | (w.font.italic() ? Pochylona : 0)
+                    | (w.font.underline() ? Podkreslona : 0) | (w.font.strikeOut() ? Przekreslona : 0));
+    return r;
+}
+
+CzcionkaDruku &czcionkaDruku()
+{
+    static CzcionkaDruku stan;
+    return stan;
+}
+
+QString sciezkaCzcionki(const QString &nazwaPliku) { return rozwiaz(QStringLiteral("FONT\\") + nazwaPliku); }
+
+bool CzytajFonty(const QString &nazwaPliku)
+{
+    const QString s = sciezkaCzcionki(nazwaPliku);
+    if (!istnieje(s))
+        return true;
+    RekordCzcionki r;
+    if (Wynik w = czytajRekordCzcionki(s, r); !w) {
+        pokazBladPliku(w);
+        return false;
+    }
+    zRekordu(czcionkaDruku(), r);
+    return true;
+}
+
+bool ZapiszFonty(const QString &nazwaPliku)
+{
+    const QString s = sciezkaCzcionki(nazwaPliku);
+    RekordCzcionki obecny;
+    if (istnieje(s)) {
+        if (Wynik w = czytajRekordCzcionki(s, obecny); !w) {
+            pokazBladPliku(w);
+            return false;
+        }
+    } else {
+        const CzcionkaDruku &c = czcionkaDruku();
+        obecny = {doKoloruWindows(c.kolor), c.nazwa, c.rozmiar, quint8(c.styl)};
+    }
+    const std::optional<WyborCzcionki> wybor = dialogi().czcionka(wyborZRekordu(obecny));
+    if (!wybor)
+        return false;
+    const RekordCzcionki nowy = rekordZWyboru(*wybor);
+    if (Wynik w = zapiszRekordCzcionki(s, nowy); !w) {
+        pokazBladPliku(w);
+        return false;
+    }
+    zRekordu(czcionkaDruku(), RekordCzcionki::zBajtow(nowy.doBajtow())); // as the file holds it
+    return true;
+}
+
+void ustawStylDruku(Drukarka &drukarka)
+{
+    drukarka.UstawStyl(czcionkaDruku().styl);
+    drukarka.KolorCzcionki(czcionkaDruku().kolor);
+}

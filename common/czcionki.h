@@ -1,0 +1,60 @@
+#pragma once
+// Font records (76 bytes: colour, face name, size in points, style bits) and the print font: the state
+// every printout takes its font from, the font file "FONT\" + name under the current directory, and the
+// font dialog that chooses it.
+#include "common/dialogi.h"
+#include "common/wynik.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+
+class Drukarka;
+
+constexpr int ROZMIAR_REKORDU_CZCIONKI = 76;
+
+// Style bits of a font record.
+enum StylCzcionki { Pogrubiona = 1, Pochylona = 2, Podkreslona = 4, Przekreslona = 8 };
+
+struct RekordCzcionki {
+    qint32 kolor = 0;  // Windows colour value, 0x00BBGGRR
+    QString nazwa;     // face name, at most 60 characters stored
+    qint32 rozmiar = 0; // points
+    quint8 styl = 0;
+
+    // Read from a record; a shorter array reads as zeros where it ends.
+    static RekordCzcionki zBajtow(const QByteArray &rekord);
+    QByteArray doBajtow() const; // 76 bytes, padding zero, name cut to 60
+    bool operator==(const RekordCzcionki &) const = default;
+};
+
+// One font record in a file of its own (print font, list fonts).
+Wynik czytajRekordCzcionki(const QString &sciezka, RekordCzcionki &rekord);
+Wynik zapiszRekordCzcionki(const QString &sciezka, const RekordCzcionki &rekord); // replaces the file
+
+// Font dialog values and back: QFont with point size and bold/italic/underline/strike-out, colour apart.
+WyborCzcionki wyborZRekordu(const RekordCzcionki &rekord);
+RekordCzcionki rekordZWyboru(const WyborCzcionki &wybor);
+
+// The print font of this program: empty name, size 0, plain, black until a font file is read.
+struct CzcionkaDruku {
+    QString nazwa;
+    int rozmiar = 0;
+    int styl = 0;
+    QColor kolor = Qt::black;
+};
+CzcionkaDruku &czcionkaDruku();
+
+// The print font file's path: "FONT\" + name, relative to the current directory.
+QString sciezkaCzcionki(const QString &nazwaPliku);
+
+// Reads "FONT\" + name into the print font. A missing file changes nothing and is no error. A file that
+// cannot be read shows the standard file-error message, leaves the state and returns false.
+bool CzytajFonty(const QString &nazwaPliku);
+// The font dialog, preset from the file when it exists (otherwise from the print font); on OK the file is
+// rewritten with the choice and the print font follows it. Cancel, or a file error (shown), changes
+// nothing; true when a font was stored.
+bool ZapiszFonty(const QString &nazwaPliku);
+
+// "Print style": the print font's own style and colour on the printer canvas.
+void ustawStylDruku(Drukarka &drukarka);

@@ -1,0 +1,35 @@
+#pragma once
+// Print and tax settings under the data root's \Admini\: the lodging VAT rate (noclegi_vat.dat) and the
+// page length in lines (wiersze.dat), each a short text field of capacity 60 in a 61-byte record, and
+// the print mode (druk.dat, one byte: 1 with Polish letters, 0 without).
+#include "common/wynik.h"
+
+#include <QString>
+
+constexpr int ROZMIAR_USTAWIENIA_TEKSTOWEGO = 61;
+
+QString sciezkaStawkiVat(const QString &korzen);     // \Admini\noclegi_vat.dat
+QString sciezkaDlugosciStrony(const QString &korzen); // \Admini\wiersze.dat
+QString sciezkaTrybuDruku(const QString &korzen);     // \ADMINI\druk.dat
+
+// Creates the missing ones of the three files with their defaults ("22.00", "35", 1), in that order;
+// files that exist are never touched. Stops at the first failure.
+Wynik utworzDomyslneUstawieniaDruku(const QString &korzen);
+
+// The text of a settings file as stored (no conversion; readers turn it into a number).
+Wynik czytajUstawienieTekstowe(const QString &sciezka, QString &tekst);
+// Replaces the file with one new record holding the text cut to 60 characters.
+Wynik zapiszUstawienieTekstowe(const QString &sciezka, const QString &tekst);
+
+// Print mode: 1 = Polish letters, 0 = without; a byte other than 0 reads as 1.
+Wynik czytajTrybDruku(const QString &korzen, int &tryb);
+QString opisTrybuDruku(int tryb); // "Druk PL" / "Druk bez PL"
+
+// Menu actions: each shows file errors itself with the standard message and returns true when the file
+// was changed.
+// "Vat noclegów" / "Podaj stawkę": reads the rate, asks with it as the value, stores the answer unchecked.
+bool edytujStawkeVat(const QString &korzen);
+// "Długość strony" / "Podaj liczbę wierszy": the same for the page length.
+bool edytujDlugoscStrony(const QString &korzen);
+// Replaces druk.dat with the one byte of the mode (1 or 0).
+bool ustawTrybDruku(const QString &korzen, int tryb);
