@@ -19,6 +19,7 @@ public:
     SkryptDialogow &tekst(const QString &t) { return dodaj(std::optional<QString>(t)); }
     SkryptDialogow &anuluj() { return dodaj(std::optional<QString>()); }
     SkryptDialogow &wybierzCzcionke(const WyborCzcionki &w) { return dodaj(std::optional<WyborCzcionki>(w)); }
+    SkryptDialogow &anulujCzcionke() { return dodaj(std::optional<WyborCzcionki>()); }
     SkryptDialogow &plik(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
     // Print dialog: the printer is set to write a PDF to this file; empty path cancels.
     SkryptDialogow &pdf(const QString &sciezka) { m_pdf.push_back(sciezka); return *this; }
