@@ -1,0 +1,102 @@
+#pragma once
+// Tbaza_f of klienci: the guest base window, "Baza gości". The list of guests (the record browser with the
+// guest base's parameters) on the left, the seven fields of the current guest on the right.
+#include "common/wynik.h"
+
+#include <QByteArray>
+#include <QMainWindow>
+#include <QStringList>
+
+class Przegladarka;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+class Tlogowania_f;
+class WyborWojewodztwa;
+
+namespace klienci {
+
+class Tbaza_f : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit Tbaza_f(QWidget *parent = nullptr); // runs FormCreate
+
+    // The notepad window of the program ("&Notatnik"), created after this window.
+    void ustawNotatnik(Tlogowania_f *notatnik) { m_notatnik = notatnik; }
+
+    void FormCreate();
+    void Inicjacja();
+    void CzyscPola();
+    void PodstawDoFormatki(const QByteArray &rekord);
+    void PodstawDoPliku();
+    Wynik BudujListe();
+    void Wygaszaj();
+
+    // Handlers.
+    void SpeedButton7Click();  // "Dodaj wpis" / "Zaniechaj"
+    void SpeedButton5Click();  // "Zapisz"
+    void SpeedButton4Click();  // "Usuń z listy"
+    void Button2Click();       // "?" beside wojewodztwo
+    void BitBtn6Click();       // "&Koniec"
+    void Wyjciezprogramu1Click();
+    void e1Click();            // "Zapamiętaj wpis"
+    void e2Click();            // "Wstaw wpis"
+    void d1Click();            // clock shows the date
+    void d2Click();            // clock shows the time
+    void Notatnik1Click();
+    void Czcionkadruku1Click();
+    void Wydrukaktualnejlisty1Click();
+    void Nadrukarce1Click();
+    void Dopliku1Click();
+    void Timer1Timer();
+
+    // State.
+    bool trybDodawania() const { return m_dodawanie; }
+    const QString &korzen() const { return m_korzen; }
+    QByteArray buforRekordu() const { return m_rekord; }
+    QStringList tekstyFormatki() const; // the seven edits in field order
+    Przegladarka &przegladarka() { return *m_przegladarka; }
+    WyborWojewodztwa &wyborWojewodztwa() { return *m_wybor; }
+    bool zakonczony() const { return m_zakonczony; }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void zbudujFormatke();
+    void zbudujPanelListy();
+    void zbudujMenu();
+    void zakonczDodawanie();
+    void zaznaczIPokaz(int wiersz);
+    bool zapytajIWygas(); // "Koniec pracy ?"; on Yes fades out and marks the end
+
+    QString m_korzen;
+    QByteArray m_rekord;
+    bool m_dodawanie = false;
+    bool m_pokazDate = false;
+    bool m_zakonczony = false;
+
+    QWidget *m_srodek = nullptr;
+    QFrame *m_panel1 = nullptr;
+    QFrame *m_panel2 = nullptr;
+    Przegladarka *m_przegladarka = nullptr;
+    WyborWojewodztwa *m_wybor = nullptr;
+    Tlogowania_f *m_notatnik = nullptr;
+    QList<QLineEdit *> m_pola; // field order
+    QPushButton *m_dodaj = nullptr;
+    QPushButton *m_zapisz = nullptr;
+    QPushButton *m_usun = nullptr;
+    QPushButton *m_pytajnik = nullptr;
+    QPushButton *m_koniec = nullptr;
+    QLabel *m_zegar = nullptr;
+    QTimer *m_timer = nullptr;
+    QList<QMenu *> m_menu; // the five menus
+    QAction *m_d1 = nullptr;
+    QAction *m_d2 = nullptr;
+};
+
+} // namespace klienci
