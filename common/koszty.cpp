@@ -71,15 +71,11 @@ RejestrKosztow rejestrZBajtow(const QByteArray &rekord)
 
 QString sciezkaRejestru(const QString &korzen, const QString &klucz, int kodKategorii)
 {
-    if (klucz.isEmpty())
-        return {};
     return katalogKosztow(korzen, klucz + kategoria(kodKategorii).przyrostek);
 }
 
 Wynik utworzRejestrGdyBrak(const QString &sciezka)
 {
-    if (sciezka.isEmpty())
-        return Wynik::blad(sciezka, QStringLiteral("Brak identyfikatora pobytu."));
     return plik::utworzGdyBrak(sciezka, QByteArray(RozmiarRejestru, '\0'));
 }
 
@@ -102,8 +98,6 @@ Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r)
 
 Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r)
 {
-    if (sciezka.isEmpty())
-        return Wynik::blad(sciezka, QStringLiteral("Brak identyfikatora pobytu."));
     return plik::zastap(sciezka, doBajtow(r));
 }
 

@@ -82,7 +82,8 @@ RejestrKosztow rejestrZBajtow(const QByteArray &rekord);
 
 // Path of a ledger: korzen + "\KOSZTY\" + key + suffix of the category. The key is the stay
 // identifier as shown beside "ID meldunku" ("1027"), or "1a" to "10a" for the kitchen's outside
-// guests. An empty key has no ledger: the path is empty and every file operation on it fails.
+// guests. An empty key (the first record of the archive) names the ledgers by their suffixes alone
+// ("_konsumpcja_vat.dat").
 QString sciezkaRejestru(const QString &korzen, const QString &klucz, int kodKategorii);
 
 // Creates an empty ledger (76500 zero bytes) when the file is missing; an existing file is untouched.

@@ -91,8 +91,7 @@ TEST(RejestrKosztow, CategoriesAndLedgerPaths)
     DrzewoDanych d; // the directory on disk is "Koszty": found whatever the case
     EXPECT_EQ(sciezkaRejestru(d.korzen(), "1027", Kawa), d.korzen() + "/Koszty/1027_kawa_vat.dat");
     EXPECT_EQ(sciezkaRejestru(d.korzen(), "3a", Konsumpcja), d.korzen() + "/Koszty/3a_konsumpcja_vat.dat");
-    EXPECT_EQ(sciezkaRejestru(d.korzen(), "", Konsumpcja), QString());
-    EXPECT_FALSE(zapiszRejestr(QString(), {}));
+    EXPECT_EQ(sciezkaRejestru(d.korzen(), "", Konsumpcja), d.korzen() + "/Koszty/_konsumpcja_vat.dat");
     EXPECT_EQ(sciezkaDefinicji(d.korzen()), d.korzen() + "/Koszty/def_konsumpcja.dat");
 }
 
@@ -108,7 +107,8 @@ TEST(RejestrKosztow, SixLedgersCreatedOnceAndNeverReset)
     ASSERT_TRUE(utworzRejestryGdyBrak(d.korzen(), "1027"));
     EXPECT_EQ(d.bajty("KOSZTY/1027_transport_vat.dat"), doBajtow(r));
     EXPECT_EQ(d.bajty("KOSZTY/1027_inne_vat.dat"), QByteArray("krotki"));
-    EXPECT_FALSE(utworzRejestryGdyBrak(d.korzen(), ""));
+    ASSERT_TRUE(utworzRejestryGdyBrak(d.korzen(), "")); // the archive's empty first entry
+    EXPECT_EQ(d.bajty("KOSZTY/_inne_vat.dat"), QByteArray(76500, '\0'));
 
     DrzewoDanych bezKatalogow(false); // the programs never create directories
     const Wynik w = utworzRejestryGdyBrak(bezKatalogow.korzen(), "5");
