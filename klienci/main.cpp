@@ -1,23 +1,16 @@
 // klienci: the guest base. The data root is the directory the program is started in.
+#include "common/aplikacja.h"
 #include "common/czcionki.h"
 #include "common/korzen.h"
 #include "common/notatnik.h"
 #include "klienci/baza.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    const QLocale polski(QLocale::Polish, QLocale::Poland);
-    QLocale::setDefault(polski);
-    QTranslator tlumaczenie;
-    if (tlumaczenie.load(polski, QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&tlumaczenie);
+    przygotujAplikacje(app);
 
     // Windows in their start order: the guest base, the notepad, then the print font.
     klienci::Tbaza_f baza;

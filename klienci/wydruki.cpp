@@ -69,7 +69,8 @@ void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy)
     for (const QByteArray &b : rekordy) {
         wiersz(d, y, 6, tekstyWiersza(++lp, RekordGoscia(b)), y + 1);
         y += 6;
-        if (++naStronie > WierszyNaStronie - 1) {
+        // A full page turns only when another row follows: a list of 25 leaves no blank page.
+        if (++naStronie > WierszyNaStronie - 1 && lp < rekordy.size()) {
             d.NowaStrona();
             y = 5;
             naStronie = 0;

@@ -2,12 +2,14 @@
 #include "okno_gosci.h"
 
 #include "browser/wybor_wojewodztwa.h"
+#include "common/notatnik.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -333,4 +335,20 @@ TEST_F(OknoGosci, NaPustejLiscieWydrukListyNiePokazujeDialogu)
     EXPECT_EQ(w<QLabel>("Label9")->text(), " 0 poz");
     menu("Wydrukaktualnejlisty1");
     EXPECT_TRUE(dialogi.pokazane.isEmpty());
+}
+
+TEST_F(OknoGosci, NotatnikOtwieraUwagiOGosciach)
+{
+    drzewo.zapisz("Admini/goscie.dat", "Stali go\x9C\x63ie\r\n");
+    otworz();
+    Tlogowania_f notatnik([](QString &k) {
+        k = QDir::currentPath();
+        return true;
+    });
+    notatnik.FormCreate();
+    okno->ustawNotatnik(&notatnik);
+    menu("Notatnik1");
+    EXPECT_TRUE(notatnik.isVisible());
+    EXPECT_EQ(notatnik.windowTitle(), "Moje notatki");
+    EXPECT_EQ(notatnik.findChild<QPlainTextEdit *>("Memo1")->toPlainText(), "Stali goście");
 }
