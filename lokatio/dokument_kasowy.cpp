@@ -1,0 +1,112 @@
+#include "lokatio/dokument_kasowy.h"
+
+#include "common/koszty.h"
+#include "common/kwoty.h"
+#include "common/plik.h"
+#include "common/pole.h"
+#include "common/sciezki.h"
+
+namespace kasa {
+
+QByteArray Numeracja::bajty() const
+{
+    QByteArray r(RozmiarNumeracji, '\0');
+    wpiszInt(r, 0, numer);
+    wpiszPole(r, 4, PojemnoscRozszerzenia, rozszerzenie);
+    return r;
+}
+
+Numeracja Numeracja::zBajtow(const QByteArray &rekord)
+{
+    return {czytajInt(rekord, 0), czytajPole(rekord, 4, PojemnoscRozszerzenia)};
+}
+
+QString sciezkaNumeracji(const QString &korzen, Rodzaj rodzaj)
+{
+    return sciezka(korzen, rodzaj == KW ? QStringLiteral("\\DOKUMENTY\\nrkw.dat") : QStringLiteral("\\DOKUMENTY\\nrkp.dat"));
+}
+
+QString wzglednaSciezkaTresci(Rodzaj rodzaj)
+{
+    return rodzaj == KW ? QStringLiteral("\\DOKUMENTY\\kwtresc.dat") : QStringLiteral("\\DOKUMENTY\\kptresc.dat");
+}
+
+QString sciezkaTresci(const QString &korzen, Rodzaj rodzaj) { return sciezka(korzen, wzglednaSciezkaTresci(rodzaj)); }
+
+Wynik utworzNumeracjeGdyBrak(const QString &sciezka) { return plik::utworzGdyBrak(sciezka, Numeracja{}.bajty()); }
+
+Wynik czytajNumeracje(const QString &sciezka, Numeracja &n)
+{
+    QByteArray r;
+    if (Wynik w = plik::czytaj(sciezka, RozmiarNumeracji, 0, r); !w)
+        return w;
+    n = Numeracja::zBajtow(r);
+    return Wynik::sukces();
+}
+
+Wynik wezNumer(const QString &sciezka, Numeracja &wziety)
+{
+    BlokadaPliku blokada(sciezka);
+    if (!blokada.wziete())
+        return Wynik::blad(sciezka, QStringLiteral("Plik jest zablokowany przez inny program."));
+    Numeracja n;
+    if (Wynik w = czytajNumeracje(sciezka, n); !w)
+        return w;
+    Numeracja nastepna = n;
+    nastepna.numer = n.numer + 1;
+    if (Wynik w = plik::zastap(sciezka, nastepna.bajty()); !w)
+        return w;
+    wziety = n;
+    return Wynik::sukces();
+}
+
+QByteArray doBajtow(const Tabela &t)
+{
+    QByteArray r(RozmiarDokumentu, '\0');
+    for (int i = 0; i < LiczbaWierszy; ++i) {
+        wpiszPole(r, i * RozmiarKomorki, PojemnoscKomorki, t.tytuly.value(i));
+        wpiszPole(r, (LiczbaWierszy + i) * RozmiarKomorki, PojemnoscKomorki, t.kwoty.value(i));
+    }
+    return r;
+}
+
+Tabela tabelaZBajtow(const QByteArray &rekord)
+{
+    Tabela t;
+    for (int i = 0; i < LiczbaWierszy; ++i) {
+        t.tytuly[i] = czytajPole(rekord, i * RozmiarKomorki, PojemnoscKomorki);
+        t.kwoty[i] = czytajPole(rekord, (LiczbaWierszy + i) * RozmiarKomorki, PojemnoscKomorki);
+    }
+    return t;
+}
+
+Wynik zapiszDokument(const QString &sciezka, const Tabela &t) { return plik::zastap(sciezka, doBajtow(t)); }
+
+Wynik czytajDokument(const QString &sciezka, Tabela &t)
+{
+    QByteArray r;
+    if (Wynik w = plik::czytaj(sciezka, RozmiarDokumentu, 0, r); !w)
+        return w;
+    t = tabelaZBajtow(r);
+    return Wynik::sukces();
+}
+
+QString formatKwoty(double wartosc) { return kwotaTekst(wartosc, 8); }
+
+QString wyrownaj(const QString &kwota)
+{
+    const double v = czytajKwote(kwota);
+    return v != 0 ? formatKwoty(v) : kwota;
+}
+
+double suma(const QStringList &kwoty) { return koszty::sumaKwot(kwoty); }
+
+QString wyrownajGotowke(const QString &tekst) { return formatKwoty(czytajKwote(tekst)); }
+
+Wynik czytajTresci(const QString &sciezka, QStringList &linie) { return plik::czytajLinie(sciezka, linie); }
+
+QString tytulPanelu(Rodzaj r) { return r == KW ? QStringLiteral("Dowód wypłaty") : QStringLiteral("Dowód wpłaty"); }
+QString tytulOkna(Rodzaj r) { return r == KW ? QStringLiteral("Dokument Kw") : QStringLiteral("Dokument Kp"); }
+QString etykietaKontrahenta(Rodzaj r) { return r == KW ? QStringLiteral("Komu") : QStringLiteral("Od kogo"); }
+
+} // namespace kasa

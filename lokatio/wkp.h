@@ -1,0 +1,107 @@
+#pragma once
+// The cash document window "Dokument KP/KW": one cash receipt (KP) or payout (KW) with its number,
+// date, issuer and counterparty blocks, ten title/amount rows, total, cash and change; fixed title
+// texts, saved documents (*.kpw) and the printout.
+//
+// Opening protocol (the main window): ustawRodzaj(1 or 2), fill the blocks and grid cells,
+// setEnabled(true), FormCreate(), show(). FormCreate never touches the blocks or the grid.
+#include "lokatio/dokument_kasowy.h"
+
+#include <QWidget>
+#include <array>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class QTimer;
+
+class Tkp_f : public QWidget {
+    Q_OBJECT
+public:
+    explicit Tkp_f(QWidget *parent = nullptr);
+
+    // Window state set by the caller before FormCreate.
+    void ustawRodzaj(kasa::Rodzaj r) { m_rodzaj = r; }
+    kasa::Rodzaj rodzaj() const { return m_rodzaj; }
+    void ustawWystawce(const std::array<QString, 4> &linie);    // Label3..Label6
+    void ustawKontrahenta(const std::array<QString, 4> &linie); // Label9..Label12
+    std::array<QString, 4> wystawca() const;
+    std::array<QString, 4> kontrahent() const;
+    QTableWidget *tabela() const { return m_tabela; }
+    kasa::Tabela komorki() const;
+    void ustawKomorki(const kasa::Tabela &t);
+
+    // Opens the notepad on a file (relative to the notepad's data root) with a caption: set by the main
+    // window, which owns the notepad.
+    std::function<void(const QString &plik, const QString &tytul)> otworzNotatnik;
+
+    const QString &korzen() const { return m_korzen; }
+    const QString &sciezkaNumeracji() const { return m_sciezkaNumeracji; }
+    bool kolor() const { return m_kolor; }
+
+    // Handlers.
+    void FormCreate();
+    void Timer1Timer();
+    void Wyrownaj();
+    void gotowkaKeyPress();   // Enter in the cash field
+    void gotowkaExit();       // leaving the cash field
+    void tabelaEnter();       // Enter in the grid
+    void SpeedButton7Click(); // Edytuj (issuer)
+    void SpeedButton8Click(); // Edytuj (counterparty)
+    void SpeedButton9Click(); // Wstaw
+    void SpeedButton10Click(); // Zaniechaj
+    void SpeedButton5Click(); // Edytor treści
+    void SpeedButton6Click(); // Wstaw treść
+    void listaDblClick();
+    void SpeedButton3Click(); // Zapisz dokument
+    void SpeedButton4Click(); // Czytaj dokument
+    void SpeedButton14Click(); // Wyczyść dokument
+    void SpeedButton2Click(); // Kalkulator
+    void SpeedButton11Click(); // Pomoc
+    void SpeedButton12Click(); // Koniec pomocy
+    void SpeedButton1Click(); // Powrót
+    void SpeedButton15Click(); // Zapisz parametry
+    void SpeedButton13Click(); // Drukuj dokument
+
+protected:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+
+private:
+    void zbuduj();
+    QPushButton *przycisk(const QString &nazwa, const QString &napis, const QRect &miejsce, QWidget *rodzic = nullptr);
+    QLabel *etykieta(const QString &nazwa, const QString &tekst, const QRect &miejsce, QWidget *rodzic = nullptr);
+    QLineEdit *pole(const QString &nazwa, const QString &dostepna, const QRect &miejsce, QWidget *rodzic = nullptr);
+    QFrame *blok(const QString &nazwa, const QString &dostepna, std::array<QLabel *, 4> &linie, int pierwsza,
+                 const QRect &miejsce);
+    void wrocDoKorzenia() const;
+
+    // State of the window.
+    kasa::Rodzaj m_rodzaj = kasa::Nieustawiony;
+    QString m_korzen;
+    QString m_sciezkaNumeracji;
+    bool m_kolor = false;
+    int m_edytowanyBlok = 1;
+    int m_ostatniaKolumna = 0, m_ostatniWiersz = 0;
+
+    // Controls.
+    QFrame *m_panel1 = nullptr;
+    QLabel *m_tytul = nullptr;
+    QLineEdit *m_numerkp = nullptr, *m_rozszerzeniekp = nullptr, *m_data = nullptr;
+    std::array<QLabel *, 4> m_wystawca{}, m_kontrahent{};
+    QLabel *m_label8 = nullptr;
+    QTableWidget *m_tabela = nullptr;
+    QListWidget *m_lista = nullptr;
+    QLineEdit *m_razem = nullptr, *m_gotowka = nullptr, *m_reszta = nullptr;
+    QRadioButton *m_k1 = nullptr, *m_k2 = nullptr;
+    QPushButton *m_zapiszParametry = nullptr;
+    QFrame *m_panel2 = nullptr, *m_panel3 = nullptr;
+    QLabel *m_label21 = nullptr;
+    std::array<QLineEdit *, 4> m_pola{};
+    QTimer *m_timer = nullptr;
+};
