@@ -1,0 +1,44 @@
+#pragma once
+// The cash document printout: the same KP or KW document twice on one page, the lower copy 140 grid
+// units below the upper one. Printing consumes a number from the kind's numbering file.
+#include "common/czcionki.h"
+#include "lokatio/dokument_kasowy.h"
+
+#include <QColor>
+#include <array>
+
+class Drukarka;
+
+struct DokumentKasowy {
+    kasa::Rodzaj rodzaj = kasa::KP;
+    QString numer, rozszerzenie; // printed in the heading as numer + "/" + rozszerzenie
+    QString data;
+    std::array<QString, 4> wystawca, kontrahent;
+    kasa::Tabela tabela;
+    QString razem;               // total as shown, also spelled out in words
+    bool kolor = false;          // colour mode: red frames, blocks and captions, teal heading
+};
+
+namespace kasa {
+inline QColor czerwony() { return QColor(255, 0, 0); }
+inline QColor morski() { return QColor(0, 128, 128); }
+constexpr int OdstepKopii = 140;
+} // namespace kasa
+
+// Heading of a copy: "Dowód wpłaty KP nr 1/2008" or "Dowód wypłaty KW nr ...".
+QString naglowekDokumentu(const DokumentKasowy &d);
+// "Słownie :" followed at once by the total in words (table with Polish letters).
+QString slownieDokumentu(const QString &razem);
+
+// Draws the page: begins the job (corrections 0, 0), both copies, ends the job. Uses the face and the
+// size of the print font only.
+void rysujDokumentKasowy(Drukarka &drukarka, const DokumentKasowy &d, const CzcionkaDruku &czcionka);
+
+// What "Drukuj dokument" does once a printer was chosen: takes the number from the numbering file
+// (the document gets the file's number and extension), loads the print font and draws the page.
+// When the number cannot be taken the error is shown, nothing is printed and false is returned.
+bool wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QString &sciezkaNumeracji);
+
+// The whole printout: the print dialog first (Cancel: nothing printed, no number used), then the above.
+// True when a number was taken (d then holds it).
+bool drukujDokumentKasowy(DokumentKasowy &d, const QString &sciezkaNumeracji);
