@@ -1,0 +1,335 @@
+#include "lokatio/rozliczenie.h"
+
+#include "common/dialogi.h"
+#include "common/drukarka.h"
+#include "common/kwoty.h"
+#include "common/plotno_qt.h"
+#include "common/slownie.h"
+#include "common/ustawienia_druku.h"
+#include "lokatio/czcionka_wydruku.h"
+#include "lokatio/noce.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace {
+
+const QString Courier = QStringLiteral("Courier New");
+
+QString kwota10(double x) { return kwotaTekst(x, 10); }
+
+// Drawing helpers over the page model with the print font of the settlement.
+class Strona {
+public:
+    Strona(Drukarka &dr, const CzcionkaDruku &f) : dr(dr), f(f) {}
+    void P(int roznica = 0) { dr.UstawCzcionke(f.nazwa, f.rozmiar + roznica); }
+    void C(int punkty) { dr.UstawCzcionke(Courier, punkty); }
+    void pogrub() { dr.Pogrub(true); }
+    // Plain: bold off, then the print font's own style again.
+    void zwykla()
+    {
+        dr.Pogrub(false);
+        dr.UstawStyl(f.styl);
+    }
+    void tekst(int x, int y, const QString &t) { dr.PiszTekst(x, y, t); }
+    void ramka(int x, int y, int w, int h) { dr.Prostokat(x, y, w, h); }
+
+    Drukarka &dr;
+    const CzcionkaDruku &f;
+};
+
+struct Wiersz {
+    QString etykieta;
+    double brutto, vat, netto;
+};
+
+void naglowekSzczegolow(Strona &s, int y)
+{
+    s.ramka(10, y, 120, 10);
+    s.ramka(130, y, 20, 10);
+    s.ramka(150, y, 20, 10);
+    s.ramka(170, y, 20, 10);
+    s.tekst(11, y + 3, QStringLiteral("Nazwa"));
+    s.tekst(131, y + 3, QStringLiteral("Brutto"));
+    s.tekst(151, y + 3, QStringLiteral("Vat[PLN]"));
+    s.tekst(171, y + 3, QStringLiteral("Uwagi"));
+}
+
+} // namespace
+
+QString stopkaRozliczenia() { return QStringLiteral(LOKATIO_STOPKA); }
+
+koszty::RozbicieVat DaneRozliczenia::rozbicie() const
+{
+    return koszty::rozbicieVat(podsumowanie, czytajKwote(formularz.razem), czytajKwote(stawkaNoclegu));
+}
+
+int DaneRozliczenia::liczbaWierszyStrony() const
+{
+    const double p = czytajKwote(dlugoscStrony);
+    return p > 1e9 ? 1000000000 : int(p);
+}
+
+TekstyRozliczenia tekstyRozliczenia(int trybDruku)
+{
+    if (trybDruku == 0)
+        return {QStringLiteral("Rozliczenie kosztow"), QStringLiteral("Forma zaplaty :"),
+                QStringLiteral("Nazwa towaru lub uslugi"), QStringLiteral("Do zaplaty : "), QStringLiteral(" zl"),
+                QStringLiteral("Slownie : "), QStringLiteral("Podpis osoby upowaznionej"), false};
+    return {QStringLiteral("Rozliczenie kosztów"), QStringLiteral("Forma zapłaty :"),
+            QStringLiteral("Nazwa towaru lub usługi"), QStringLiteral("Do zapłaty : "), QStringLiteral(" zł"),
+            QStringLiteral("Słownie : "), QStringLiteral("Podpis osoby upoważnionej"), true};
+}
+
+void rysujRozliczenie(Drukarka &drukarka, const DaneRozliczenia &d)
+{
+    const CzcionkaDruku f = czcionkaWydruku(d.czcionka);
+    const TekstyRozliczenia t = tekstyRozliczenia(d.trybDruku);
+    const FormularzRozliczenia &k = d.formularz;
+    const koszty::RozbicieVat r = d.rozbicie();
+    Strona s(drukarka, f);
+
+    drukarka.UstawStyl(f.styl);
+    drukarka.KolorCzcionki(f.kolor);
+    drukarka.UstawPionowo();
+    drukarka.plotno().rozpocznij();
+    drukarka.UstawSkale();
+
+    // Issuer and client.
+    s.P();
+    s.zwykla();
+    s.tekst(10, 5, QStringLiteral("Wystawca :"));
+    s.tekst(105, 5, QStringLiteral("Klient :"));
+    for (int i = 0; i < 3; ++i)
+        s.ramka(10 + i, 10, 80 + i, 30 + i);
+    for (int i = 0; i < 3; ++i)
+        s.ramka(105 + i, 10, 80 + i, 30 + i);
+    s.pogrub();
+    s.tekst(14, 12, d.firma.nazwa1());
+    s.tekst(14, 16, d.firma.nazwa2());
+    s.tekst(14, 20, d.firma.nazwa3());
+    s.tekst(109, 12, k.nazwisko + u' ' + k.imie);
+    s.tekst(109, 16, k.adres);
+    s.tekst(109, 20, k.miejscowosc);
+    s.zwykla();
+    s.P();
+    s.tekst(14, 29, QStringLiteral("Nip :"));
+    s.tekst(25, 29, d.firma.nip());
+    if (!d.firma.konto().isEmpty()) {
+        s.tekst(14, 32, QStringLiteral("Konto :"));
+        s.tekst(25, 32, d.firma.konto());
+    }
+    if (!d.firma.bank().isEmpty()) {
+        s.tekst(14, 35, QStringLiteral("Bank :"));
+        s.tekst(25, 35, d.firma.bank());
+    }
+
+    // Title and the stay.
+    s.pogrub();
+    s.P(5);
+    s.tekst(80, 55, t.tytul);
+    s.P();
+    const std::pair<QString, QString> pobyt[] = {
+        {QStringLiteral("Okres pobytu :"), k.oddaty + u' ' + k.dodaty},
+        {QStringLiteral("Liczba dni pobytu :"), QString::number(liczbaNocy(k.oddaty, k.dodaty))},
+        {t.formaZaplaty, k.formaplatnosci},
+        {QStringLiteral("Data rozliczenia :"), d.dataRozliczenia},
+    };
+    for (int i = 0; i < 4; ++i) {
+        s.pogrub();
+        s.tekst(10, 75 + 4 * i, pobyt[i].first);
+        s.zwykla();
+        s.tekst(40, 75 + 4 * i, pobyt[i].second);
+    }
+
+    // Table of lodging and categories.
+    s.P();
+    s.pogrub();
+    const std::pair<int, QString> naglowki[] = {{90, QStringLiteral("Brutto [PLN]")}, {115, QStringLiteral("Vat [PLN]")},
+                                                {140, QStringLiteral("Netto [PLN]")}, {165, QStringLiteral("Uwagi")}};
+    s.ramka(10, 107, 80, 10);
+    s.tekst(12, 109, t.nazwaTowaru);
+    for (const auto &[x, napis] : naglowki) {
+        s.ramka(x, 107, 25, 10);
+        s.tekst(x + 1, 109, napis);
+    }
+    s.zwykla();
+
+    static const char *kategorie[] = {"Konsumpcja", "Transport", "Organizacja konferencji", "Internet",
+                                      "Serwis kawowy", "Inne koszty"};
+    QList<Wiersz> wiersze{{QStringLiteral("Noclegi ( ") + k.ilenocy + QStringLiteral("  X") + k.cena + u')',
+                           r.noclegBrutto, r.noclegVat, r.noclegNetto}};
+    for (int i = 0; i < koszty::LiczbaKategorii; ++i) {
+        const koszty::SumaKategorii &c = d.podsumowanie.kategorie[i];
+        wiersze.append({QString::fromUtf8(kategorie[i]), c.suma(), c.vat(), c.suma() - c.vat()});
+    }
+    s.C(9);
+    for (int i = 0; i < wiersze.size(); ++i) {
+        const int y = 117 + 6 * i;
+        s.ramka(10, y, 100, 6);
+        s.tekst(12, y + 1, wiersze[i].etykieta);
+        s.ramka(90, y, 80, 6);
+        s.tekst(91, y + 1, kwota10(wiersze[i].brutto));
+        s.ramka(115, y, 25, 6);
+        s.tekst(116, y + 1, kwota10(wiersze[i].vat));
+        s.ramka(140, y, 25, 6);
+        s.tekst(141, y + 1, kwota10(wiersze[i].netto));
+        s.ramka(165, y, 25, 6);
+    }
+    s.tekst(80, 160, QStringLiteral("Razem"));
+    s.ramka(90, 159, 80, 6);
+    s.tekst(91, 160, kwota10(r.brutto()));
+    s.ramka(115, 159, 25, 6);
+    s.tekst(116, 160, kwota10(r.vat()));
+    s.ramka(140, 159, 25, 6);
+    s.tekst(141, 160, kwota10(r.netto()));
+    s.ramka(165, 159, 25, 6);
+
+    // VAT breakdown.
+    s.P();
+    s.pogrub();
+    s.tekst(10, 175, QStringLiteral("Rozbicie kwot w/g stawek podatku Vat:"));
+    s.zwykla();
+    const QString naglowkiStawek[] = {QStringLiteral("Stawka"), QStringLiteral("Netto"), QStringLiteral("Vat"),
+                                      QStringLiteral("Brutto")};
+    for (int i = 0; i < 4; ++i) {
+        s.ramka(10 + 20 * i, 180, 20, 5);
+        s.tekst(12 + 20 * i, 181, naglowkiStawek[i]);
+    }
+    s.C(8);
+    const QString stawki[2][4] = {
+        {QStringLiteral("8%"), kwota10(r.netto8), kwota10(r.vat8), kwota10(r.brutto8)},
+        {QStringLiteral("23%"), kwota10(r.netto23), kwota10(r.vat23), kwota10(r.brutto23)},
+    };
+    for (int w = 0; w < 2; ++w)
+        for (int i = 0; i < 4; ++i) {
+            s.ramka(10 + 20 * i, 185 + 5 * w, 20, 5);
+            s.tekst(12 + 20 * i, 186 + 5 * w, stawki[w][i]);
+        }
+
+    // Amount due, in words, signature, footer.
+    s.P(3);
+    s.pogrub();
+    s.tekst(10, 200, t.doZaplaty + kwota10(r.brutto()) + t.zl);
+    s.P();
+    s.zwykla();
+    s.tekst(10, 205, t.slownie + KwotaSlownie(r.brutto(), t.polskieZnaki));
+    drukarka.Pogrub(false);
+    s.tekst(130, 235, t.podpis);
+    s.tekst(130, 240, QStringLiteral("do dokonania rozliczenia"));
+    s.P(-1);
+    s.tekst(10, 270, d.stopka);
+    drukarka.plotno().zakoncz();
+}
+
+void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
+                    const std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry)
+{
+    const CzcionkaDruku f = czcionkaWydruku(d.czcionka);
+    const int P = d.liczbaWierszyStrony();
+    Strona s(drukarka, f);
+    static const char *tytuly[] = {"Konsumpcja :", "Transport :", "Organizacja konferencji :", "Internet :",
+                                   "Serwis kawowy :", "Inne koszty :"};
+
+    drukarka.UstawPionowo();
+    drukarka.plotno().rozpocznij();
+    drukarka.UstawSkale();
+    int y = 5;
+    s.P();
+    s.pogrub();
+    s.tekst(10, y, QString::fromUtf8(tytuly[0]));
+    y += 5;
+    drukarka.Pogrub(false);
+    int L = 1;
+    const auto moznaLamac = [&](int nowyY) {
+        if (L > P) {
+            drukarka.NowaStrona();
+            L = 1;
+            y = nowyY;
+        }
+    };
+    for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
+        naglowekSzczegolow(s, y);
+        y += 10;
+        for (const koszty::LiniaKosztu &l : rejestry[k].linie) {
+            if (!l.uzywana())
+                continue;
+            s.ramka(10, y, 120, 6);
+            s.ramka(130, y, 20, 6);
+            s.ramka(150, y, 20, 6);
+            s.ramka(170, y, 20, 6);
+            s.tekst(11, y + 1, l.opis);
+            s.tekst(131, y + 1, l.kwota);
+            s.tekst(151, y + 1, kwotaTekst(vatZBrutto(l.brutto(), l.vatProcent()).vat, 8));
+            ++L;
+            y += 6;
+            moznaLamac(10);
+        }
+        if (k + 1 == koszty::LiczbaKategorii)
+            break;
+        if (k == 0) {
+            y += 5;
+            L += 4;
+            moznaLamac(10);
+        } else {
+            L += 4;
+            moznaLamac(10);
+            y += 5;
+        }
+        s.tekst(10, y, QString::fromUtf8(tytuly[k + 1]));
+        y += 5;
+    }
+    drukarka.plotno().zakoncz();
+}
+
+bool przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy)
+{
+    Wynik w = czytajFirme(korzenFirmy, d.firma);
+    if (w)
+        w = czytajUstawienieTekstowe(sciezkaStawkiVat(korzenDanych), d.stawkaNoclegu);
+    if (w)
+        w = czytajUstawienieTekstowe(sciezkaDlugosciStrony(korzenDanych), d.dlugoscStrony);
+    if (!w) {
+        pokazBladPliku(w);
+        return false;
+    }
+    return true;
+}
+
+bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy, const QString &klucz)
+{
+    if (!przygotujRozliczenie(d, korzenDanych, korzenFirmy))
+        return false;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogi().drukarka(printer))
+        return false;
+    CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
+    d.czcionka = czcionkaDruku();
+    {
+        PlotnoQt plotno(printer);
+        Drukarka drukarka(plotno);
+        rysujRozliczenie(drukarka, d);
+    }
+    if (!dialogi().pytanie(QStringLiteral("Drukować szczegóły ?")))
+        return true;
+    std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> rejestry;
+    for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
+        const QString s = koszty::sciezkaRejestru(korzenDanych, klucz, k + 1);
+        Wynik w = koszty::utworzRejestrGdyBrak(s);
+        if (w)
+            w = koszty::czytajRejestr(s, rejestry[k]);
+        if (!w) {
+            pokazBladPliku(w);
+            return true;
+        }
+    }
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        const QFileInfo plik(printer.outputFileName());
+        printer.setOutputFileName(plik.dir().filePath(plik.completeBaseName() + QStringLiteral("_szczegoly.pdf")));
+    }
+    PlotnoQt plotno(printer);
+    Drukarka drukarka(plotno);
+    rysujSzczegoly(drukarka, d, rejestry);
+    return true;
+}

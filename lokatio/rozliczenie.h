@@ -1,0 +1,63 @@
+#pragma once
+// The guest's settlement "Rozliczenie": one main page (issuer and client, stay period, lodging and the
+// six cost categories with gross, VAT and net, the totals, the VAT breakdown at 8 % and 23 %, the
+// amount due in figures and in words, the signature and the credit footer), then on request a second
+// print job listing every cost line of every category.
+#include "common/czcionki.h"
+#include "common/firma.h"
+#include "common/podsumowanie.h"
+
+#include <array>
+
+class Drukarka;
+
+// The credit footer of this build (empty unless the build sets one).
+QString stopkaRozliczenia();
+
+// What the stay form shows when the settlement is printed (not the stored record).
+struct FormularzRozliczenia {
+    QString nazwisko, imie, adres, miejscowosc;
+    QString oddaty, dodaty, ilenocy, cena, razem, formaplatnosci;
+};
+
+struct DaneRozliczenia {
+    FormularzRozliczenia formularz;
+    koszty::Podsumowanie podsumowanie; // the summary run just before
+    DaneFirmy firma;
+    QString stawkaNoclegu = QStringLiteral("22.00"); // noclegi_vat.dat as stored
+    QString dlugoscStrony = QStringLiteral("35");    // wiersze.dat as stored
+    int trybDruku = 1;                                // 1 with Polish letters, 0 without
+    CzcionkaDruku czcionka;                           // the print font
+    QString dataRozliczenia;                          // today's date in the short date format
+    QString stopka = stopkaRozliczenia();             // the credit footer
+
+    koszty::RozbicieVat rozbicie() const; // lodging line and the split by 8 % and 23 %
+    int liczbaWierszyStrony() const;      // page length of the detail list
+};
+
+// Text sets of the two print modes.
+struct TekstyRozliczenia {
+    QString tytul, formaZaplaty, nazwaTowaru, doZaplaty, zl, slownie, podpis;
+    bool polskieZnaki;
+};
+TekstyRozliczenia tekstyRozliczenia(int trybDruku);
+
+// Main page: orientation, the job begun, the scale measured, the page drawn, the job ended.
+void rysujRozliczenie(Drukarka &drukarka, const DaneRozliczenia &d);
+
+// Detail list as a job of its own: every described line of the six ledgers (ledger order), with page
+// breaks by the page length.
+void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
+                    const std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry);
+
+// Reads the company file (under korzenFirmy), the lodging rate and the page length (under korzenDanych)
+// into d. A file error is shown and false returned.
+bool przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy);
+
+// "Rozliczenie" after the summary has run and d.formularz, d.podsumowanie and d.trybDruku are set:
+// reads the files, shows the print dialog, loads the print font, prints the main page, asks
+// "Drukować szczegóły ?" and on Yes prints the detail list from the ledgers of the key (created empty
+// where missing) on the same printer. A detail list printed to a PDF file goes to a file of its own
+// (name + "_szczegoly.pdf"), so it does not overwrite the main page. False when nothing was printed.
+bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy,
+                       const QString &klucz);
