@@ -1,0 +1,97 @@
+#pragma once
+// The cost panel of the stay form: one ledger of the stay at a time in the grid "tabelka" (views 1 to
+// 6, one per cost category), or the summary by category and VAT (view 7), with the consumption pick
+// list and "Zapisz koszty". The panel fills a container of the main window (Panel3) and is driven by
+// the six category buttons and "Podsumowanie" of the main window's left panel.
+#include "common/podsumowanie.h"
+
+#include <QObject>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// The buttons of the main window that drive the panel.
+struct PrzyciskiKosztow {
+    // In category order: SpeedButton12, SpeedButton11, SpeedButton14, SpeedButton10, SpeedButton15,
+    // SpeedButton16.
+    std::array<QAbstractButton *, koszty::LiczbaKategorii> kategorie{};
+    QAbstractButton *podsumowanie = nullptr; // SpeedButton13
+};
+
+class PanelKosztow : public QObject {
+    Q_OBJECT
+public:
+    enum Widok { Brak = 0, WidokPodsumowania = 7 }; // 1 to 6: that category's ledger
+
+    // identyfikator: the stay identifier shown beside "ID meldunku" (Label12); korzen: the data root
+    // of the main window. The panel's controls are created inside panel3.
+    PanelKosztow(QWidget *panel3, const PrzyciskiKosztow &przyciski, std::function<QString()> identyfikator,
+                 std::function<QString()> korzen);
+
+    // Category view (SpeedButton12Click ... SpeedButton16Click); kod 1 to 6.
+    void otworzKategorie(int kod);
+    // "Podsumowanie": runs the summary and shows it; false when a ledger could not be read (shown).
+    bool SpeedButton13Click();
+    // "Zapisz koszty": normalises the grid and replaces the current ledger; false after a failure.
+    bool SpeedButton17Click();
+    // Consumption pick list over the current row (view 1 only).
+    void tabelkaDblClick();
+    void lista_konsumcjiDblClick(int pozycja); // item index, entry pozycja + 1
+    void lista_konsumcjiEsc();
+
+    // The step of showing a stay: its six ledgers created where missing, then the summary.
+    bool PokazKosztyPobytu();
+    // Opening a base: no view until a stay is shown.
+    void ustawWidok(int widok);
+    // Switching base or starting a new entry: grid columns 1 and 2 emptied.
+    void wyczyscKolumny();
+
+    int widok() const { return m_widok; }
+    QString biezacaSciezka() const { return m_sciezka; }
+    // The last summary's results: S(k), V(k), overall 8 % and 23 %, for the settlement and cash slips.
+    const koszty::Podsumowanie &podsumowanie() const { return m_podsumowanie; }
+    // The summary grid's column 2 text of category kod as it shows it ("  100.00").
+    QString sumaKategoriiTekst(int kod) const;
+
+    QTableWidget *tabelka() const { return m_tabelka; }
+
+signals:
+    void rozliczenie(); // "Rozliczenie" (SpeedButton21)
+    void kp();          // "Kp" (SpeedButton26)
+    void kw();          // "Kw" (SpeedButton25)
+
+private:
+    void zbuduj(QWidget *panel3);
+    QString komorka(int kolumna, int wiersz) const; // wiersz 0: the header
+    void ustawKomorke(int kolumna, int wiersz, const QString &tekst);
+    void wyczyscWiersze(int odKolumny, int doKolumny);
+    void pokazRejestr(const koszty::RejestrKosztow &r);
+    void przeliczSume();
+
+    std::function<QString()> m_identyfikator, m_korzen;
+    int m_widok = Brak;
+    QString m_sciezka;
+    koszty::Podsumowanie m_podsumowanie;
+    koszty::DefinicjeKonsumpcji m_definicje;
+    int m_wierszWyboru = 1; // the grid row the pick list fills
+
+    QTableWidget *m_tabelka = nullptr;
+    QLabel *m_tytul = nullptr;        // Label23
+    QLineEdit *m_suma = nullptr;      // sumakosztow
+    QLineEdit *m_sumaVat = nullptr;   // sumakosztowvat
+    QLabel *m_mnoznikEtykieta = nullptr; // Label26
+    QLineEdit *m_mnoznik = nullptr;   // ilekonsumcji
+    QListWidget *m_lista = nullptr;   // lista_konsumcji
+    QPushButton *m_zapisz = nullptr;  // SpeedButton17
+    QPushButton *m_rozliczenie = nullptr; // SpeedButton21
+    QPushButton *m_kp = nullptr;      // SpeedButton26
+    QPushButton *m_kw = nullptr;      // SpeedButton25
+};
