@@ -1,0 +1,80 @@
+// Cash slips from the settlement: the cash document window opened with the issuer, the guest and the
+// summary's category sums.
+#include "common/koszty.h"
+#include "lokatio/kasowe_z_rozliczenia.h"
+#include "lokatio/wkp.h"
+#include "support/skrypt_dialogow.h"
+#include "support/srodowisko.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Consumption 100.00 at 23 %, transport 50.00 at 8 %, internet 20.00 at 5 % (left out by the summary).
+koszty::Podsumowanie podsumowanie()
+{
+    koszty::RejestrKosztow konsumpcja, transport, internet;
+    konsumpcja.linie[0] = {"Obiad", "  100.00", "23.00"};
+    transport.linie[0] = {"Taxi", "   50.00", " 8.00"};
+    internet.linie[0] = {"Wi-Fi", "   20.00", " 5.00"};
+    koszty::Podsumowanie p;
+    p.kategorie[0] = koszty::podsumujRejestr(konsumpcja);
+    p.kategorie[1] = koszty::podsumujRejestr(transport);
+    p.kategorie[3] = koszty::podsumujRejestr(internet);
+    p.przeczytane = koszty::LiczbaKategorii;
+    return p;
+}
+
+GoscSlipu gosc() { return {"Jan", "Kowalski", "ul. Polna 7", "31-000 Kraków", "  300.00"}; }
+
+QString komorka(QTableWidget *t, int r, int c) { return t->item(r, c) ? t->item(r, c)->text() : QString(); }
+
+} // namespace
+
+TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
+{
+    DrzewoDanych drzewo;
+    StalyZegar zegar;
+    DaneFirmy firma;
+    firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "konto", "bank"};
+    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+
+    for (const kasa::Rodzaj rodzaj : {kasa::KP, kasa::KW}) {
+        Tkp_f okno;
+        okno.tabela()->item(8, 0)->setText("zostaje");
+        ASSERT_TRUE(kasoweZRozliczenia(okno, rodzaj, drzewo.korzen(), gosc(), podsumowanie()));
+        EXPECT_TRUE(okno.isVisible());
+        EXPECT_EQ(okno.rodzaj(), rodzaj);
+        EXPECT_EQ(okno.windowTitle(), rodzaj == kasa::KP ? "Dokument Kp" : "Dokument Kw");
+        EXPECT_EQ(okno.wystawca(), (std::array<QString, 4>{"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22"}));
+        EXPECT_EQ(okno.kontrahent(), (std::array<QString, 4>{"Jan Kowalski", "ul. Polna 7", "31-000 Kraków", ""}));
+        const std::pair<QString, QString> wiersze[] = {
+            {"Noclegi", "  300.00"},    {"Konsumpcja", "  100.00"}, {"Transport", "   50.00"},
+            {"Sala konferencyjna", "    0.00"}, {"Internet", "    0.00"}, {"Serwis kawowy", "    0.00"},
+            {"Inne", "    0.00"},
+        };
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_EQ(komorka(okno.tabela(), i, 0), wiersze[i].first) << i;
+            EXPECT_EQ(komorka(okno.tabela(), i, 1), wiersze[i].second) << i;
+        }
+        EXPECT_EQ(komorka(okno.tabela(), 8, 0), "zostaje") << "rows 7 to 9 are not touched";
+        EXPECT_TRUE(drzewo.istnieje(rodzaj == kasa::KP ? "\\DOKUMENTY\\nrkp.dat" : "\\DOKUMENTY\\nrkw.dat"));
+        okno.Timer1Timer();
+        EXPECT_EQ(okno.findChild<QLineEdit *>("razem")->text(), "  450.00");
+    }
+}
+
+TEST(KasoweZRozliczenia, BrakPlikuFirmyNieOtwieraOkna)
+{
+    DrzewoDanych drzewo;
+    SkryptDialogow skrypt;
+    Tkp_f okno;
+    EXPECT_FALSE(kasoweZRozliczenia(okno, kasa::KP, drzewo.korzen(), gosc(), podsumowanie()));
+    EXPECT_FALSE(okno.isVisible());
+    ASSERT_EQ(skrypt.pokazane.size(), 1);
+    EXPECT_TRUE(skrypt.pokazane[0].startsWith("blad: "));
+    EXPECT_FALSE(drzewo.istnieje("\\DOKUMENTY\\nrkp.dat"));
+}
