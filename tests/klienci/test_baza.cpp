@@ -2,6 +2,7 @@
 #include "okno_gosci.h"
 
 #include "browser/wybor_wojewodztwa.h"
+#include "common/czcionki.h"
 #include "common/notatnik.h"
 
 #include <QFrame>
@@ -351,4 +352,38 @@ TEST_F(OknoGosci, NotatnikOtwieraUwagiOGosciach)
     EXPECT_TRUE(notatnik.isVisible());
     EXPECT_EQ(notatnik.windowTitle(), "Moje notatki");
     EXPECT_EQ(notatnik.findChild<QPlainTextEdit *>("Memo1")->toPlainText(), "Stali goście");
+}
+
+TEST_F(OknoGosci, CzcionkaDrukuICzcionkaListyTrafiajaDoSwoichPlikow)
+{
+    otworz();
+    QFont f(QStringLiteral("DejaVu Sans"), 12);
+    f.setBold(true);
+    dialogi.wybierzCzcionke({f, Qt::red});
+    menu("Czcionkadruku1");
+    RekordCzcionki druk;
+    ASSERT_TRUE(czytajRekordCzcionki(drzewo.sciezka("FONT\\font_biuro_2007.dat"), druk).ok);
+    EXPECT_EQ(druk.nazwa, "DejaVu Sans");
+    EXPECT_EQ(druk.rozmiar, 12);
+
+    dialogi.wybierzCzcionke({f, Qt::blue});
+    menu("Dopasujczionklisty1");
+    EXPECT_EQ(drzewo.bajty(goscie::FontListy).size(), ROZMIAR_REKORDU_CZCIONKI);
+    // The next start gives the list that font.
+    okno.reset();
+    otworz();
+    EXPECT_EQ(w<QListView>("lista")->font().pointSize(), 12);
+}
+
+TEST_F(OknoGosci, NazwiskoPonad50ZnakowJestCietePrzyZapisie)
+{
+    otworz();
+    klik("SpeedButton7");
+    wpisz("nazwisko", QString(60, 'N'));
+    wpisz("imie", QString(40, 'I'));
+    dialogi.tak();
+    klik("SpeedButton5");
+    const R r(baza().mid(R::Rozmiar));
+    EXPECT_EQ(r.tekst(R::Nazwisko), QString(50, 'N'));
+    EXPECT_EQ(r.tekst(R::Imie), QString(30, 'I'));
 }
