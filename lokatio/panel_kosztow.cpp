@@ -208,6 +208,15 @@ void PanelKosztow::ustawWidok(int widok)
 
 void PanelKosztow::wyczyscKolumny() { wyczyscWiersze(1, 2); }
 
+void PanelKosztow::czyscKoszty()
+{
+    wyczyscKolumny();
+    m_suma->clear();
+    m_tytul->setText(QStringLiteral("Podsumowanie"));
+    m_zapisz->setEnabled(false);
+    ustawWidok(Brak);
+}
+
 void PanelKosztow::pokazRejestr(const RejestrKosztow &r)
 {
     for (int n = 1; n <= LiczbaLinii; ++n) {

@@ -53,6 +53,10 @@ public:
     void ustawWidok(int widok);
     // Switching base or starting a new entry: grid columns 1 and 2 emptied.
     void wyczyscKolumny();
+    // The main window's clearing of the cost area: columns 1 and 2 and the sum emptied, title
+    // "Podsumowanie", no view until the next stay is shown. "Zapisz koszty" is disabled with it, so
+    // the emptied grid cannot be written over the ledger of the stay shown before.
+    void czyscKoszty();
 
     int widok() const { return m_widok; }
     QString biezacaSciezka() const { return m_sciezka; }
