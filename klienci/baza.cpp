@@ -83,7 +83,9 @@ Tbaza_f::Tbaza_f(QWidget *parent)
     m_przegladarka = new Przegladarka(parametryGosci(), m_srodek, z);
 
     m_panel1 = panel(m_srodek, QStringLiteral("Panel1"), QRect(4, 4, 452, 496));
+    m_panel1->setAccessibleName(QStringLiteral("Lista gości"));
     m_panel2 = panel(m_srodek, QStringLiteral("Panel2"), QRect(460, 4, 515, 496));
+    m_panel2->setAccessibleName(QStringLiteral("Dane gościa"));
     zbudujPanelListy();
     zbudujFormatke();
     zbudujMenu();

@@ -6,6 +6,7 @@
 #include "klienci/baza.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -21,6 +22,8 @@ int main(int argc, char **argv)
     notatnik.FormCreate();
     baza.ustawNotatnik(&notatnik);
     CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
+    if (QScreen *ekran = app.primaryScreen())
+        baza.move(ekran->availableGeometry().center() - baza.rect().center());
     baza.show();
     return app.exec();
 }
