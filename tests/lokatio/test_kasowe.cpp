@@ -1,6 +1,12 @@
 // Cash slips from the settlement: the cash document window opened with the issuer, the guest and the
 // summary's category sums.
 #include "common/koszty.h"
+#include "common/korzen.h"
+#include "common/notatnik.h"
+#include "lokatio/baza_koszty.h"
+#include "lokatio/panel_kosztow.h"
+#include "lokatio/podlacz_rozliczenie.h"
+#include "okno_bazy.h"
 #include "lokatio/kasowe_z_rozliczenia.h"
 #include "lokatio/wkp.h"
 #include "support/skrypt_dialogow.h"
@@ -77,4 +83,43 @@ TEST(KasoweZRozliczenia, BrakPlikuFirmyNieOtwieraOkna)
     ASSERT_EQ(skrypt.pokazane.size(), 1);
     EXPECT_TRUE(skrypt.pokazane[0].startsWith("blad: "));
     EXPECT_FALSE(drzewo.istnieje("\\DOKUMENTY\\nrkp.dat"));
+}
+
+// ---- Joined to the real main window -----------------------------------------------------------------
+
+TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
+{
+    bazaZ({pobyt("1", "12", "Kowalski", "Jan")});
+    DaneFirmy firma;
+    firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
+    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+    okno = std::make_unique<Tbaza_f>();
+    PanelKosztow *panel = podlaczPanelKosztow(*okno);
+    okno->FormCreate();
+    Tkp_f kp;
+    Tlogowania_f notatnik([this](QString &k) {
+        k = drzewo.korzen();
+        return true;
+    });
+    podlaczRozliczenie(*okno, *panel, kp, notatnik);
+    koszty::RejestrKosztow konsumpcja;
+    konsumpcja.linie[0] = {"Obiad", "  100.00", "23.00"};
+    ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(okno->korzen(), "1", 1), konsumpcja));
+    pole("razem")->setText("  300.00");
+
+    menu("Kw1");
+    ASSERT_TRUE(kp.isVisible());
+    EXPECT_EQ(kp.windowTitle(), "Dokument Kw");
+    EXPECT_EQ(kp.kontrahent()[0], "Jan Kowalski");
+    EXPECT_EQ(kp.wystawca()[3], "736-000-11-22");
+    EXPECT_EQ(komorka(kp.tabela(), 0, 1), "  300.00");
+    EXPECT_EQ(komorka(kp.tabela(), 1, 1), "  100.00") << "the summary ran before the slip";
+
+    kp.SpeedButton5Click();
+    EXPECT_EQ(notatnik.windowTitle(), QStringLiteral("Edytor stałej treści"));
+    EXPECT_TRUE(drzewo.istnieje("\\DOKUMENTY\\kwtresc.dat"));
+
+    dialogi.pdf(QString()); // "Rozliczenie": the print dialog is cancelled
+    kliknij("SpeedButton21");
+    EXPECT_EQ(dialogi.pokazane.last(), "drukarka");
 }
