@@ -4,6 +4,10 @@
 #include "common/pole.h"
 #include "common/sciezki.h"
 
+#include <QElapsedTimer>
+#include <QThread>
+#include <memory>
+
 namespace {
 constexpr int Pojemnosci[RekordGoscia::LiczbaPol] = {50, 30, 50, 50, 50, 50, 50};
 constexpr const char *Nazwy[RekordGoscia::LiczbaPol] = {"nazwisko", "imie",   "adres",  "miejscowosc",
@@ -12,6 +16,21 @@ constexpr const char *Nazwy[RekordGoscia::LiczbaPol] = {"nazwisko", "imie",   "a
 Wynik zajety(const QString &sciezka)
 {
     return Wynik::blad(sciezka, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
+}
+// The base file's lock, asked for in short steps: a rewrite holds it only briefly, and short steps find the
+// gap between two rewrites where a single long wait could miss it.
+std::unique_ptr<BlokadaPliku> wezBlokade(const QString &sciezka)
+{
+    QElapsedTimer czas;
+    czas.start();
+    for (;;) {
+        auto b = std::make_unique<BlokadaPliku>(sciezka, 0);
+        if (b->wziete())
+            return b;
+        if (czas.elapsed() > 10000)
+            return nullptr;
+        QThread::msleep(5);
+    }
 }
 } // namespace
 
@@ -68,8 +87,8 @@ Wynik utworzBazeGdyBrak(const QString &korzen)
 Wynik dopisz(const QString &korzen, const QByteArray &rekord)
 {
     const QString s = sciezkaBazy(korzen);
-    BlokadaPliku blokada(s);
-    if (!blokada.wziete())
+    const auto blokada = wezBlokade(s);
+    if (!blokada)
         return zajety(s);
     if (Wynik w = utworzBazeGdyBrak(korzen); !w)
         return w;
@@ -79,8 +98,8 @@ Wynik dopisz(const QString &korzen, const QByteArray &rekord)
 Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &rekord)
 {
     const QString s = sciezkaBazy(korzen);
-    BlokadaPliku blokada(s);
-    if (!blokada.wziete())
+    const auto blokada = wezBlokade(s);
+    if (!blokada)
         return zajety(s);
     return plik::zapisz(s, RekordGoscia::Rozmiar, k, rekord);
 }

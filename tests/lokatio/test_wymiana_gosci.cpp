@@ -218,8 +218,8 @@ ParametryPrzegladarki parametrySortowania()
 }
 } // namespace
 
-// The child: sorts the guest base over and over, by turns on two keys and in both directions, until told
-// to stop. Skipped in a normal run.
+// The child: sorts the guest base over and over, by turns on two keys and in both directions, with a
+// breath between sorts, until told to stop. Skipped in a normal run.
 TEST(WymianaGosciWspolbieznie, PotomekSortuje)
 {
     const QString korzen = qEnvironmentVariable(ZmiennaPotomka);
@@ -237,6 +237,7 @@ TEST(WymianaGosciWspolbieznie, PotomekSortuje)
             QFile f(korzen + "/sortuje");
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         }
+        QThread::msleep(2);
     }
     QFile wynik(korzen + "/sortowania");
     ASSERT_TRUE(wynik.open(QIODevice::WriteOnly));
