@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -28,7 +29,7 @@ Tdefinicje_f::Tdefinicje_f(std::function<QString()> korzen, QWidget *parent)
 {
     setObjectName(QStringLiteral("definicje_f"));
     setWindowTitle(QStringLiteral("Definiowanie konsumpcji"));
-    setFixedSize(520, 560);
+    setFixedSize(506, 560);
 
     auto *l1 = new QLabel(QStringLiteral("Szukaj"), this);
     l1->setObjectName(QStringLiteral("Label1"));
@@ -51,6 +52,11 @@ Tdefinicje_f::Tdefinicje_f(std::function<QString()> korzen, QWidget *parent)
     m_lista->setColumnWidth(1, 64);
     m_lista->setColumnWidth(2, 88);
     m_lista->horizontalHeader()->setStretchLastSection(false);
+    QFont naglowek = m_lista->horizontalHeader()->font(); // the headers fit their fixed column widths
+    naglowek.setPointSizeF(naglowek.pointSizeF() * 0.85);
+    m_lista->horizontalHeader()->setFont(naglowek);
+    m_lista->horizontalHeader()->setTextElideMode(Qt::ElideNone);
+    m_lista->setFixedWidth(314 + 64 + 88 + m_lista->verticalScrollBar()->sizeHint().width() + 2 * m_lista->frameWidth());
     m_lista->verticalHeader()->setVisible(false);
     m_lista->verticalHeader()->setDefaultSectionSize(20);
 

@@ -91,7 +91,7 @@ void PanelKosztow::zbuduj(QWidget *panel3)
     m_tabelka->setAccessibleName(QStringLiteral("Koszty"));
     QFont fm(QStringLiteral("Courier New"));
     fm.setStyleHint(QFont::TypeWriter);
-    fm.setPointSize(9);
+    fm.setPointSize(8);
     m_tabelka->setFont(fm);
     m_tabelka->setTabKeyNavigation(true);
     m_tabelka->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,7 +104,8 @@ void PanelKosztow::zbuduj(QWidget *panel3)
         m_tabelka->setColumnWidth(c, szerokosci[c]);
         razem += szerokosci[c];
     }
-    m_tabelka->setMinimumWidth(razem + m_tabelka->verticalScrollBar()->sizeHint().width() + 2 * m_tabelka->frameWidth());
+    m_tabelka->setFixedWidth(razem + m_tabelka->verticalScrollBar()->sizeHint().width() + 2 * m_tabelka->frameWidth());
+    m_tabelka->setTextElideMode(Qt::ElideNone); // amounts are padded texts: never shortened with dots
     m_tabelka->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Lp")));
     for (int c = 1; c < Kolumny; ++c)
         m_tabelka->setHorizontalHeaderItem(c, new QTableWidgetItem);
@@ -138,6 +139,13 @@ void PanelKosztow::zbuduj(QWidget *panel3)
     m_kp = przycisk(QStringLiteral("SpeedButton26"), QStringLiteral("Kp"), panel3);
     m_kw = przycisk(QStringLiteral("SpeedButton25"), QStringLiteral("Kw"), panel3);
 
+    // A narrow column beside the grid, so that the grid keeps its full width.
+    constexpr int SzerokoscKolumny = 118;
+    for (QWidget *k : std::initializer_list<QWidget *>{razemEtykieta, m_suma, m_sumaVat, m_mnoznikEtykieta, m_mnoznik,
+                                                        m_zapisz, m_rozliczenie})
+        k->setFixedWidth(SzerokoscKolumny);
+    for (QWidget *k : {m_kp, m_kw})
+        k->setFixedWidth((SzerokoscKolumny - 4) / 2);
     auto *prawa = new QVBoxLayout;
     prawa->setSpacing(4);
     prawa->addWidget(razemEtykieta);
@@ -151,6 +159,7 @@ void PanelKosztow::zbuduj(QWidget *panel3)
     prawa->addSpacing(10);
     prawa->addWidget(m_rozliczenie);
     auto *kasa = new QHBoxLayout;
+    kasa->setSpacing(4);
     kasa->addWidget(m_kp);
     kasa->addWidget(m_kw);
     prawa->addLayout(kasa);
@@ -160,7 +169,7 @@ void PanelKosztow::zbuduj(QWidget *panel3)
     uklad->addWidget(m_tytul, 0, 0);
     uklad->addWidget(m_tabelka, 1, 0);
     uklad->addLayout(prawa, 1, 1);
-    uklad->setColumnStretch(0, 1);
+    uklad->setColumnStretch(1, 1);
     uklad->setRowStretch(1, 1);
 
     // The pick list lies over the grid, outside the layout.
