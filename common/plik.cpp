@@ -5,7 +5,9 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QThread>
 #include <QSaveFile>
 
 namespace plik {
@@ -168,7 +170,17 @@ struct BlokadaPliku::Dane {
 BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane(rozwiaz(s) + QStringLiteral(".lck")))
 {
     m_dane->blokada.setStaleLockTime(30000);
-    m_wziete = m_dane->blokada.tryLock(czekajMs);
+    // Asked for in short steps: a rewrite holds the lock only briefly, and short steps find the gap
+    // between two rewrites where the lock's own growing waits could miss it.
+    QElapsedTimer czas;
+    czas.start();
+    while (!(m_wziete = m_dane->blokada.tryLock(0)) && czas.elapsed() < czekajMs)
+        QThread::msleep(5);
+}
+
+Wynik BlokadaPliku::zajety(const QString &s)
+{
+    return Wynik::blad(s, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
 }
 
 BlokadaPliku::~BlokadaPliku()

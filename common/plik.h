@@ -43,6 +43,8 @@ public:
     explicit BlokadaPliku(const QString &sciezka, int czekajMs = 10000);
     ~BlokadaPliku();
     bool wziete() const { return m_wziete; }
+    // The file error of a lock that could not be taken in time.
+    static Wynik zajety(const QString &sciezka);
     BlokadaPliku(const BlokadaPliku &) = delete;
     BlokadaPliku &operator=(const BlokadaPliku &) = delete;
 

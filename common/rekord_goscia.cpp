@@ -4,34 +4,11 @@
 #include "common/pole.h"
 #include "common/sciezki.h"
 
-#include <QElapsedTimer>
-#include <QThread>
-#include <memory>
-
 namespace {
 constexpr int Pojemnosci[RekordGoscia::LiczbaPol] = {50, 30, 50, 50, 50, 50, 50};
 constexpr const char *Nazwy[RekordGoscia::LiczbaPol] = {"nazwisko", "imie",   "adres",  "miejscowosc",
                                                         "wojewodztwo", "poczta", "telefon"};
 
-Wynik zajety(const QString &sciezka)
-{
-    return Wynik::blad(sciezka, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
-}
-// The base file's lock, asked for in short steps: a rewrite holds it only briefly, and short steps find the
-// gap between two rewrites where a single long wait could miss it.
-std::unique_ptr<BlokadaPliku> wezBlokade(const QString &sciezka)
-{
-    QElapsedTimer czas;
-    czas.start();
-    for (;;) {
-        auto b = std::make_unique<BlokadaPliku>(sciezka, 0);
-        if (b->wziete())
-            return b;
-        if (czas.elapsed() > 10000)
-            return nullptr;
-        QThread::msleep(5);
-    }
-}
 } // namespace
 
 PoleGoscia RekordGoscia::pole(Pole p)
@@ -87,9 +64,9 @@ Wynik utworzBazeGdyBrak(const QString &korzen)
 Wynik dopisz(const QString &korzen, const QByteArray &rekord)
 {
     const QString s = sciezkaBazy(korzen);
-    const auto blokada = wezBlokade(s);
-    if (!blokada)
-        return zajety(s);
+    const BlokadaPliku blokada(s);
+    if (!blokada.wziete())
+        return BlokadaPliku::zajety(s);
     if (Wynik w = utworzBazeGdyBrak(korzen); !w)
         return w;
     return plik::dopisz(s, RekordGoscia::Rozmiar, rekord);
@@ -98,9 +75,9 @@ Wynik dopisz(const QString &korzen, const QByteArray &rekord)
 Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &rekord)
 {
     const QString s = sciezkaBazy(korzen);
-    const auto blokada = wezBlokade(s);
-    if (!blokada)
-        return zajety(s);
+    const BlokadaPliku blokada(s);
+    if (!blokada.wziete())
+        return BlokadaPliku::zajety(s);
     return plik::zapisz(s, RekordGoscia::Rozmiar, k, rekord);
 }
 

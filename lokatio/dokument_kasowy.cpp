@@ -48,7 +48,7 @@ Wynik wezNumer(const QString &sciezka, Numeracja &wziety)
 {
     BlokadaPliku blokada(sciezka);
     if (!blokada.wziete())
-        return Wynik::blad(sciezka, QStringLiteral("Plik jest zablokowany przez inny program."));
+        return BlokadaPliku::zajety(sciezka);
     Numeracja n;
     if (Wynik w = czytajNumeracje(sciezka, n); !w)
         return w;

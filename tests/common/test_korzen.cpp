@@ -12,10 +12,10 @@ TEST(Sciezki, SpellingsOfOneDirectoryReachTheSameFile)
 {
     DrzewoDanych d;
     d.zapisz("\\Admini\\x.dat", "abc");
-    for (const QString &s : {"\\ADMINI\\X.DAT", "\\Admini\\x.dat", "Admini/x.dat", "/Admini/X.dat", "admini\\x.DAT"})
+    for (const char *s : {"\\ADMINI\\X.DAT", "\\Admini\\x.dat", "Admini/x.dat", "/Admini/X.dat", "admini\\x.DAT"})
         EXPECT_EQ(QFileInfo(sciezka(d.korzen(), s)).canonicalFilePath(),
                   QFileInfo(d.korzen() + "/Admini/x.dat").canonicalFilePath())
-            << s.toStdString();
+            << s;
     // A new file goes into the existing directory whatever the spelling.
     ASSERT_TRUE(plik::zastap(sciezka(d.korzen(), "\\ADMINI\\nowy.dat"), "1").ok);
     EXPECT_TRUE(QFileInfo::exists(d.korzen() + "/Admini/nowy.dat"));
