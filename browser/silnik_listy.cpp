@@ -87,7 +87,7 @@ Wynik przepisz(const ParametryPrzegladarki &p, const QString &korzen, const Plik
     const QString baza = sciezka(korzen, pliki.baza);
     BlokadaPliku blokada(baza);
     if (!blokada.wziete())
-        return BlokadaPliku::zajety(baza);
+        return blokada.blad(baza);
     QList<QByteArray> rekordy;
     if (Wynik w = plik::czytajWszystkie(baza, p.rozmiarRekordu, rekordy); !w)
         return w;

@@ -174,13 +174,19 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane(roz
     // between two rewrites where the lock's own growing waits could miss it.
     QElapsedTimer czas;
     czas.start();
-    while (!(m_wziete = m_dane->blokada.tryLock(0)) && czas.elapsed() < czekajMs)
+    while (!(m_wziete = m_dane->blokada.tryLock(0))) {
+        m_zajeta = m_dane->blokada.error() == QLockFile::LockFailedError;
+        if (!m_zajeta || czas.elapsed() >= czekajMs)
+            break;
         QThread::msleep(5);
+    }
 }
 
-Wynik BlokadaPliku::zajety(const QString &s)
+Wynik BlokadaPliku::blad(const QString &s) const
 {
-    return Wynik::blad(s, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
+    if (m_zajeta)
+        return Wynik::blad(s, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
+    return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku (brak katalogu lub dostępu)."));
 }
 
 BlokadaPliku::~BlokadaPliku()

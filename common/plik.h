@@ -43,8 +43,8 @@ public:
     explicit BlokadaPliku(const QString &sciezka, int czekajMs = 10000);
     ~BlokadaPliku();
     bool wziete() const { return m_wziete; }
-    // The file error of a lock that could not be taken in time.
-    static Wynik zajety(const QString &sciezka);
+    // The file error of a lock not taken: held by another program, or not possible at all there.
+    Wynik blad(const QString &sciezka) const;
     BlokadaPliku(const BlokadaPliku &) = delete;
     BlokadaPliku &operator=(const BlokadaPliku &) = delete;
 
@@ -52,4 +52,5 @@ private:
     struct Dane;
     Dane *m_dane;
     bool m_wziete = false;
+    bool m_zajeta = false; // held by another program (not a missing directory or no access)
 };

@@ -66,7 +66,7 @@ Wynik dopisz(const QString &korzen, const QByteArray &rekord)
     const QString s = sciezkaBazy(korzen);
     const BlokadaPliku blokada(s);
     if (!blokada.wziete())
-        return BlokadaPliku::zajety(s);
+        return blokada.blad(s);
     if (Wynik w = utworzBazeGdyBrak(korzen); !w)
         return w;
     return plik::dopisz(s, RekordGoscia::Rozmiar, rekord);
@@ -77,7 +77,7 @@ Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &rekord)
     const QString s = sciezkaBazy(korzen);
     const BlokadaPliku blokada(s);
     if (!blokada.wziete())
-        return BlokadaPliku::zajety(s);
+        return blokada.blad(s);
     return plik::zapisz(s, RekordGoscia::Rozmiar, k, rekord);
 }
 

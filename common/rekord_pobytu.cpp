@@ -96,7 +96,7 @@ Wynik wezIdentyfikator(const QString &korzen, const ZestawBazy &zestaw, qint32 &
     const QString s = sciezka(korzen, zestaw.licznik);
     BlokadaPliku blokada(s);
     if (!blokada.wziete())
-        return BlokadaPliku::zajety(s);
+        return blokada.blad(s);
     qint32 c = 0;
     if (Wynik w = czytajLicznik(korzen, zestaw, c); !w)
         return w;

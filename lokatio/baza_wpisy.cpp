@@ -23,7 +23,7 @@ Wynik zapiszRekordBazy(const QString &sciezkaBazy, bool dopisz, qint64 k, const 
 {
     BlokadaPliku blokada(sciezkaBazy);
     if (!blokada.wziete())
-        return BlokadaPliku::zajety(sciezkaBazy);
+        return blokada.blad(sciezkaBazy);
     if (dopisz)
         return plik::dopisz(sciezkaBazy, RekordPobytu::Rozmiar, rekord);
     return plik::zapisz(sciezkaBazy, RekordPobytu::Rozmiar, k, rekord);

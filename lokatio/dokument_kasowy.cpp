@@ -48,7 +48,7 @@ Wynik wezNumer(const QString &sciezka, Numeracja &wziety)
 {
     BlokadaPliku blokada(sciezka);
     if (!blokada.wziete())
-        return BlokadaPliku::zajety(sciezka);
+        return blokada.blad(sciezka);
     Numeracja n;
     if (Wynik w = czytajNumeracje(sciezka, n); !w)
         return w;
