@@ -231,16 +231,16 @@ void Tbaza_f::zbudujFormularz()
     m_label28 = etykieta(panel, QStringLiteral("Label28"), QString(), QRect(540, 6, 114, 22));
     m_label28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    const int xa = 6, xb = 336, le = 104, lb = 96;
+    const int xa = 6, xb = 330, le = 104, lb = 116;
     dodajPole(panel, R::Apartament, QStringLiteral("Nr apartamentu"), xa, 34, le, 100);
     dodajPole(panel, R::Imie, QStringLiteral("Imię"), xa, 62, le, 220);
-    dodajPole(panel, R::Nazwisko, QStringLiteral("Nazwisko"), xb, 62, lb, 220);
+    dodajPole(panel, R::Nazwisko, QStringLiteral("Nazwisko"), xb, 62, lb, 210);
     dodajPole(panel, R::Adres, QStringLiteral("Adres"), xa, 90, le, 220);
-    dodajPole(panel, R::Miejscowosc, QStringLiteral("Miejscowość"), xb, 90, lb, 220);
+    dodajPole(panel, R::Miejscowosc, QStringLiteral("Miejscowość"), xb, 90, lb, 210);
     dodajPole(panel, R::Wojewodztwo, QStringLiteral("Województwo"), xa, 118, le, 188);
     przycisk(panel, QStringLiteral("Button3"), QStringLiteral("?"), QRect(xa + le + 192, 118, 28, 24))
         ->setAccessibleName(QStringLiteral("Wybierz województwo"));
-    dodajPole(panel, R::Telefon, QStringLiteral("Telefon"), xb, 118, lb, 220);
+    dodajPole(panel, R::Telefon, QStringLiteral("Telefon"), xb, 118, lb, 210);
     dodajPole(panel, R::Poczta, QStringLiteral("E-mail"), xa, 146, le, 220);
 
     m_formaplatnosci = new QComboBox(panel);
@@ -248,7 +248,7 @@ void Tbaza_f::zbudujFormularz()
     m_formaplatnosci->setEditable(true);
     m_formaplatnosci->setInsertPolicy(QComboBox::NoInsert);
     m_formaplatnosci->setAccessibleName(QStringLiteral("Forma płatności"));
-    m_formaplatnosci->setGeometry(xb + lb, 146, 220, 24);
+    m_formaplatnosci->setGeometry(xb + lb, 146, 210, 24);
     QLabel *lf = etykieta(panel, QString(), QStringLiteral("Forma płatności"), QRect(xb, 146, lb - 6, 24));
     lf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lf->setBuddy(m_formaplatnosci);
@@ -263,8 +263,8 @@ void Tbaza_f::zbudujFormularz()
     connect(b2, &QPushButton::clicked, this, &Tbaza_f::Button2Click);
 
     dodajPole(panel, R::Ilenocy, QStringLiteral("Ile nocy"), xa, 202, le, 60)->setReadOnly(true);
-    dodajPole(panel, R::Cena, QStringLiteral("Cena"), xb, 202, lb, 90);
-    QLineEdit *razem = dodajPole(panel, R::Razem, QStringLiteral("Razem"), xb + lb + 90, 202, 60, 90);
+    dodajPole(panel, R::Cena, QStringLiteral("Cena"), xb, 202, lb, 80);
+    QLineEdit *razem = dodajPole(panel, R::Razem, QStringLiteral("Razem"), xb + lb + 80, 202, 56, 74);
     razem->setReadOnly(true);
     m_pola[R::Cena]->installEventFilter(this);
     razem->installEventFilter(this);
@@ -298,7 +298,7 @@ void Tbaza_f::zbudujFormularz()
     m_memo1->setReadOnly(true);
     m_memo1->setGeometry(10, 378, 644, 262);
     m_memo1->setPlainText(tekstPomocy().join(QLatin1Char('\n')));
-    m_memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 }
 
 QAction *Tbaza_f::akcja(QMenu *menu, const QString &nazwa, const QString &napis)

@@ -264,8 +264,9 @@ TEST_F(OknoBazy, NazwyDostepneIMnemoniki)
     for (const auto &[nazwa, opis] : nazwy)
         EXPECT_EQ(pole(nazwa)->accessibleName(), QString::fromUtf8(opis)) << nazwa;
     for (QLineEdit *e : okno->findChildren<QLineEdit *>()) {
-        if (e->parent() != okno->formaPlatnosci())
+        if (e->parent() != okno->formaPlatnosci()) {
             EXPECT_FALSE(e->accessibleName().isEmpty()) << e->objectName().toStdString();
+        }
     }
     for (QPushButton *b : okno->findChildren<QPushButton *>())
         EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
