@@ -81,6 +81,10 @@ int main(int argc, char **argv)
     p.lista()->setGeometry(0, 0, 400, 600);
     p.otworz(korzen, plikiListy(zestaw), 3, 2);
 
+    QList<QByteArray> rekordy;
+    const double odczyt = zmierz([&] { plik::czytajWszystkie(baza, RekordPobytu::Rozmiar, rekordy); });
+    const double zapis =
+        zmierz([&] { plik::zastapRekordami(sciezka(korzen, QStringLiteral("\\DANE\\proba.dat")), rekordy); });
     QStringList linie;
     const double silnikBudowa =
         zmierz([&] { silnik::budujListe(parametryRejestru(), korzen, plikiListy(zestaw), 3, nullptr, linie); });
@@ -108,7 +112,9 @@ int main(int argc, char **argv)
     const double filtr = zmierz([&] { p.budujPrzefiltrowana(); });
 
     wiersz("cp pliku bazy", cp);
-    wiersz("budowa linii (silnik, bez widoku)", silnikBudowa);
+    wiersz("odczyt pliku bazy (czytajWszystkie)", odczyt);
+    wiersz("zapis pliku tej wielkosci (zastapRekordami)", zapis);
+    wiersz("budowa linii i pliku listy (silnik, bez widoku)", silnikBudowa);
     wiersz("budowa listy z widokiem (BudujListe + pokazanie)", budowa);
     wiersz("sortowanie rosnace (Personalia) + przebudowa", sortowanie);
     wiersz("sortowanie malejace (Data) + przebudowa", sortowanieMalejace);
