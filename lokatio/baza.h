@@ -42,6 +42,7 @@ public:
     // Hooks for the cost panel and other windows plugged in later.
     std::function<void()> poPokazaniuWpisu; // after the six ledgers of the shown entry exist: show the summary
     std::function<void()> czyscKoszty;      // empty the cost grid and the summary total
+    std::function<void()> czyscSumeKosztow; // empty only the summary total (after opening the current base)
     std::function<void()> naTimer1;         // extra state refresh of the 100 ms clock timer
 
     // What other parts of the program read.

@@ -92,6 +92,8 @@ void Tbaza_f::otworzBaze(const ZestawBazy &zestaw, const QString &podpis)
     m_zestaw = zestaw;
     m_dodaj->setEnabled(!zestaw.archiwum);
     Inicjacja();
+    if (!zestaw.archiwum && czyscSumeKosztow)
+        czyscSumeKosztow();
 }
 
 void Tbaza_f::Bazaapartamentw1Click()
