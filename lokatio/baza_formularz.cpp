@@ -177,12 +177,10 @@ void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
     m_formaplatnosci->setCurrentIndex(-1);
     m_formaplatnosci->setEditText(r.tekst(RekordPobytu::Formaplatnosci));
     m_label12->setText(r.tekst(RekordPobytu::Id));
-    // An entry without identifier (the first archive record) has no ledgers of its own.
-    if (!identyfikator().isEmpty()) {
-        if (Wynik w = koszty::utworzRejestryGdyBrak(m_korzen, identyfikator()); !w) {
-            pokazBladPliku(w);
-            return;
-        }
+    // The first archive record has no identifier: its ledgers are named by their suffixes alone.
+    if (Wynik w = koszty::utworzRejestryGdyBrak(m_korzen, identyfikator()); !w) {
+        pokazBladPliku(w);
+        return;
     }
     if (poPokazaniuWpisu)
         poPokazaniuWpisu();

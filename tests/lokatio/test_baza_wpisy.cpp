@@ -215,6 +215,7 @@ TEST_F(OknoBazy, ArchiwumZWlasnymPodpisemICzcionka)
     EXPECT_EQ(etykieta("Label1"), "Archiwa");
     EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_ar.dat"), QByteArray(819, '\0'));
     EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_ar.dat"), licznik(2));
+    EXPECT_EQ(drzewo.bajty("\\KOSZTY\\_konsumpcja_vat.dat"), QByteArray(76500, '\0'));
     EXPECT_FALSE(w<QPushButton>("SpeedButton7")->isEnabled());
     EXPECT_NE(w<QListView>("lista")->font().pointSize(), 15);
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
