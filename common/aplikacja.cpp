@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QScreen>
+#include <QWidget>
 #include <QTranslator>
 
 void przygotujAplikacje(QApplication &app)
@@ -13,4 +15,12 @@ void przygotujAplikacje(QApplication &app)
     if (tlumacz->load(polski, QStringLiteral("qtbase"), QStringLiteral("_"),
                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(tlumacz);
+}
+
+void pokazNaSrodku(QWidget &okno)
+{
+    okno.adjustSize();
+    if (QScreen *ekran = okno.screen())
+        okno.move(ekran->availableGeometry().center() - okno.frameGeometry().center() + okno.pos());
+    okno.show();
 }

@@ -6,7 +6,6 @@
 #include "klienci/baza.h"
 
 #include <QApplication>
-#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -22,8 +21,6 @@ int main(int argc, char **argv)
     notatnik.FormCreate();
     baza.ustawNotatnik(&notatnik);
     CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
-    if (QScreen *ekran = app.primaryScreen())
-        baza.move(ekran->availableGeometry().center() - baza.rect().center());
-    baza.show();
+    pokazNaSrodku(baza);
     return app.exec();
 }

@@ -1,4 +1,5 @@
 // lokatio: the apartment register. Creates its windows in their fixed order and shows the main window.
+#include "common/aplikacja.h"
 #include "common/firma_f.h"
 #include "common/korzen.h"
 #include "common/notatnik.h"
@@ -10,19 +11,11 @@
 #include "lokatio/wkp.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QScreen>
-#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    QTranslator tlumaczenie;
-    if (tlumaczenie.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        app.installTranslator(&tlumaczenie);
+    przygotujAplikacje(app);
     app.setQuitOnLastWindowClosed(true);
 
     // The main window first; its cost panel and guest exchange are plugged in before its creation
@@ -46,8 +39,6 @@ int main(int argc, char **argv)
     podlaczOknaKosztow(baza, firma, definicje, notatnik);
     podlaczRozliczenie(baza, *panel, kp, notatnik);
 
-    if (QScreen *ekran = app.primaryScreen())
-        baza.move(ekran->availableGeometry().center() - baza.rect().center());
-    baza.show();
+    pokazNaSrodku(baza);
     return app.exec();
 }
