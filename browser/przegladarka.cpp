@@ -369,6 +369,27 @@ void Przegladarka::naKoniec()
     listaClick();
 }
 
+void Przegladarka::usunWpis()
+{
+    if (liczbaLinii() <= 1) {
+        dialogi().informacja(QStringLiteral("Nie można skasować ostatniego wpisu."));
+        return;
+    }
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
+        if (Wynik w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks); !w) {
+            pokazBladPliku(w);
+            return;
+        }
+        dialogi().informacja(QStringLiteral("Wpis został usunięty."));
+    }
+    if (m_z.czyscPola)
+        m_z.czyscPola();
+    if (budujListe())
+        listaClick();
+}
+
 void Przegladarka::wlaczNawigacje(bool wl)
 {
     for (QPushButton *b : m_nawigacja)

@@ -58,6 +58,11 @@ public:
     void budujPrzefiltrowana();    // BitBtn10Click
     void budujBezFiltrow();        // BitBtn11Click
     void dopasujCzcionke();        // Dopasujczionklisty1Click
+    // "Usuń z listy": refused on one line or none; otherwise ends adding mode, asks, removes the current
+    // record through the scratch file, then empties the form, rebuilds the list and shows its first line.
+    void usunWpis();
+    // Enables or disables both panels and the four navigation buttons.
+    void wlaczNawigacje(bool wl);
 
     // State the window reads.
     qint64 biezacyIndeks() const { return m_indeks; } // current record index (0-based)
@@ -98,7 +103,6 @@ public:
 private:
     void ustawListe(const QStringList &linie);
     void pokazCzcionkeZPliku();
-    void wlaczNawigacje(bool wl);
 
     ParametryPrzegladarki m_p;
     Zdarzenia m_z;

@@ -264,12 +264,9 @@ void Tbaza_f::Inicjacja()
     CzyscPola();
     BudujListe();
     m_przegladarka->listaClick();
-    m_panel1->setEnabled(true);
-    m_panel2->setEnabled(true);
+    m_przegladarka->wlaczNawigacje(true);
     for (QMenu *m : m_menu)
         m->menuAction()->setEnabled(true);
-    for (QPushButton *b : m_przegladarka->nawigacja())
-        b->setEnabled(true);
     Timer1Timer();
 }
 
@@ -357,25 +354,7 @@ void Tbaza_f::SpeedButton5Click()
     zakonczDodawanie();
 }
 
-void Tbaza_f::SpeedButton4Click()
-{
-    if (m_przegladarka->liczbaLinii() <= 1) {
-        dialogi().informacja(QStringLiteral("Nie można skasować ostatniego wpisu."));
-        return;
-    }
-    zakonczDodawanie();
-    if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
-        const Przegladarka &p = *m_przegladarka;
-        if (Wynik w = silnik::usun(p.parametry(), m_korzen, p.pliki(), p.biezacyIndeks()); !w) {
-            pokazBladPliku(w);
-            return;
-        }
-        dialogi().informacja(QStringLiteral("Wpis został usunięty."));
-    }
-    CzyscPola();
-    BudujListe();
-    m_przegladarka->listaClick();
-}
+void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
 
 void Tbaza_f::e1Click()
 {

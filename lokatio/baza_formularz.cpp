@@ -127,12 +127,9 @@ void Tbaza_f::Inicjacja()
     if (!m_przegladarka->budujListe()) // the browser has shown the error
         return;
     m_przegladarka->listaClick();
-    m_panel1->setEnabled(true);
-    m_panel2->setEnabled(true);
+    m_przegladarka->wlaczNawigacje(true);
     for (QMenu *m : m_menu)
         m->menuAction()->setEnabled(true);
-    for (QPushButton *b : m_przegladarka->nawigacja())
-        b->setEnabled(true);
     zaladujFormyPlatnosci();
 }
 

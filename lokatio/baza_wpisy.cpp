@@ -107,27 +107,7 @@ void Tbaza_f::SpeedButton5Click()
     zakonczDodawanie();
 }
 
-void Tbaza_f::SpeedButton4Click()
-{
-    if (m_przegladarka->liczbaLinii() <= 1) {
-        dialogi().informacja(QStringLiteral("Nie można skasować ostatniego wpisu."));
-        return;
-    }
-    zakonczDodawanie();
-    if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
-        const Wynik w =
-            silnik::usun(parametryRejestru(), m_korzen, plikiListy(m_zestaw), m_przegladarka->biezacyIndeks());
-        if (!w) {
-            pokazBladPliku(w);
-            return;
-        }
-        dialogi().informacja(QStringLiteral("Wpis został usunięty."));
-    }
-    CzyscPola();
-    if (!m_przegladarka->budujListe()) // the browser has shown the error
-        return;
-    m_przegladarka->listaClick();
-}
+void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
 
 void Tbaza_f::e1Click()
 {
