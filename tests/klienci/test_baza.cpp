@@ -1,5 +1,6 @@
 // The guest base window driven by its controls on a data tree; files checked byte for byte.
 #include "okno_gosci.h"
+#include "support/dostepnosc.h"
 
 #include "browser/wybor_wojewodztwa.h"
 #include "common/czcionki.h"
@@ -386,4 +387,11 @@ TEST_F(OknoGosci, NazwiskoPonad50ZnakowJestCietePrzyZapisie)
     const R r(baza().mid(R::Rozmiar));
     EXPECT_EQ(r.tekst(R::Nazwisko), QString(50, 'N'));
     EXPECT_EQ(r.tekst(R::Imie), QString(30, 'I'));
+}
+
+TEST_F(OknoGosci, KazdaKontrolkaMaNazweDostepna)
+{
+    otworz();
+    w<QPushButton>("Button2")->click(); // the voivodeship picker too
+    EXPECT_EQ(kontrolkiBezNazwy(okno.get()).join(", ").toStdString(), "");
 }
