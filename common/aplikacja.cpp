@@ -23,4 +23,6 @@ void pokazNaSrodku(QWidget &okno)
     if (QScreen *ekran = okno.screen())
         okno.move(ekran->availableGeometry().center() - okno.frameGeometry().center() + okno.pos());
     okno.show();
+    okno.raise();
+    okno.activateWindow();
 }

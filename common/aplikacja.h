@@ -4,5 +4,5 @@ class QApplication;
 class QWidget;
 
 void przygotujAplikacje(QApplication &app);
-// Shows a main window centred on the screen, at the size its layout gives it.
+// Shows a window centred on the screen, at the size its layout gives it, in front of the others.
 void pokazNaSrodku(QWidget &okno);

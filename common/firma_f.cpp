@@ -1,5 +1,7 @@
 #include "common/firma_f.h"
 
+#include "common/aplikacja.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -87,7 +89,7 @@ void Tfirma_f::otworz()
 {
     setEnabled(true);
     FormCreate();
-    show();
+    pokazNaSrodku(*this);
 }
 
 void Tfirma_f::Button1Click()

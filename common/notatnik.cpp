@@ -1,5 +1,6 @@
 #include "common/notatnik.h"
 
+#include "common/aplikacja.h"
 #include "common/czcionki.h"
 #include "common/plik.h"
 #include "common/sciezki.h"
@@ -115,7 +116,7 @@ void Tlogowania_f::otworz(const QString &plikWzgledny, const QString &podpis)
         QCoreApplication::exit(0);
         return;
     }
-    show();
+    pokazNaSrodku(*this);
 }
 
 QStringList Tlogowania_f::linieMemo() const

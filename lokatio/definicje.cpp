@@ -1,5 +1,6 @@
 #include "lokatio/definicje.h"
 
+#include "common/aplikacja.h"
 #include "common/dialogi.h"
 
 #include <QHBoxLayout>
@@ -115,7 +116,7 @@ void Tdefinicje_f::otworzKonsumpcje()
 {
     setEnabled(true);
     FormCreate();
-    show();
+    pokazNaSrodku(*this);
 }
 
 DefinicjeKonsumpcji Tdefinicje_f::zSiatki() const

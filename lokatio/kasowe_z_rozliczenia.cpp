@@ -1,5 +1,6 @@
 #include "lokatio/kasowe_z_rozliczenia.h"
 
+#include "common/aplikacja.h"
 #include "lokatio/wkp.h"
 
 #include <QTableWidget>
@@ -39,8 +40,7 @@ void otworzDokumentKasowy(Tkp_f &okno, const WypelnienieKasowe &w)
     }
     okno.setEnabled(true);
     okno.FormCreate();
-    okno.show();
-    okno.raise();
+    pokazNaSrodku(okno);
 }
 
 bool kasoweZRozliczenia(Tkp_f &okno, kasa::Rodzaj rodzaj, const QString &korzenFirmy, const GoscSlipu &gosc,
