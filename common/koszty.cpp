@@ -6,6 +6,7 @@
 #include "common/sciezki.h"
 
 #include <algorithm>
+#include <array>
 
 namespace koszty {
 
@@ -13,6 +14,31 @@ namespace {
 
 // Offset of field i (from 0) of array a (from 0) in a record of arrays of n fields.
 constexpr int pozycjaPola(int a, int n, int i) { return (a * n + i) * RozmiarPola; }
+
+// Both files are three arrays of n short text fields; field i of array a holds member a of line i.
+template <class Linia> using PolaLinii = std::array<QString Linia::*, 3>;
+
+template <class Linia> QByteArray doTrzechTablic(const QList<Linia> &linie, int n, const PolaLinii<Linia> &pola)
+{
+    QByteArray b(3 * n * RozmiarPola, '\0');
+    const int ile = std::min<int>(n, int(linie.size()));
+    for (int i = 0; i < ile; ++i)
+        for (int a = 0; a < 3; ++a)
+            wpiszPole(b, pozycjaPola(a, n, i), PojemnoscPola, linie.at(i).*pola[a]);
+    return b;
+}
+
+template <class Linia>
+void zTrzechTablic(const QByteArray &rekord, QList<Linia> &linie, int n, const PolaLinii<Linia> &pola)
+{
+    for (int i = 0; i < n; ++i)
+        for (int a = 0; a < 3; ++a)
+            linie[i].*pola[a] = czytajPole(rekord, pozycjaPola(a, n, i), PojemnoscPola);
+}
+
+const PolaLinii<LiniaKosztu> polaLinii{&LiniaKosztu::opis, &LiniaKosztu::kwota, &LiniaKosztu::stawka};
+const PolaLinii<PozycjaKonsumpcji> polaPozycji{&PozycjaKonsumpcji::nazwa, &PozycjaKonsumpcji::cena,
+                                               &PozycjaKonsumpcji::stawka};
 
 QString katalogKosztow(const QString &korzen, const QString &plik)
 {
@@ -44,28 +70,12 @@ const Kategoria &kategoria(int kod)
 double LiniaKosztu::brutto() const { return czytajKwote(kwota); }
 double LiniaKosztu::vatProcent() const { return czytajKwote(stawka); }
 
-QByteArray doBajtow(const RejestrKosztow &r)
-{
-    QByteArray b(RozmiarRejestru, '\0');
-    const int n = std::min<int>(LiczbaLinii, int(r.linie.size()));
-    for (int i = 0; i < n; ++i) {
-        const LiniaKosztu &l = r.linie.at(i);
-        wpiszPole(b, pozycjaPola(0, LiczbaLinii, i), PojemnoscPola, l.opis);
-        wpiszPole(b, pozycjaPola(1, LiczbaLinii, i), PojemnoscPola, l.kwota);
-        wpiszPole(b, pozycjaPola(2, LiczbaLinii, i), PojemnoscPola, l.stawka);
-    }
-    return b;
-}
+QByteArray doBajtow(const RejestrKosztow &r) { return doTrzechTablic(r.linie, LiczbaLinii, polaLinii); }
 
 RejestrKosztow rejestrZBajtow(const QByteArray &rekord)
 {
     RejestrKosztow r;
-    for (int i = 0; i < LiczbaLinii; ++i) {
-        LiniaKosztu &l = r.linie[i];
-        l.opis = czytajPole(rekord, pozycjaPola(0, LiczbaLinii, i), PojemnoscPola);
-        l.kwota = czytajPole(rekord, pozycjaPola(1, LiczbaLinii, i), PojemnoscPola);
-        l.stawka = czytajPole(rekord, pozycjaPola(2, LiczbaLinii, i), PojemnoscPola);
-    }
+    zTrzechTablic(rekord, r.linie, LiczbaLinii, polaLinii);
     return r;
 }
 
@@ -135,28 +145,12 @@ double sumaKwot(const QList<QString> &kwoty)
     return suma;
 }
 
-QByteArray doBajtow(const DefinicjeKonsumpcji &d)
-{
-    QByteArray b(RozmiarDefinicji, '\0');
-    const int n = std::min<int>(LiczbaPozycji, int(d.pozycje.size()));
-    for (int i = 0; i < n; ++i) {
-        const PozycjaKonsumpcji &p = d.pozycje.at(i);
-        wpiszPole(b, pozycjaPola(0, LiczbaPozycji, i), PojemnoscPola, p.nazwa);
-        wpiszPole(b, pozycjaPola(1, LiczbaPozycji, i), PojemnoscPola, p.cena);
-        wpiszPole(b, pozycjaPola(2, LiczbaPozycji, i), PojemnoscPola, p.stawka);
-    }
-    return b;
-}
+QByteArray doBajtow(const DefinicjeKonsumpcji &d) { return doTrzechTablic(d.pozycje, LiczbaPozycji, polaPozycji); }
 
 DefinicjeKonsumpcji definicjeZBajtow(const QByteArray &rekord)
 {
     DefinicjeKonsumpcji d;
-    for (int i = 0; i < LiczbaPozycji; ++i) {
-        PozycjaKonsumpcji &p = d.pozycje[i];
-        p.nazwa = czytajPole(rekord, pozycjaPola(0, LiczbaPozycji, i), PojemnoscPola);
-        p.cena = czytajPole(rekord, pozycjaPola(1, LiczbaPozycji, i), PojemnoscPola);
-        p.stawka = czytajPole(rekord, pozycjaPola(2, LiczbaPozycji, i), PojemnoscPola);
-    }
+    zTrzechTablic(rekord, d.pozycje, LiczbaPozycji, polaPozycji);
     return d;
 }
 
