@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
+#include <QThread>
 #include <QWidget>
 #include <QTranslator>
 
@@ -25,4 +26,13 @@ void pokazNaSrodku(QWidget &okno)
     okno.show();
     okno.raise();
     okno.activateWindow();
+}
+
+void wygasOkno(QWidget &okno)
+{
+    for (int alfa = 255; alfa >= 10; alfa -= 5) {
+        okno.setWindowOpacity(alfa / 255.0);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(4);
+    }
 }

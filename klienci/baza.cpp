@@ -3,6 +3,7 @@
 #include "browser/przegladarka.h"
 #include "browser/silnik_listy.h"
 #include "browser/wybor_wojewodztwa.h"
+#include "common/aplikacja.h"
 #include "common/czcionki.h"
 #include "common/dialogi.h"
 #include "common/notatnik.h"
@@ -29,7 +30,6 @@
 #include <QListView>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -454,14 +454,7 @@ void Tbaza_f::BitBtn6Click()
 
 void Tbaza_f::Wyjciezprogramu1Click() { BitBtn6Click(); }
 
-void Tbaza_f::Wygaszaj()
-{
-    for (int alfa = 255; alfa >= 10; alfa -= 5) {
-        setWindowOpacity(alfa / 255.0);
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(4);
-    }
-}
+void Tbaza_f::Wygaszaj() { wygasOkno(*this); }
 
 bool Tbaza_f::zapytajIWygas()
 {

@@ -1,5 +1,6 @@
 // Start-up, the stay form, the timers, the settings menu and the end of the program.
 #include "browser/przegladarka.h"
+#include "common/aplikacja.h"
 #include "common/czcionki.h"
 #include "common/dialogi.h"
 #include "common/korzen.h"
@@ -321,11 +322,7 @@ void Tbaza_f::Czcionkadruku1Click()
     ZapiszFonty(QStringLiteral("font_biuro_2007.dat"));
 }
 
-void Tbaza_f::Wygaszaj()
-{
-    for (int alfa = 255; alfa >= 10; alfa -= 5)
-        setWindowOpacity(alfa / 255.0);
-}
+void Tbaza_f::Wygaszaj() { wygasOkno(*this); }
 
 void Tbaza_f::zakoncz(bool zapiszHistorie)
 {
