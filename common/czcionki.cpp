@@ -54,18 +54,22 @@ Wynik zapiszRekordCzcionki(const QString &sciezka, const RekordCzcionki &rekord)
     return plik::zastap(sciezka, rekord.doBajtow());
 }
 
+QFont czcionkaZ(const QString &nazwa, int rozmiar, int styl, QFont f)
+{
+    if (!nazwa.isEmpty())
+        f.setFamily(nazwa);
+    if (rozmiar > 0)
+        f.setPointSize(rozmiar);
+    f.setBold(styl & Pogrubiona);
+    f.setItalic(styl & Pochylona);
+    f.setUnderline(styl & Podkreslona);
+    f.setStrikeOut(styl & Przekreslona);
+    return f;
+}
+
 WyborCzcionki wyborZRekordu(const RekordCzcionki &r)
 {
-    QFont f;
-    if (!r.nazwa.isEmpty())
-        f.setFamily(r.nazwa);
-    if (r.rozmiar > 0)
-        f.setPointSize(r.rozmiar);
-    f.setBold(r.styl & Pogrubiona);
-    f.setItalic(r.styl & Pochylona);
-    f.setUnderline(r.styl & Podkreslona);
-    f.setStrikeOut(r.styl & Przekreslona);
-    return {f, zKoloruWindows(r.kolor)};
+    return {czcionkaZ(r.nazwa, r.rozmiar, r.styl), zKoloruWindows(r.kolor)};
 }
 
 RekordCzcionki rekordZWyboru(const WyborCzcionki &w)

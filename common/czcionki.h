@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 class Drukarka;
@@ -34,6 +35,8 @@ Wynik zapiszRekordCzcionki(const QString &sciezka, const RekordCzcionki &rekord)
 
 // Font dialog values and back: QFont with point size and bold/italic/underline/strike-out, colour apart.
 WyborCzcionki wyborZRekordu(const RekordCzcionki &rekord);
+// A font with the face, size and style bits; an empty face or a size below 1 keeps the base font's.
+QFont czcionkaZ(const QString &nazwa, int rozmiar, int styl, QFont podstawa = QFont());
 RekordCzcionki rekordZWyboru(const WyborCzcionki &wybor);
 
 // The print font of this program: empty name, size 0, plain, black until a font file is read.

@@ -20,16 +20,7 @@ const QString PlikCzcionki = QStringLiteral("font_biuro_2007.dat");
 // The memo shows the print font; an unset face or size (no font file yet) keeps the default.
 void ustawCzcionkeMemo(QPlainTextEdit *memo, const CzcionkaDruku &c)
 {
-    QFont f = memo->font();
-    if (!c.nazwa.isEmpty())
-        f.setFamily(c.nazwa);
-    if (c.rozmiar > 0)
-        f.setPointSize(c.rozmiar);
-    f.setBold(c.styl & Pogrubiona);
-    f.setItalic(c.styl & Pochylona);
-    f.setUnderline(c.styl & Podkreslona);
-    f.setStrikeOut(c.styl & Przekreslona);
-    memo->setFont(f);
+    memo->setFont(czcionkaZ(c.nazwa, c.rozmiar, c.styl, memo->font()));
     QPalette p = memo->palette();
     p.setColor(QPalette::Text, c.kolor);
     memo->setPalette(p);
