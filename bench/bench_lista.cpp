@@ -1,9 +1,9 @@
 // Benchmark of the stay register's list: build, sort and search of a large base, beside copying the
 // same base file with cp (the file I/O floor).
 //   bench_lista [records]   (100000 by default; runs on the offscreen platform when no display is set)
-#include "browser/przegladarka.h"
+#include "browser/okna/przegladarka.h"
 #include "browser/silnik_listy.h"
-#include "common/dialogi.h"
+#include "common/okna/dialogi.h"
 #include "common/sciezki.h"
 #include "generator_bazy.h"
 #include "lokatio/parametry_rejestru.h"

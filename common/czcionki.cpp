@@ -91,43 +91,35 @@ CzcionkaDruku &czcionkaDruku()
 
 QString sciezkaCzcionki(const QString &nazwaPliku) { return rozwiaz(QStringLiteral("FONT\\") + nazwaPliku); }
 
-bool CzytajFonty(const QString &nazwaPliku)
+Wynik czytajCzcionkeDruku(const QString &nazwaPliku)
 {
     const QString s = sciezkaCzcionki(nazwaPliku);
     if (!istnieje(s))
-        return true;
+        return Wynik::sukces();
     RekordCzcionki r;
-    if (Wynik w = czytajRekordCzcionki(s, r); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
+    if (Wynik w = czytajRekordCzcionki(s, r); !w)
+        return w;
     zRekordu(czcionkaDruku(), r);
-    return true;
+    return Wynik::sukces();
 }
 
-bool ZapiszFonty(const QString &nazwaPliku)
+Wynik rekordDoWyboru(const QString &nazwaPliku, RekordCzcionki &rekord)
 {
     const QString s = sciezkaCzcionki(nazwaPliku);
-    RekordCzcionki obecny;
-    if (istnieje(s)) {
-        if (Wynik w = czytajRekordCzcionki(s, obecny); !w) {
-            pokazBladPliku(w);
-            return false;
-        }
-    } else {
-        const CzcionkaDruku &c = czcionkaDruku();
-        obecny = {doKoloruWindows(c.kolor), c.nazwa, c.rozmiar, quint8(c.styl)};
-    }
-    const std::optional<WyborCzcionki> wybor = dialogi().czcionka(wyborZRekordu(obecny));
-    if (!wybor)
-        return false;
-    const RekordCzcionki nowy = rekordZWyboru(*wybor);
-    if (Wynik w = zapiszRekordCzcionki(s, nowy); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
+    if (istnieje(s))
+        return czytajRekordCzcionki(s, rekord);
+    const CzcionkaDruku &c = czcionkaDruku();
+    rekord = {doKoloruWindows(c.kolor), c.nazwa, c.rozmiar, quint8(c.styl)};
+    return Wynik::sukces();
+}
+
+Wynik zapiszCzcionkeDruku(const QString &nazwaPliku, const WyborCzcionki &wybor)
+{
+    const RekordCzcionki nowy = rekordZWyboru(wybor);
+    if (Wynik w = zapiszRekordCzcionki(sciezkaCzcionki(nazwaPliku), nowy); !w)
+        return w;
     zRekordu(czcionkaDruku(), RekordCzcionki::zBajtow(nowy.doBajtow())); // as the file holds it
-    return true;
+    return Wynik::sukces();
 }
 
 void ustawStylDruku(Drukarka &drukarka)

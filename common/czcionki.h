@@ -2,7 +2,6 @@
 // Font records (76 bytes: colour, face name, size in points, style bits) and the print font: the state
 // every printout takes its font from, the font file "FONT\" + name under the current directory, and the
 // font dialog that chooses it.
-#include "common/dialogi.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -13,6 +12,12 @@
 class Drukarka;
 
 constexpr int ROZMIAR_REKORDU_CZCIONKI = 76;
+
+// A font as the font dialog shows it: the face, size and style in a QFont, the colour apart.
+struct WyborCzcionki {
+    QFont font;
+    QColor kolor;
+};
 
 // Style bits of a font record.
 enum StylCzcionki { Pogrubiona = 1, Pochylona = 2, Podkreslona = 4, Przekreslona = 8 };
@@ -51,13 +56,13 @@ CzcionkaDruku &czcionkaDruku();
 // The print font file's path: "FONT\" + name, relative to the current directory.
 QString sciezkaCzcionki(const QString &nazwaPliku);
 
-// Reads "FONT\" + name into the print font. A missing file changes nothing and is no error. A file that
-// cannot be read shows the standard file-error message, leaves the state and returns false.
-bool CzytajFonty(const QString &nazwaPliku);
-// The font dialog, preset from the file when it exists (otherwise from the print font); on OK the file is
-// rewritten with the choice and the print font follows it. Cancel, or a file error (shown), changes
-// nothing; true when a font was stored.
-bool ZapiszFonty(const QString &nazwaPliku);
+// Reads "FONT\" + name into the print font. A missing file changes nothing and is no error; a file that
+// cannot be read leaves the state as it was.
+[[nodiscard]] Wynik czytajCzcionkeDruku(const QString &nazwaPliku);
+// The font record the font dialog starts from: the file when it exists, otherwise the print font.
+[[nodiscard]] Wynik rekordDoWyboru(const QString &nazwaPliku, RekordCzcionki &rekord);
+// Stores the chosen font in "FONT\" + name; the print font then follows it as the file holds it.
+[[nodiscard]] Wynik zapiszCzcionkeDruku(const QString &nazwaPliku, const WyborCzcionki &wybor);
 
 // "Print style": the print font's own style and colour on the printer canvas.
 void ustawStylDruku(Drukarka &drukarka);

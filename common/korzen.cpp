@@ -1,6 +1,5 @@
 #include "common/korzen.h"
 
-#include "common/dialogi.h"
 #include "common/plik.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
@@ -39,66 +38,37 @@ UstawienieSieci UstawienieSieci::zBajtow(const QByteArray &b)
 
 QString korzenLokalny() { return QDir::currentPath(); }
 
-namespace {
-// Steps 1 to 4 of the network setting: the root and the setting as read (tryb 0 when unreadable).
-QString korzenZUstawienia(UstawienieSieci &u)
+Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u)
 {
     const QString cwd = korzenLokalny();
+    korzen = cwd;
+    u.tryb = 0;
     const QString s = sciezka(cwd, plikSieci);
     if (!istnieje(s)) {
         UstawienieSieci nowe;
         nowe.tryb = 1;
         nowe.lokalna = biezacyKatalog().left(Pojemnosc);
-        if (Wynik w = plik::zastap(s, nowe.bajty()); !w) {
-            pokazBladPliku(w);
-            u.tryb = 0;
-            return cwd;
-        }
+        if (Wynik w = plik::zastap(s, nowe.bajty()); !w)
+            return w;
     }
     QByteArray r;
-    if (Wynik w = plik::czytaj(s, UstawienieSieci::Rozmiar, 0, r); !w) {
-        pokazBladPliku(w);
-        u.tryb = 0;
-        return cwd;
-    }
+    if (Wynik w = plik::czytaj(s, UstawienieSieci::Rozmiar, 0, r); !w)
+        return w;
     u = UstawienieSieci::zBajtow(r);
     if (u.tryb == 1)
-        return QDir::fromNativeSeparators(u.lokalna);
-    if (u.tryb == 2)
-        return QDir::fromNativeSeparators(u.sieciowa);
-    return cwd;
-}
-} // namespace
-
-QString korzenCichy()
-{
-    UstawienieSieci u;
-    return korzenZUstawienia(u);
+        korzen = QDir::fromNativeSeparators(u.lokalna);
+    else if (u.tryb == 2)
+        korzen = QDir::fromNativeSeparators(u.sieciowa);
+    return Wynik::sukces();
 }
 
-bool korzenSprawdzony(QString &korzen)
+bool serwerDostepny(const QString &korzen) { return QFile(sciezka(korzen, plikSieci)).open(QIODevice::ReadOnly); }
+
+Wynik przelaczNaTrybLokalny(const UstawienieSieci &u)
 {
-    UstawienieSieci u;
-    korzen = korzenZUstawienia(u);
-    if (u.tryb != 2)
-        return true;
-    QFile serwer(sciezka(korzen, plikSieci));
-    if (serwer.open(QIODevice::ReadOnly))
-        return true;
-    const bool lokalnie = dialogi().pytanieZTytulem(
-        QStringLiteral("Informacja"),
-        QStringLiteral("Serwer baz danych nie jest dostępny.\nWlącz serwer lub sprawdź połączenia sieci a następnie "
-                       "ponownie uruchom program.\n\nCzy anulować połączenie sieciowe i przełączyć się w tryb "
-                       "lokalny ?"));
-    if (lokalnie) {
-        u.tryb = 1;
-        QByteArray b = u.rekord;
-        b[0] = 1;
-        if (Wynik w = plik::zastap(sciezka(korzenLokalny(), plikSieci), b); !w)
-            pokazBladPliku(w);
-        dialogi().informacja(QStringLiteral("Uruchom ponownie program"));
-    }
-    return false;
+    QByteArray b = u.rekord;
+    b[0] = 1;
+    return plik::zastap(sciezka(korzenLokalny(), plikSieci), b);
 }
 
 Wynik zapiszKonfiguracjeKopii(const QString &R)

@@ -21,11 +21,14 @@ struct UstawienieSieci {
 
 // Local rule: the current directory.
 QString korzenLokalny();
-// Quiet rule: the network setting without the server check (creates siec.dat when missing).
-QString korzenCichy();
-// Checked rule: in network mode an unreachable server asks whether to switch to local mode; either
-// answer ends the program (false: the caller ends at once; the dialogs have been shown).
-bool korzenSprawdzony(QString &korzen);
+// The network setting's rule (steps 1 to 4): siec.dat under the current directory is created when
+// missing, then read; mode 1 gives the local path, 2 the network path, anything else the current
+// directory. On a failure korzen is the current directory and u.tryb is 0.
+[[nodiscard]] Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u);
+// The server check of network mode: the setting file can be opened under the network root.
+bool serwerDostepny(const QString &korzen);
+// Rewrites siec.dat under the current directory in local mode, the rest of the record kept.
+[[nodiscard]] Wynik przelaczNaTrybLokalny(const UstawienieSieci &u);
 
 // Writes skrzyniak_config.dat in the current directory (52 slots of 201 bytes).
 Wynik zapiszKonfiguracjeKopii(const QString &R);

@@ -1,6 +1,5 @@
 #include "common/ustawienia_druku.h"
 
-#include "common/dialogi.h"
 #include "common/plik.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
@@ -15,22 +14,6 @@ QByteArray rekordTekstowy(const QString &tekst)
     return r;
 }
 
-bool edytuj(const QString &sciezkaPliku, const QString &tytul, const QString &pytanie)
-{
-    QString obecny;
-    if (Wynik w = czytajUstawienieTekstowe(sciezkaPliku, obecny); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
-    const std::optional<QString> nowy = dialogi().wprowadz(tytul, pytanie, obecny);
-    if (!nowy)
-        return false;
-    if (Wynik w = zapiszUstawienieTekstowe(sciezkaPliku, *nowy); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
-    return true;
-}
 } // namespace
 
 QString sciezkaStawkiVat(const QString &korzen) { return sciezka(korzen, QStringLiteral("\\Admini\\noclegi_vat.dat")); }
@@ -73,21 +56,7 @@ Wynik czytajTrybDruku(const QString &korzen, int &tryb)
 
 QString opisTrybuDruku(int tryb) { return tryb == 0 ? QStringLiteral("Druk bez PL") : QStringLiteral("Druk PL"); }
 
-bool edytujStawkeVat(const QString &korzen)
+Wynik ustawTrybDruku(const QString &korzen, int tryb)
 {
-    return edytuj(sciezkaStawkiVat(korzen), QStringLiteral("Vat noclegów"), QStringLiteral("Podaj stawkę"));
-}
-
-bool edytujDlugoscStrony(const QString &korzen)
-{
-    return edytuj(sciezkaDlugosciStrony(korzen), QStringLiteral("Długość strony"), QStringLiteral("Podaj liczbę wierszy"));
-}
-
-bool ustawTrybDruku(const QString &korzen, int tryb)
-{
-    if (Wynik w = plik::zastap(sciezkaTrybuDruku(korzen), QByteArray(1, char(tryb == 0 ? 0 : 1))); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
-    return true;
+    return plik::zastap(sciezkaTrybuDruku(korzen), QByteArray(1, char(tryb == 0 ? 0 : 1)));
 }

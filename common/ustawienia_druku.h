@@ -25,11 +25,5 @@ Wynik zapiszUstawienieTekstowe(const QString &sciezka, const QString &tekst);
 Wynik czytajTrybDruku(const QString &korzen, int &tryb);
 QString opisTrybuDruku(int tryb); // "Druk PL" / "Druk bez PL"
 
-// Menu actions: each shows file errors itself with the standard message and returns true when the file
-// was changed.
-// "Vat noclegów" / "Podaj stawkę": reads the rate, asks with it as the value, stores the answer unchecked.
-bool edytujStawkeVat(const QString &korzen);
-// "Długość strony" / "Podaj liczbę wierszy": the same for the page length.
-bool edytujDlugoscStrony(const QString &korzen);
 // Replaces druk.dat with the one byte of the mode (1 or 0).
-bool ustawTrybDruku(const QString &korzen, int tryb);
+[[nodiscard]] Wynik ustawTrybDruku(const QString &korzen, int tryb);

@@ -1,7 +1,5 @@
 #include "common/wynik.h"
 
-#include "common/dialogi.h"
-
 #include <QDir>
 
 QString trescBleduPliku(const Wynik &w)
@@ -9,8 +7,3 @@ QString trescBleduPliku(const Wynik &w)
     return QStringLiteral("Błąd wejścia/wyjścia pliku %1:\n%2").arg(QDir::toNativeSeparators(w.plik), w.powod);
 }
 
-void pokazBladPliku(const Wynik &w)
-{
-    if (!w.ok)
-        dialogi().blad(trescBleduPliku(w));
-}

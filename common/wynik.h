@@ -12,6 +12,5 @@ struct Wynik {
     explicit operator bool() const { return ok; }
 };
 
-// The standard file-error message: a Polish notice naming the file and the reason.
+// The text of the standard file-error message: a Polish notice naming the file and the reason.
 QString trescBleduPliku(const Wynik &w);
-void pokazBladPliku(const Wynik &w);

@@ -1,9 +1,10 @@
 // klienci: the guest base. The data root is the directory the program is started in.
-#include "common/aplikacja.h"
+#include "common/okna/aplikacja.h"
 #include "common/czcionki.h"
 #include "common/korzen.h"
-#include "common/notatnik.h"
-#include "klienci/baza.h"
+#include "common/okna/notatnik.h"
+#include "klienci/okna/baza.h"
+#include "common/okna/czcionka_druku.h"
 
 #include <QApplication>
 

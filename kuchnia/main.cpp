@@ -1,4 +1,4 @@
-#include "common/aplikacja.h"
+#include "common/okna/aplikacja.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // lokatio: the apartment register. Creates its windows in their fixed order and shows the main window.
-#include "common/aplikacja.h"
-#include "lokatio/okna.h"
+#include "common/okna/aplikacja.h"
+#include "lokatio/okna/okna.h"
 
 #include <QApplication>
 

@@ -1,17 +1,13 @@
 #include "lokatio/rozliczenie.h"
 
-#include "common/dialogi.h"
 #include "common/drukarka.h"
 #include "common/kwoty.h"
-#include "common/plotno_qt.h"
 #include "common/slownie.h"
 #include "common/ustawienia_druku.h"
 #include "lokatio/czcionka_wydruku.h"
 #include "lokatio/noce.h"
+#include "ustawienia_budowy.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QPrinter>
 
 namespace {
 
@@ -58,7 +54,7 @@ void naglowekSzczegolow(Strona &s, int y)
 
 } // namespace
 
-QString stopkaRozliczenia() { return QStringLiteral(LOKATIO_STOPKA); }
+QString stopkaRozliczenia() { return budowa::stopka(); }
 
 koszty::RozbicieVat DaneRozliczenia::rozbicie() const
 {
@@ -283,53 +279,26 @@ void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
     drukarka.plotno().zakoncz();
 }
 
-bool przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy)
+Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy)
 {
     Wynik w = czytajFirme(korzenFirmy, d.firma);
     if (w)
         w = czytajUstawienieTekstowe(sciezkaStawkiVat(korzenDanych), d.stawkaNoclegu);
     if (w)
         w = czytajUstawienieTekstowe(sciezkaDlugosciStrony(korzenDanych), d.dlugoscStrony);
-    if (!w) {
-        pokazBladPliku(w);
-        return false;
-    }
-    return true;
+    return w;
 }
 
-bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy, const QString &klucz)
+Wynik czytajRejestrySzczegolow(const QString &korzenDanych, const QString &klucz,
+                               std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry)
 {
-    if (!przygotujRozliczenie(d, korzenDanych, korzenFirmy))
-        return false;
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogi().drukarka(printer))
-        return false;
-    CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
-    d.czcionka = czcionkaDruku();
-    {
-        PlotnoQt plotno(printer);
-        Drukarka drukarka(plotno);
-        rysujRozliczenie(drukarka, d);
-    }
-    if (!dialogi().pytanie(QStringLiteral("Drukować szczegóły ?")))
-        return true;
-    std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> rejestry;
     for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
         const QString s = koszty::sciezkaRejestru(korzenDanych, klucz, k + 1);
         Wynik w = koszty::utworzRejestrGdyBrak(s);
         if (w)
             w = koszty::czytajRejestr(s, rejestry[k]);
-        if (!w) {
-            pokazBladPliku(w);
-            return true;
-        }
+        if (!w)
+            return w;
     }
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        const QFileInfo plik(printer.outputFileName());
-        printer.setOutputFileName(plik.dir().filePath(plik.completeBaseName() + QStringLiteral("_szczegoly.pdf")));
-    }
-    PlotnoQt plotno(printer);
-    Drukarka drukarka(plotno);
-    rysujSzczegoly(drukarka, d, rejestry);
-    return true;
+    return Wynik::sukces();
 }

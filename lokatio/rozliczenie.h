@@ -6,6 +6,7 @@
 #include "common/czcionki.h"
 #include "common/firma.h"
 #include "common/podsumowanie.h"
+#include "common/wynik.h"
 
 #include <array>
 
@@ -51,13 +52,8 @@ void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
                     const std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry);
 
 // Reads the company file (under korzenFirmy), the lodging rate and the page length (under korzenDanych)
-// into d. A file error is shown and false returned.
-bool przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy);
-
-// "Rozliczenie" after the summary has run and d.formularz, d.podsumowanie and d.trybDruku are set:
-// reads the files, shows the print dialog, loads the print font, prints the main page, asks
-// "Drukować szczegóły ?" and on Yes prints the detail list from the ledgers of the key (created empty
-// where missing) on the same printer. A detail list printed to a PDF file goes to a file of its own
-// (name + "_szczegoly.pdf"), so it does not overwrite the main page. False when nothing was printed.
-bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy,
-                       const QString &klucz);
+// into d.
+[[nodiscard]] Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy);
+// The six ledgers of the key for the detail list, each created empty where missing.
+[[nodiscard]] Wynik czytajRejestrySzczegolow(const QString &korzenDanych, const QString &klucz,
+                                             std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry);

@@ -3,7 +3,6 @@
 #include "common/drukarka.h"
 #include "common/kwoty.h"
 #include "common/slownie.h"
-#include "common/wydruk.h"
 #include "lokatio/czcionka_wydruku.h"
 
 namespace {
@@ -116,23 +115,14 @@ void rysujDokumentKasowy(Drukarka &drukarka, const DokumentKasowy &d, const Czci
     drukarka.ZakonczWydruk();
 }
 
-bool wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QString &sciezkaNumeracji)
+Wynik wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QString &sciezkaNumeracji,
+                             const CzcionkaDruku &czcionka)
 {
     kasa::Numeracja n;
-    if (Wynik w = kasa::wezNumer(sciezkaNumeracji, n); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
+    if (Wynik w = kasa::wezNumer(sciezkaNumeracji, n); !w)
+        return w;
     d.numer = QString::number(n.numer);
     d.rozszerzenie = n.rozszerzenie;
-    CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
-    rysujDokumentKasowy(drukarka, d, czcionkaWydruku(czcionkaDruku()));
-    return true;
-}
-
-bool drukujDokumentKasowy(DokumentKasowy &d, const QString &sciezkaNumeracji)
-{
-    bool wziety = false;
-    drukuj([&](Drukarka &drukarka) { wziety = wydrukujDokumentKasowy(drukarka, d, sciezkaNumeracji); });
-    return wziety;
+    rysujDokumentKasowy(drukarka, d, czcionkaWydruku(czcionka));
+    return Wynik::sukces();
 }

@@ -2,6 +2,7 @@
 // The cash document printout: the same KP or KW document twice on one page, the lower copy 140 grid
 // units below the upper one. Printing consumes a number from the kind's numbering file.
 #include "common/czcionki.h"
+#include "common/wynik.h"
 #include "lokatio/dokument_kasowy.h"
 
 #include <QColor>
@@ -35,10 +36,7 @@ QString slownieDokumentu(const QString &razem);
 void rysujDokumentKasowy(Drukarka &drukarka, const DokumentKasowy &d, const CzcionkaDruku &czcionka);
 
 // What "Drukuj dokument" does once a printer was chosen: takes the number from the numbering file
-// (the document gets the file's number and extension), loads the print font and draws the page.
-// When the number cannot be taken the error is shown, nothing is printed and false is returned.
-bool wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QString &sciezkaNumeracji);
-
-// The whole printout: the print dialog first (Cancel: nothing printed, no number used), then the above.
-// True when a number was taken (d then holds it).
-bool drukujDokumentKasowy(DokumentKasowy &d, const QString &sciezkaNumeracji);
+// (the document gets the file's number and extension) and draws the page in the print font. When the
+// number cannot be taken nothing is drawn.
+[[nodiscard]] Wynik wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QString &sciezkaNumeracji,
+                                           const CzcionkaDruku &czcionka);

@@ -1,7 +1,7 @@
 #pragma once
 // Scripted answers for the dialog seam. Every dialog shown is recorded; answers are taken in order,
 // and a dialog with no scripted answer fails the test and gets the safe answer (No / Cancel).
-#include "common/dialogi.h"
+#include "common/okna/dialogi.h"
 
 #include <QStringList>
 #include <deque>

@@ -1,5 +1,6 @@
-// Test entry point: a QApplication on the offscreen platform, Polish locale, then GoogleTest.
-#include <QApplication>
+// Test entry point of the core tests: a QGuiApplication (fonts and images, no widgets) on the offscreen
+// platform, Polish locale, then GoogleTest.
+#include <QGuiApplication>
 #include <QLocale>
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,468 @@
+#include "browser/okna/przegladarka.h"
+
+#include "browser/silnik_listy.h"
+#include "common/czcionki.h"
+#include "common/okna/dialogi.h"
+#include "common/plik.h"
+#include "common/sciezki.h"
+#include "common/okna/blad_pliku.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QStringListModel>
+
+namespace {
+QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis, const QString &podpowiedz = {})
+{
+    auto *b = new QPushButton(podpis, rodzic);
+    b->setObjectName(nazwa);
+    b->setAccessibleName(QString(podpis).remove('&'));
+    if (!podpowiedz.isEmpty())
+        b->setToolTip(podpowiedz);
+    return b;
+}
+
+QAction *akcja(QObject *rodzic, const QString &nazwa, const QString &podpis, bool zaznaczalna)
+{
+    auto *a = new QAction(podpis, rodzic);
+    a->setObjectName(nazwa);
+    a->setCheckable(zaznaczalna);
+    return a;
+}
+
+// Enter in the list shows its record, as a click does.
+class EnterWLiscie : public QObject {
+public:
+    EnterWLiscie(QObject *rodzic, std::function<void()> f) : QObject(rodzic), m_f(std::move(f)) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::KeyPress) {
+            const int k = static_cast<QKeyEvent *>(e)->key();
+            if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+                m_f();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    std::function<void()> m_f;
+};
+} // namespace
+
+Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno, Zdarzenia zdarzenia)
+    : QObject(okno), m_p(parametry), m_z(std::move(zdarzenia))
+{
+    m_lista = new QListView(okno);
+    m_lista->setObjectName(QStringLiteral("lista"));
+    m_lista->setUniformItemSizes(true);
+    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_lista->setTextElideMode(Qt::ElideNone);
+    m_model = new QStringListModel(this);
+    m_lista->setModel(m_model);
+    m_lista->installEventFilter(new EnterWLiscie(this, [this] { listaClick(); }));
+    connect(m_lista, &QListView::clicked, this, [this] { listaClick(); });
+
+    m_label8 = new QLabel(m_p.podpisWszystkie, okno);
+    m_label8->setObjectName(QStringLiteral("Label8"));
+    m_lista->setAccessibleName(m_p.podpisWszystkie);
+    m_label9 = new QLabel(okno);
+    m_label9->setObjectName(QStringLiteral("Label9"));
+    m_label9->setAccessibleName(QStringLiteral("Liczba pozycji"));
+
+    m_etykietaSzukania = new QLabel(QStringLiteral("Wpisz szukane słowo i naciśnij Enter"), okno);
+    m_coszukac = new QLineEdit(okno);
+    m_coszukac->setObjectName(QStringLiteral("coszukac"));
+    m_coszukac->setAccessibleName(m_etykietaSzukania->text());
+    m_etykietaSzukania->setBuddy(m_coszukac);
+    connect(m_coszukac, &QLineEdit::returnPressed, this, &Przegladarka::szukajTekstu);
+    m_enter = przycisk(okno, QStringLiteral("SpeedButton1"), QStringLiteral("Enter"));
+    connect(m_enter, &QPushButton::clicked, this, &Przegladarka::szukajTekstu);
+
+    m_rosnaco = przycisk(okno, QStringLiteral("SpeedButton3"), QStringLiteral("Sortuj rosnąco"));
+    m_malejaco = przycisk(okno, QStringLiteral("SpeedButton2"), QStringLiteral("Sortuj malejąco"));
+    connect(m_rosnaco, &QPushButton::clicked, this, [this] { sortuj(false); });
+    connect(m_malejaco, &QPushButton::clicked, this, [this] { sortuj(true); });
+    m_szukaj = przycisk(okno, QStringLiteral("SpeedButton6"), QStringLiteral("Szukaj"));
+    connect(m_szukaj, &QPushButton::clicked, this, &Przegladarka::otworzFiltr);
+
+    m_nawigacja = {przycisk(okno, QStringLiteral("Button5"), QStringLiteral("<<"), QStringLiteral("Skok na początek bazy")),
+                   przycisk(okno, QStringLiteral("Button6"), QStringLiteral("<"), QStringLiteral("Wertowanie do tyłu")),
+                   przycisk(okno, QStringLiteral("Button7"), QStringLiteral(">"), QStringLiteral("Wertowanie do przodu")),
+                   przycisk(okno, QStringLiteral("Button8"), QStringLiteral(">>"), QStringLiteral("Skok na koniec bazy"))};
+    for (QPushButton *b : m_nawigacja)
+        b->setAccessibleName(b->toolTip());
+    connect(m_nawigacja[0], &QPushButton::clicked, this, &Przegladarka::naPoczatek);
+    connect(m_nawigacja[1], &QPushButton::clicked, this, &Przegladarka::wstecz);
+    connect(m_nawigacja[2], &QPushButton::clicked, this, &Przegladarka::dalej);
+    connect(m_nawigacja[3], &QPushButton::clicked, this, &Przegladarka::naKoniec);
+
+    // The filter panel, shown over the window by "Szukaj".
+    m_panel12 = new QFrame(okno);
+    m_panel12->setObjectName(QStringLiteral("Panel12"));
+    m_panel12->setFrameShape(QFrame::Panel);
+    m_panel12->setFrameShadow(QFrame::Raised);
+    m_panel12->setAutoFillBackground(true);
+    m_panel12->setAccessibleName(QStringLiteral("Filtr informacji"));
+    auto *siatka = new QGridLayout(m_panel12);
+    auto *tytul = new QLabel(QStringLiteral("Filtr informacji"), m_panel12);
+    QFont pogrubiona = tytul->font();
+    pogrubiona.setBold(true);
+    tytul->setFont(pogrubiona);
+    siatka->addWidget(tytul, 0, 0, 1, 2);
+    QString ostatniaEtykieta;
+    for (int i = 0; i < m_p.filtry.size(); ++i) {
+        const FiltrListy &f = m_p.filtry[i];
+        auto *edycja = new QLineEdit(m_panel12);
+        edycja->setObjectName(f.nazwaEdycji);
+        if (!f.etykieta.isEmpty()) {
+            ostatniaEtykieta = f.etykieta;
+            auto *etykieta = new QLabel(f.etykieta, m_panel12);
+            etykieta->setBuddy(edycja);
+            siatka->addWidget(etykieta, i + 1, 0);
+        }
+        edycja->setAccessibleName(ostatniaEtykieta);
+        siatka->addWidget(edycja, i + 1, 1);
+        m_filtry.append(edycja);
+    }
+    auto *b10 = przycisk(m_panel12, QStringLiteral("BitBtn10"), QStringLiteral("Buduj listę przefiltrowaną"));
+    auto *b11 = przycisk(m_panel12, QStringLiteral("BitBtn11"), QStringLiteral("Buduj listę bez filtrów"));
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addWidget(b10);
+    przyciski->addWidget(b11);
+    siatka->addLayout(przyciski, m_p.filtry.size() + 1, 0, 1, 2);
+    siatka->setColumnStretch(1, 1);
+    siatka->setRowStretch(m_p.filtry.size() + 2, 1);
+    connect(b10, &QPushButton::clicked, this, &Przegladarka::budujPrzefiltrowana);
+    connect(b11, &QPushButton::clicked, this, &Przegladarka::budujBezFiltrow);
+    m_panel12->setGeometry(m_p.miejscePanelu);
+    m_panel12->hide();
+
+    // Menu pieces.
+    auto *grupaWidokow = new QActionGroup(this);
+    for (int i = 0; i < m_p.widoki.size(); ++i) {
+        QAction *a = akcja(this, m_p.widoki[i].nazwaMenu, m_p.widoki[i].podpis, true);
+        grupaWidokow->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { wybierzWidok(i + 1); });
+        m_akcjeWidokow.append(a);
+    }
+    m_menuSortowania = new QMenu(QStringLiteral("Sortowanie wpisów"), okno);
+    m_menuSortowania->setObjectName(QStringLiteral("Sortowaniewpisw1"));
+    QMenu *pola = m_menuSortowania->addMenu(QStringLiteral("W/g jakiego pola sortować"));
+    auto *grupaKluczy = new QActionGroup(this);
+    for (int i = 0; i < m_p.klucze.size(); ++i) {
+        QAction *a = akcja(this, m_p.klucze[i].nazwaMenu, m_p.klucze[i].podpis, true);
+        grupaKluczy->addAction(a);
+        pola->addAction(a);
+        connect(a, &QAction::triggered, this, [this, i] { wybierzKlucz(i + 1); });
+        m_akcjeKluczy.append(a);
+    }
+    m_sort1 = akcja(this, QStringLiteral("sort1"), QStringLiteral("Sortowanie rosnące"), false);
+    m_sort2 = akcja(this, QStringLiteral("sort2"), QStringLiteral("Sortowanie malejące"), false);
+    m_menuSortowania->addAction(m_sort1);
+    m_menuSortowania->addAction(m_sort2);
+    connect(m_sort1, &QAction::triggered, this, [this] { sortuj(false); });
+    connect(m_sort2, &QAction::triggered, this, [this] { sortuj(true); });
+    m_czcionka = akcja(this, QStringLiteral("Dopasujczionklisty1"), QStringLiteral("Dopasuj c&zcionkę listy"), false);
+    connect(m_czcionka, &QAction::triggered, this, &Przegladarka::dopasujCzcionke);
+}
+
+void Przegladarka::otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz)
+{
+    m_korzen = korzen;
+    m_pliki = pliki;
+    for (QLineEdit *e : m_filtry)
+        e->clear();
+    m_coszukac->clear();
+    m_przefiltrowana = false;
+    m_zadanieFiltru = false;
+    m_widok = widok;
+    if (widok >= 1 && widok <= m_akcjeWidokow.size())
+        m_akcjeWidokow[widok - 1]->setChecked(true);
+    wybierzKlucz(klucz);
+    pokazCzcionkeZPliku();
+    odswiez();
+}
+
+void Przegladarka::pokazCzcionkeZPliku()
+{
+    const QString s = sciezka(m_korzen, m_pliki.fontListy);
+    if (!istnieje(s)) {
+        m_lista->setFont(QFont());
+        m_lista->setPalette(QPalette());
+        return;
+    }
+    RekordCzcionki r;
+    if (Wynik w = czytajRekordCzcionki(s, r); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    const WyborCzcionki wybor = wyborZRekordu(r);
+    m_lista->setFont(wybor.font);
+    QPalette paleta = m_lista->palette();
+    paleta.setColor(QPalette::Text, wybor.kolor);
+    m_lista->setPalette(paleta);
+}
+
+void Przegladarka::ustawListe(const QStringList &linie)
+{
+    m_model->setStringList(linie);
+    m_label9->setText(QStringLiteral(" %1 poz").arg(linie.size()));
+    zaznacz(linie.isEmpty() ? -1 : 0);
+}
+
+Wynik Przegladarka::budujListe()
+{
+    QStringList linie;
+    const QStringList wzorce = [this] {
+        QStringList w;
+        for (QLineEdit *e : m_filtry)
+            w.append(e->text());
+        return w;
+    }();
+    const Wynik w = silnik::budujListe(m_p, m_korzen, m_pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie);
+    ustawListe(linie);
+    if (!w)
+        pokazBladPliku(w);
+    return w;
+}
+
+void Przegladarka::zaznacz(int wiersz)
+{
+    if (wiersz < 0 || wiersz >= m_model->rowCount()) {
+        m_lista->selectionModel()->clearSelection();
+        m_lista->setCurrentIndex(QModelIndex());
+        return;
+    }
+    const QModelIndex i = m_model->index(wiersz);
+    m_lista->setCurrentIndex(i);
+    m_lista->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    m_lista->scrollTo(i);
+}
+
+int Przegladarka::zaznaczona() const
+{
+    const QModelIndexList wybrane = m_lista->selectionModel()->selectedIndexes();
+    return wybrane.isEmpty() ? -1 : wybrane.first().row();
+}
+
+int Przegladarka::liczbaLinii() const { return m_model->rowCount(); }
+
+QStringList Przegladarka::linie() const { return m_model->stringList(); }
+
+void Przegladarka::listaClick()
+{
+    const int w = zaznaczona();
+    if (w < 0)
+        return;
+    const qint64 n = silnik::pozycjaLinii(m_p, m_model->stringList().at(w));
+    QByteArray rekord;
+    if (Wynik wynik = plik::czytaj(sciezka(m_korzen, m_pliki.baza), m_p.rozmiarRekordu, n - 1, rekord); !wynik) {
+        pokazBladPliku(wynik);
+        return;
+    }
+    m_indeks = n - 1;
+    m_rekord = rekord;
+    if (m_z.podstawDoFormatki)
+        m_z.podstawDoFormatki(rekord);
+}
+
+void Przegladarka::wybierzWidok(int widok)
+{
+    m_widok = widok;
+    budujListe();
+    if (widok >= 1 && widok <= m_akcjeWidokow.size())
+        m_akcjeWidokow[widok - 1]->setChecked(true);
+    listaClick();
+}
+
+void Przegladarka::wybierzKlucz(int klucz)
+{
+    m_klucz = klucz;
+    if (klucz >= 1 && klucz <= m_akcjeKluczy.size())
+        m_akcjeKluczy[klucz - 1]->setChecked(true);
+}
+
+void Przegladarka::sortuj(bool malejaco)
+{
+    if (m_klucz < 1 || m_klucz > m_p.klucze.size())
+        return;
+    if (!dialogi().pytanie(QStringLiteral("Sortować dane w/g pola ") + m_p.klucze[m_klucz - 1].nazwaKlucza +
+                           QStringLiteral(" ?")))
+        return;
+    const Wynik w = silnik::sortuj(m_p, m_korzen, m_pliki, m_klucz, malejaco);
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (!w) {
+        pokazBladPliku(w);
+        return;
+    }
+    budujListe();
+    listaClick();
+}
+
+void Przegladarka::szukajTekstu()
+{
+    const int znaleziona = silnik::szukaj(m_model->stringList(), zaznaczona(), m_coszukac->text());
+    if (znaleziona < 0) {
+        dialogi().informacja(QStringLiteral("Na liście nie ma wpisu zawierającego podany ciąg znaków."));
+        m_coszukac->clear();
+        return;
+    }
+    zaznacz(znaleziona);
+    listaClick();
+}
+
+namespace {
+int ograniczDo(int w, int n) { return std::clamp(w, 0, n - 1); }
+} // namespace
+
+void Przegladarka::naPoczatek()
+{
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (liczbaLinii() == 0)
+        return;
+    zaznacz(0);
+    listaClick();
+}
+
+void Przegladarka::wstecz()
+{
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (liczbaLinii() == 0)
+        return;
+    const int w = zaznaczona();
+    zaznacz(w < 0 ? 0 : ograniczDo(w - 1, liczbaLinii()));
+    listaClick();
+}
+
+void Przegladarka::dalej()
+{
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (liczbaLinii() == 0)
+        return;
+    zaznacz(ograniczDo(zaznaczona() + 1, liczbaLinii()));
+    listaClick();
+}
+
+void Przegladarka::naKoniec()
+{
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (liczbaLinii() == 0)
+        return;
+    zaznacz(liczbaLinii() - 1);
+    listaClick();
+}
+
+void Przegladarka::usunWpis()
+{
+    if (liczbaLinii() <= 1) {
+        dialogi().informacja(QStringLiteral("Nie można skasować ostatniego wpisu."));
+        return;
+    }
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
+        if (Wynik w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks); !w) {
+            pokazBladPliku(w);
+            return;
+        }
+        dialogi().informacja(QStringLiteral("Wpis został usunięty."));
+    }
+    if (m_z.czyscPola)
+        m_z.czyscPola();
+    if (budujListe())
+        listaClick();
+}
+
+void Przegladarka::wlaczNawigacje(bool wl)
+{
+    for (QPushButton *b : m_nawigacja)
+        b->setEnabled(wl);
+    if (m_z.ustawPanele)
+        m_z.ustawPanele(wl);
+}
+
+void Przegladarka::otworzFiltr()
+{
+    wlaczNawigacje(false);
+    if (m_z.czyscPola)
+        m_z.czyscPola();
+    if (m_z.zakonczDodawanie)
+        m_z.zakonczDodawanie();
+    m_panel12->setGeometry(m_p.miejscePanelu);
+    m_panel12->raise();
+    m_panel12->show();
+    m_przefiltrowana = true;
+    odswiez();
+    if (!m_filtry.isEmpty())
+        m_filtry.first()->setFocus();
+}
+
+void Przegladarka::budujPrzefiltrowana()
+{
+    wlaczNawigacje(true);
+    m_panel12->hide();
+    m_zadanieFiltru = true;
+    budujListe();
+    listaClick();
+    m_przefiltrowana = true;
+    m_zadanieFiltru = false;
+    odswiez();
+}
+
+void Przegladarka::budujBezFiltrow()
+{
+    wlaczNawigacje(true);
+    m_panel12->hide();
+    m_zadanieFiltru = false;
+    m_przefiltrowana = false;
+    budujListe();
+    listaClick();
+    odswiez();
+}
+
+void Przegladarka::dopasujCzcionke()
+{
+    const QPalette paleta = m_lista->palette();
+    const std::optional<WyborCzcionki> wybor =
+        dialogi().czcionka(WyborCzcionki{m_lista->font(), paleta.color(QPalette::Text)});
+    if (!wybor)
+        return;
+    if (Wynik w = zapiszRekordCzcionki(sciezka(m_korzen, m_pliki.fontListy), rekordZWyboru(*wybor)); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    m_lista->setFont(wybor->font);
+    QPalette nowa = paleta;
+    nowa.setColor(QPalette::Text, wybor->kolor);
+    m_lista->setPalette(nowa);
+}
+
+void Przegladarka::odswiez()
+{
+    const QString podpis = m_przefiltrowana ? m_p.podpisKlucz : m_p.podpisWszystkie;
+    if (m_label8->text() != podpis) {
+        m_label8->setText(podpis);
+        m_lista->setAccessibleName(podpis);
+    }
+    m_menuSortowania->setEnabled(!m_przefiltrowana);
+    m_sort1->setEnabled(!m_przefiltrowana);
+    m_sort2->setEnabled(!m_przefiltrowana);
+}

@@ -1,0 +1,27 @@
+#include "common/okna/czcionka_druku.h"
+
+#include "common/czcionki.h"
+#include "common/okna/blad_pliku.h"
+#include "common/okna/dialogi.h"
+
+bool CzytajFonty(const QString &nazwaPliku)
+{
+    const Wynik w = czytajCzcionkeDruku(nazwaPliku);
+    pokazBladPliku(w);
+    return w.ok;
+}
+
+bool ZapiszFonty(const QString &nazwaPliku)
+{
+    RekordCzcionki obecny;
+    if (Wynik w = rekordDoWyboru(nazwaPliku, obecny); !w) {
+        pokazBladPliku(w);
+        return false;
+    }
+    const std::optional<WyborCzcionki> wybor = dialogi().czcionka(wyborZRekordu(obecny));
+    if (!wybor)
+        return false;
+    const Wynik w = zapiszCzcionkeDruku(nazwaPliku, *wybor);
+    pokazBladPliku(w);
+    return w.ok;
+}

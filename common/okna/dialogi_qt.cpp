@@ -1,0 +1,83 @@
+#include "common/okna/dialogi_qt.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+QWidget *rodzic() { return QApplication::activeWindow(); }
+Dialogi *zainstalowane = nullptr;
+} // namespace
+
+Dialogi &dialogi()
+{
+    static DialogiQt qt;
+    return zainstalowane ? *zainstalowane : qt;
+}
+
+void ustawDialogi(Dialogi *d) { zainstalowane = d; }
+
+bool DialogiQt::pytanie(const QString &tekst) { return pytanieZTytulem(QStringLiteral("Pytanie"), tekst); }
+
+bool DialogiQt::pytanieZTytulem(const QString &tytul, const QString &tekst)
+{
+    return QMessageBox::question(rodzic(), tytul, tekst, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        == QMessageBox::Yes;
+}
+
+void DialogiQt::informacja(const QString &tekst)
+{
+    QMessageBox::information(rodzic(), QStringLiteral("Informacja"), tekst);
+}
+
+void DialogiQt::blad(const QString &tekst) { QMessageBox::critical(rodzic(), QStringLiteral("Błąd"), tekst); }
+
+std::optional<QString> DialogiQt::wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(rodzic(), tytul, pytanie, QLineEdit::Normal, wartosc, &ok);
+    if (!ok)
+        return std::nullopt;
+    return t;
+}
+
+std::optional<WyborCzcionki> DialogiQt::czcionka(const WyborCzcionki &poczatkowa)
+{
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, poczatkowa.font, rodzic(), QStringLiteral("Czcionka"));
+    if (!ok)
+        return std::nullopt;
+    // Qt's font dialog has no colour; the colour dialog follows it (Cancel keeps the colour).
+    QColor kolor = QColorDialog::getColor(poczatkowa.kolor, rodzic(), QStringLiteral("Kolor czcionki"));
+    if (!kolor.isValid())
+        kolor = poczatkowa.kolor;
+    return WyborCzcionki{f, kolor};
+}
+
+bool DialogiQt::drukarka(QPrinter &printer)
+{
+    QPrintDialog d(&printer, rodzic());
+    d.setWindowTitle(QStringLiteral("Drukowanie"));
+    return d.exec() == QDialog::Accepted;
+}
+
+std::optional<QString> DialogiQt::otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr)
+{
+    const QString f = QFileDialog::getOpenFileName(rodzic(), tytul, katalog, filtr);
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}
+
+std::optional<QString> DialogiQt::zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr)
+{
+    const QString f = QFileDialog::getSaveFileName(rodzic(), tytul, katalog, filtr);
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}

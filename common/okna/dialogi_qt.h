@@ -1,0 +1,16 @@
+#pragma once
+#include "common/okna/dialogi.h"
+
+// The real dialogs on Qt's standard widgets, with Polish captions.
+class DialogiQt : public Dialogi {
+public:
+    bool pytanie(const QString &tekst) override;
+    bool pytanieZTytulem(const QString &tytul, const QString &tekst) override;
+    void informacja(const QString &tekst) override;
+    void blad(const QString &tekst) override;
+    std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;
+    std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) override;
+    bool drukarka(QPrinter &printer) override;
+    std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+    std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+};

@@ -1,0 +1,481 @@
+#include "klienci/okna/baza.h"
+
+#include "browser/okna/przegladarka.h"
+#include "browser/silnik_listy.h"
+#include "browser/okna/wybor_wojewodztwa.h"
+#include "common/okna/aplikacja.h"
+#include "common/czcionki.h"
+#include "common/okna/dialogi.h"
+#include "common/okna/notatnik.h"
+#include "common/plik.h"
+#include "common/rekord_goscia.h"
+#include "common/sciezki.h"
+#include "common/okna/wydruk.h"
+#include "common/zegar.h"
+#include "klienci/parametry_gosci.h"
+#include "klienci/wydruki.h"
+#include "common/okna/blad_pliku.h"
+#include "common/okna/czcionka_druku.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace klienci {
+
+namespace {
+const QString PlikCzcionkiDruku = QStringLiteral("font_biuro_2007.dat");
+const QRect MiejsceWyboru(8, 32, 441, 433);
+
+QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis)
+{
+    auto *b = new QPushButton(podpis, rodzic);
+    b->setObjectName(nazwa);
+    b->setAccessibleName(QString(podpis).remove('&'));
+    return b;
+}
+
+QFrame *panel(QWidget *rodzic, const QString &nazwa, const QRect &miejsce)
+{
+    auto *p = new QFrame(rodzic);
+    p->setObjectName(nazwa);
+    p->setFrameShape(QFrame::StyledPanel);
+    p->setGeometry(miejsce);
+    return p;
+}
+
+QAction *akcja(QMenu *menu, const QString &nazwa, const QString &podpis)
+{
+    QAction *a = menu->addAction(podpis);
+    a->setObjectName(nazwa);
+    return a;
+}
+} // namespace
+
+Tbaza_f::Tbaza_f(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("baza_f"));
+    m_srodek = new QWidget(this);
+    m_srodek->setFixedSize(979, 504);
+    setCentralWidget(m_srodek);
+
+    Przegladarka::Zdarzenia z;
+    z.podstawDoFormatki = [this](const QByteArray &r) { PodstawDoFormatki(r); };
+    z.czyscPola = [this] { CzyscPola(); };
+    z.zakonczDodawanie = [this] { zakonczDodawanie(); };
+    z.ustawPanele = [this](bool wl) {
+        m_panel1->setEnabled(wl);
+        m_panel2->setEnabled(wl);
+    };
+    m_przegladarka = new Przegladarka(parametryGosci(), m_srodek, z);
+
+    m_panel1 = panel(m_srodek, QStringLiteral("Panel1"), QRect(4, 4, 452, 496));
+    m_panel1->setAccessibleName(QStringLiteral("Lista gości"));
+    m_panel2 = panel(m_srodek, QStringLiteral("Panel2"), QRect(460, 4, 515, 496));
+    m_panel2->setAccessibleName(QStringLiteral("Dane gościa"));
+    zbudujPanelListy();
+    zbudujFormatke();
+    zbudujMenu();
+    m_wybor = new WyborWojewodztwa(m_srodek, m_pola[RekordGoscia::Wojewodztwo]);
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(100);
+    connect(m_timer, &QTimer::timeout, this, &Tbaza_f::Timer1Timer);
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    FormCreate();
+}
+
+void Tbaza_f::zbudujPanelListy()
+{
+    Przegladarka &p = *m_przegladarka;
+    QFont pogrubiona = p.label8()->font();
+    pogrubiona.setBold(true);
+    p.label8()->setFont(pogrubiona);
+    p.label8()->setBuddy(p.lista());
+
+    auto *uklad = new QVBoxLayout(m_panel1);
+    uklad->addWidget(p.label8());
+    uklad->addWidget(p.lista(), 1);
+
+    auto *sortowanie = new QHBoxLayout;
+    sortowanie->addWidget(p.przyciskSzukaj());
+    sortowanie->addWidget(p.przyciskRosnaco());
+    sortowanie->addWidget(p.przyciskMalejaco());
+    uklad->addLayout(sortowanie);
+
+    uklad->addWidget(p.etykietaSzukania());
+    auto *szukanie = new QHBoxLayout;
+    szukanie->addWidget(p.coszukac(), 1);
+    szukanie->addWidget(p.przyciskEnter());
+    uklad->addLayout(szukanie);
+
+    auto *nawigacja = new QHBoxLayout;
+    for (QPushButton *b : p.nawigacja())
+        nawigacja->addWidget(b);
+    uklad->addLayout(nawigacja);
+}
+
+void Tbaza_f::zbudujFormatke()
+{
+    Przegladarka &p = *m_przegladarka;
+    m_zegar = new QLabel(m_panel2);
+    m_zegar->setObjectName(QStringLiteral("Label6"));
+    m_zegar->setAccessibleName(QStringLiteral("Zegar"));
+    m_zegar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *gora = new QHBoxLayout;
+    gora->addWidget(p.label9());
+    gora->addStretch(1);
+    gora->addWidget(m_zegar);
+
+    auto *grupa = new QGroupBox(QStringLiteral("Dane gościa"), m_panel2);
+    auto *siatka = new QGridLayout(grupa);
+    const QString etykiety[RekordGoscia::LiczbaPol] = {
+        QStringLiteral("Nazwisko"),    QStringLiteral("Imie"),   QStringLiteral("Adres"),
+        QStringLiteral("Miejscowość"), QStringLiteral("Województwo"), QStringLiteral("E-mail"),
+        QStringLiteral("Telefon")};
+    for (int i = 0; i < RekordGoscia::LiczbaPol; ++i) {
+        auto *e = new QLineEdit(grupa);
+        e->setObjectName(QString::fromLatin1(RekordGoscia::nazwa(RekordGoscia::Pole(i))));
+        e->setAccessibleName(etykiety[i]);
+        auto *l = new QLabel(etykiety[i], grupa);
+        l->setBuddy(e);
+        siatka->addWidget(l, i, 0);
+        siatka->addWidget(e, i, 1);
+        m_pola.append(e);
+    }
+    m_pytajnik = przycisk(grupa, QStringLiteral("Button2"), QStringLiteral("?"));
+    m_pytajnik->setAccessibleName(QStringLiteral("Lista województw"));
+    m_pytajnik->setToolTip(QStringLiteral("Lista województw"));
+    m_pytajnik->setFixedWidth(28);
+    siatka->addWidget(m_pytajnik, RekordGoscia::Wojewodztwo, 2);
+    siatka->setColumnStretch(1, 1);
+    connect(m_pytajnik, &QPushButton::clicked, this, &Tbaza_f::Button2Click);
+
+    m_dodaj = przycisk(m_panel2, QStringLiteral("SpeedButton7"), QStringLiteral("Dodaj wpis"));
+    m_zapisz = przycisk(m_panel2, QStringLiteral("SpeedButton5"), QStringLiteral("Zapisz"));
+    m_usun = przycisk(m_panel2, QStringLiteral("SpeedButton4"), QStringLiteral("Usuń z listy"));
+    m_koniec = przycisk(m_srodek, QStringLiteral("BitBtn6"), QStringLiteral("&Koniec"));
+    connect(m_dodaj, &QPushButton::clicked, this, &Tbaza_f::SpeedButton7Click);
+    connect(m_zapisz, &QPushButton::clicked, this, &Tbaza_f::SpeedButton5Click);
+    connect(m_usun, &QPushButton::clicked, this, &Tbaza_f::SpeedButton4Click);
+    connect(m_koniec, &QPushButton::clicked, this, &Tbaza_f::BitBtn6Click);
+
+    auto *przyciski = new QHBoxLayout;
+    przyciski->addWidget(m_dodaj);
+    przyciski->addWidget(m_zapisz);
+    przyciski->addWidget(m_usun);
+
+    auto *uklad = new QVBoxLayout(m_panel2);
+    uklad->addLayout(gora);
+    uklad->addWidget(grupa);
+    uklad->addLayout(przyciski);
+    uklad->addStretch(1);
+    // "Koniec" stays usable while the filter panel disables both panels.
+    m_koniec->setGeometry(m_panel2->geometry().right() - 110, m_panel2->geometry().bottom() - 40, 100, 30);
+    m_koniec->raise();
+}
+
+void Tbaza_f::zbudujMenu()
+{
+    Przegladarka &p = *m_przegladarka;
+    QMenuBar *pasek = menuBar();
+
+    QMenu *baza = pasek->addMenu(QStringLiteral("&Baza"));
+    baza->addMenu(p.menuSortowania());
+    baza->addSeparator();
+    connect(akcja(baza, QStringLiteral("Wyjciezprogramu1"), QStringLiteral("&Wyjście z programu")),
+            &QAction::triggered, this, &Tbaza_f::Wyjciezprogramu1Click);
+
+    QMenu *edycja = pasek->addMenu(QStringLiteral("&Edycja"));
+    connect(akcja(edycja, QStringLiteral("e1"), QStringLiteral("Zapamiętaj wpis")), &QAction::triggered, this,
+            &Tbaza_f::e1Click);
+    connect(akcja(edycja, QStringLiteral("e2"), QStringLiteral("Wstaw wpis")), &QAction::triggered, this,
+            &Tbaza_f::e2Click);
+
+    QMenu *widok = pasek->addMenu(QStringLiteral("&Widok"));
+    widok->addActions(p.akcjeWidokow());
+    widok->addSeparator();
+    m_d1 = akcja(widok, QStringLiteral("d1"), QStringLiteral("Pokaż &datę"));
+    m_d2 = akcja(widok, QStringLiteral("d2"), QStringLiteral("Pokaż &czas"));
+    m_d1->setCheckable(true);
+    m_d2->setCheckable(true);
+    connect(m_d1, &QAction::triggered, this, &Tbaza_f::d1Click);
+    connect(m_d2, &QAction::triggered, this, &Tbaza_f::d2Click);
+    widok->addSeparator();
+    widok->addAction(p.akcjaCzcionkiListy());
+
+    QMenu *wydruki = pasek->addMenu(QStringLiteral("Wyd&ruki"));
+    connect(akcja(wydruki, QStringLiteral("Czcionkadruku1"), QStringLiteral("Czcionka druku")), &QAction::triggered,
+            this, &Tbaza_f::Czcionkadruku1Click);
+    connect(akcja(wydruki, QStringLiteral("Wydrukaktualnejlisty1"), QStringLiteral("Wydruk szczegółowy listy")),
+            &QAction::triggered, this, &Tbaza_f::Wydrukaktualnejlisty1Click);
+    QMenu *rekord = wydruki->addMenu(QStringLiteral("Wydruk aktualnego rekordu"));
+    connect(akcja(rekord, QStringLiteral("Nadrukarce1"), QStringLiteral("Na drukarce")), &QAction::triggered, this,
+            &Tbaza_f::Nadrukarce1Click);
+    connect(akcja(rekord, QStringLiteral("Dopliku1"), QStringLiteral("Do pliku")), &QAction::triggered, this,
+            &Tbaza_f::Dopliku1Click);
+
+    QMenu *dodatki = pasek->addMenu(QStringLiteral("&Dodatki"));
+    connect(akcja(dodatki, QStringLiteral("Notatnik1"), QStringLiteral("&Notatnik")), &QAction::triggered, this,
+            &Tbaza_f::Notatnik1Click);
+
+    m_menu = {baza, edycja, widok, wydruki, dodatki};
+}
+
+void Tbaza_f::FormCreate()
+{
+    setWindowTitle(QStringLiteral("Baza gości"));
+    m_korzen = QDir::currentPath();
+    m_przegladarka->coszukac()->clear();
+    m_przegladarka->label9()->clear();
+    for (QMenu *m : m_menu)
+        m->menuAction()->setEnabled(false);
+    CzyscPola();
+    Inicjacja();
+}
+
+void Tbaza_f::Inicjacja()
+{
+    // Filter edits, search text, sort key 1, view 1, filtered flag off and the list font.
+    m_przegladarka->otworz(m_korzen, plikiGosci(), 1, 1);
+    d2Click();
+    m_timer->start();
+    m_dodawanie = false;
+    m_dodaj->setText(QStringLiteral("Dodaj wpis"));
+    if (Wynik w = goscie::utworzBazeGdyBrak(m_korzen); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    m_przegladarka->ustawBiezacyIndeks(0);
+    CzyscPola();
+    BudujListe();
+    m_przegladarka->listaClick();
+    m_przegladarka->wlaczNawigacje(true);
+    for (QMenu *m : m_menu)
+        m->menuAction()->setEnabled(true);
+    Timer1Timer();
+}
+
+void Tbaza_f::CzyscPola()
+{
+    for (QLineEdit *e : m_pola)
+        e->clear();
+}
+
+void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
+{
+    const RekordGoscia r(rekord);
+    m_rekord = r.bajty();
+    const QStringList t = r.teksty();
+    for (int i = 0; i < m_pola.size(); ++i)
+        m_pola[i]->setText(t[i]);
+}
+
+void Tbaza_f::PodstawDoPliku()
+{
+    RekordGoscia r = m_dodawanie ? RekordGoscia() : RekordGoscia(m_rekord);
+    r.ustawWszystkie(tekstyFormatki());
+    m_rekord = r.bajty();
+}
+
+QStringList Tbaza_f::tekstyFormatki() const
+{
+    QStringList t;
+    for (QLineEdit *e : m_pola)
+        t.append(e->text());
+    return t;
+}
+
+Wynik Tbaza_f::BudujListe() { return m_przegladarka->budujListe(); }
+
+void Tbaza_f::zakonczDodawanie()
+{
+    m_dodawanie = false;
+    m_dodaj->setText(QStringLiteral("Dodaj wpis"));
+    m_dodaj->setAccessibleName(m_dodaj->text());
+    Timer1Timer();
+}
+
+void Tbaza_f::zaznaczIPokaz(int wiersz)
+{
+    m_przegladarka->zaznacz(wiersz);
+    m_przegladarka->listaClick();
+}
+
+void Tbaza_f::SpeedButton7Click()
+{
+    if (m_dodawanie) {
+        m_przegladarka->listaClick();
+        zakonczDodawanie();
+        return;
+    }
+    CzyscPola();
+    m_dodawanie = true;
+    m_dodaj->setText(QStringLiteral("Zaniechaj"));
+    m_dodaj->setAccessibleName(m_dodaj->text());
+    Timer1Timer();
+}
+
+void Tbaza_f::SpeedButton5Click()
+{
+    const bool nowy = m_dodawanie;
+    if (dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"))) {
+        PodstawDoPliku();
+        Wynik w;
+        if (nowy) {
+            w = goscie::zapamietaj(m_korzen, m_rekord);
+            if (w)
+                w = goscie::dopisz(m_korzen, m_rekord);
+        } else {
+            w = goscie::zapiszWMiejscu(m_korzen, m_przegladarka->biezacyIndeks(), m_rekord);
+        }
+        if (!w) {
+            pokazBladPliku(w);
+            return;
+        }
+        BudujListe();
+        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : int(m_przegladarka->biezacyIndeks()));
+    }
+    m_przegladarka->listaClick();
+    zakonczDodawanie();
+}
+
+void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
+
+void Tbaza_f::e1Click()
+{
+    PodstawDoPliku();
+    if (Wynik w = goscie::zapamietaj(m_korzen, m_rekord); !w)
+        pokazBladPliku(w);
+}
+
+void Tbaza_f::e2Click()
+{
+    QByteArray r;
+    if (Wynik w = goscie::czytajZapamietany(m_korzen, r); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    PodstawDoFormatki(r);
+}
+
+void Tbaza_f::Button2Click() { m_wybor->pokaz(MiejsceWyboru); }
+
+void Tbaza_f::d1Click()
+{
+    m_pokazDate = true;
+    m_d1->setChecked(true);
+    m_d2->setChecked(false);
+    Timer1Timer();
+}
+
+void Tbaza_f::d2Click()
+{
+    m_pokazDate = false;
+    m_d1->setChecked(false);
+    m_d2->setChecked(true);
+    Timer1Timer();
+}
+
+void Tbaza_f::Timer1Timer()
+{
+    m_przegladarka->lista()->setEnabled(!m_dodawanie);
+    const QDateTime teraz = zegar().teraz();
+    const QLocale l;
+    m_zegar->setText(m_pokazDate ? l.toString(teraz.date(), QLocale::ShortFormat)
+                                 : l.toString(teraz.time(), QStringLiteral("HH:mm:ss")));
+    m_przegladarka->odswiez();
+}
+
+void Tbaza_f::Notatnik1Click()
+{
+    if (m_notatnik)
+        m_notatnik->otworz(QString::fromLatin1(goscie::Notatki), QStringLiteral("Moje notatki"));
+}
+
+void Tbaza_f::Czcionkadruku1Click() { ZapiszFonty(PlikCzcionkiDruku); }
+
+void Tbaza_f::Wydrukaktualnejlisty1Click()
+{
+    if (m_przegladarka->liczbaLinii() == 0)
+        return;
+    QList<QByteArray> rekordy;
+    if (Wynik w = plik::czytajWszystkie(sciezka(m_korzen, goscie::Lista), RekordGoscia::Rozmiar, rekordy); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    drukuj([&rekordy](Drukarka &d) {
+        if (CzytajFonty(PlikCzcionkiDruku))
+            drukujListe(d, rekordy);
+    });
+}
+
+void Tbaza_f::Nadrukarce1Click()
+{
+    const QStringList teksty = tekstyFormatki();
+    drukuj([&teksty](Drukarka &d) {
+        if (CzytajFonty(PlikCzcionkiDruku))
+            drukujKarte(d, teksty);
+    });
+}
+
+void Tbaza_f::Dopliku1Click()
+{
+    std::optional<QString> wybrany =
+        dialogi().zapiszPlik(QStringLiteral("Zapisz kartę gościa"), m_korzen, QStringLiteral("Pliki tekstowe (*.txt)"));
+    if (!wybrany || wybrany->isEmpty())
+        return;
+    QString s = *wybrany;
+    if (QFileInfo(s).suffix().isEmpty())
+        s += QStringLiteral(".txt");
+    if (Wynik w = zapiszKarte(s, tekstyFormatki()); !w)
+        pokazBladPliku(w);
+}
+
+void Tbaza_f::BitBtn6Click()
+{
+    if (zapytajIWygas())
+        close();
+}
+
+void Tbaza_f::Wyjciezprogramu1Click() { BitBtn6Click(); }
+
+void Tbaza_f::Wygaszaj() { wygasOkno(*this); }
+
+bool Tbaza_f::zapytajIWygas()
+{
+    if (!dialogi().pytanie(QStringLiteral("Koniec pracy ?")))
+        return false;
+    Wygaszaj();
+    setEnabled(false);
+    m_timer->stop();
+    m_zakonczony = true;
+    return true;
+}
+
+// Closing the window any other way asks the same question; nothing is written at exit.
+void Tbaza_f::closeEvent(QCloseEvent *e)
+{
+    if (m_zakonczony || zapytajIWygas())
+        e->accept();
+    else
+        e->ignore();
+}
+
+} // namespace klienci

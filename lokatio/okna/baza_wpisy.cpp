@@ -1,0 +1,172 @@
+// The life of an entry: add, save, delete, remember and insert, check-out.
+#include "browser/okna/przegladarka.h"
+#include "browser/silnik_listy.h"
+#include "common/okna/dialogi.h"
+#include "common/plik.h"
+#include "common/sciezki.h"
+#include "lokatio/okna/baza.h"
+#include "lokatio/parametry_rejestru.h"
+#include "common/okna/blad_pliku.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString PlikNowegoWpisu = QStringLiteral("\\DANE\\wpis.dat");
+const QString PlikZapamietanego = QStringLiteral("\\DANE\\wpis_pam.dat");
+
+// Writes one record of a base file in place (or appends it) under the lock that sorting and deleting
+// take while they replace the file, so the write cannot fall into a file being replaced.
+Wynik zapiszRekordBazy(const QString &sciezkaBazy, bool dopisz, qint64 k, const QByteArray &rekord)
+{
+    BlokadaPliku blokada(sciezkaBazy);
+    if (!blokada.wziete())
+        return blokada.blad(sciezkaBazy);
+    if (dopisz)
+        return plik::dopisz(sciezkaBazy, RekordPobytu::Rozmiar, rekord);
+    return plik::zapisz(sciezkaBazy, RekordPobytu::Rozmiar, k, rekord);
+}
+
+} // namespace
+
+void Tbaza_f::zakonczDodawanie()
+{
+    m_dodawanie = false;
+    m_idZeWstawienia = false;
+    m_dodaj->setText(QStringLiteral("Dodaj wpis"));
+    m_dodaj->setAccessibleName(QStringLiteral("Dodaj wpis"));
+}
+
+Wynik Tbaza_f::zapiszWBazie(bool nowy, const QByteArray &rekord, qint64 &pozycja)
+{
+    pozycja = m_przegladarka->biezacyIndeks();
+    return zapiszRekordBazy(sciezka(m_korzen, m_zestaw.baza), nowy, pozycja, rekord);
+}
+
+void Tbaza_f::SpeedButton7Click()
+{
+    if (czyscKoszty)
+        czyscKoszty();
+    if (m_dodawanie) {
+        m_przegladarka->listaClick();
+        zakonczDodawanie();
+        return;
+    }
+    CzyscPola();
+    m_dodawanie = true;
+    m_idZeWstawienia = false;
+    m_dodaj->setText(QStringLiteral("Zaniechaj"));
+    m_dodaj->setAccessibleName(QStringLiteral("Zaniechaj"));
+    // The identifier shown is the counter as it stands; it is taken only when the entry is saved.
+    qint32 c = 0;
+    if (Wynik w = czytajLicznik(m_korzen, m_zestaw, c); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    m_label12->setText(QString::number(c));
+}
+
+void Tbaza_f::SpeedButton5Click()
+{
+    const bool nowy = m_dodawanie;
+    const bool tak =
+        dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"));
+    if (tak) {
+        PodstawDoPliku();
+        if (nowy) {
+            // The counter is taken now, under its lock; the entry carries the identifier actually given,
+            // unless "Wstaw wpis" gave it the remembered entry's identifier.
+            qint32 c = 0;
+            if (Wynik w = wezIdentyfikator(m_korzen, m_zestaw, c); !w) {
+                pokazBladPliku(w);
+                return;
+            }
+            if (!m_idZeWstawienia) {
+                m_label12->setText(QString::number(c));
+                RekordPobytu r(m_rekord);
+                r.ustaw(RekordPobytu::Id, identyfikator());
+                m_rekord = r.bajty();
+            }
+            if (Wynik w = plik::zastap(sciezka(m_korzen, PlikNowegoWpisu), m_rekord); !w) {
+                pokazBladPliku(w);
+                return;
+            }
+        }
+        qint64 pozycja = 0;
+        if (Wynik w = zapiszWBazie(nowy, m_rekord, pozycja); !w) {
+            pokazBladPliku(w);
+            return;
+        }
+        if (!m_przegladarka->budujListe()) // the browser has shown the error
+            return;
+        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : static_cast<int>(pozycja));
+    }
+    m_przegladarka->listaClick();
+    zakonczDodawanie();
+}
+
+void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
+
+void Tbaza_f::e1Click()
+{
+    PodstawDoPliku();
+    if (Wynik w = plik::zastap(sciezka(m_korzen, PlikZapamietanego), m_rekord); !w)
+        pokazBladPliku(w);
+}
+
+void Tbaza_f::e2Click()
+{
+    QByteArray rekord;
+    if (Wynik w = plik::czytaj(sciezka(m_korzen, PlikZapamietanego), RekordPobytu::Rozmiar, 0, rekord); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    if (m_dodawanie)
+        m_idZeWstawienia = true;
+    PodstawDoFormatki(rekord);
+}
+
+void Tbaza_f::SpeedButton22Click()
+{
+    // Offered only for a stored entry of the current base: during adding the form holds an unsaved
+    // entry and the current record index names another one.
+    if (m_dodawanie || m_zestaw.archiwum)
+        return;
+    if (!dialogi().pytanie(QStringLiteral(
+            "Wymeldowanie spowoduje przeniesienia wpisu do archiwum z jednoczesnym wykasowaniem danych w bazie "
+            "apartamentów. Kontynuować operację wymeldowania? ?")))
+        return;
+    const ZestawBazy archiwum = ZestawBazy::archiwalna();
+    if (Wynik w = utworzBazeGdyBrak(m_korzen, archiwum); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    const RekordPobytu pobyt = rekordZFormularza(QByteArray(RekordPobytu::Rozmiar, '\0'));
+    if (Wynik w = zapiszRekordBazy(sciezka(m_korzen, archiwum.baza), true, 0, pobyt.bajty()); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    const QString apartament = m_pola[RekordPobytu::Apartament]->text();
+    CzyscPola();
+    m_pola[RekordPobytu::Apartament]->setText(apartament);
+    qint32 c = 0;
+    if (Wynik w = wezIdentyfikator(m_korzen, m_zestaw, c); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    m_label12->setText(QString::number(c));
+    RekordPobytu pusty;
+    pusty.ustaw(RekordPobytu::Id, identyfikator());
+    pusty.ustaw(RekordPobytu::Apartament, apartament);
+    qint64 pozycja = 0;
+    if (Wynik w = zapiszWBazie(false, pusty.bajty(), pozycja); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    if (!m_przegladarka->budujListe()) // the browser has shown the error
+        return;
+    m_przegladarka->listaClick();
+}

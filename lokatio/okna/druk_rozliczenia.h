@@ -1,0 +1,11 @@
+#pragma once
+// Printing the settlement from the cost panel.
+#include "lokatio/rozliczenie.h"
+
+// "Rozliczenie" after the summary has run and d.formularz, d.podsumowanie and d.trybDruku are set:
+// reads the files, shows the print dialog, loads the print font, prints the main page, asks
+// "Drukować szczegóły ?" and on Yes prints the detail list from the ledgers of the key (created empty
+// where missing) on the same printer. A detail list printed to a PDF file goes to a file of its own
+// (name + "_szczegoly.pdf"), so it does not overwrite the main page. False when nothing was printed.
+bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy,
+                       const QString &klucz);

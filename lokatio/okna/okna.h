@@ -1,0 +1,27 @@
+#pragma once
+// The windows of lokatio in their start order, each created hidden except the main window, and
+// plugged together: the cost panel, guest exchange, company data, definitions, cash documents, notepad.
+#include "common/okna/firma_f.h"
+#include "common/okna/notatnik.h"
+#include "lokatio/okna/baza.h"
+#include "lokatio/okna/definicje.h"
+#include "lokatio/okna/wkp.h"
+
+class PanelKosztow;
+
+class OknaLokatio {
+public:
+    OknaLokatio();
+    // False when the network data root cannot be reached: the program ends without showing a window.
+    bool gotowe() const { return m_gotowe; }
+
+    Tbaza_f baza;
+    Tfirma_f firma;
+    Tdefinicje_f definicje;
+    Tkp_f kp;
+    Tlogowania_f notatnik;
+
+private:
+    PanelKosztow *m_panel = nullptr;
+    bool m_gotowe = false;
+};

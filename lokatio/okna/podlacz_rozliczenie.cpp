@@ -1,0 +1,60 @@
+#include "lokatio/okna/podlacz_rozliczenie.h"
+
+#include "common/korzen.h"
+#include "common/okna/notatnik.h"
+#include "common/zegar.h"
+#include "lokatio/okna/baza.h"
+#include "lokatio/historia_uruchomien.h"
+#include "lokatio/okna/kasowe_z_rozliczenia.h"
+#include "lokatio/okna/panel_kosztow.h"
+#include "lokatio/okna/druk_rozliczenia.h"
+#include "lokatio/okna/wkp.h"
+#include "common/okna/korzen_okna.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pole(p)->text(); }
+} // namespace
+
+void SpeedButton21Click(Tbaza_f &baza, PanelKosztow &panel)
+{
+    if (!panel.SpeedButton13Click())
+        return;
+    using P = RekordPobytu;
+    DaneRozliczenia d;
+    d.formularz = {tekst(baza, P::Nazwisko), tekst(baza, P::Imie),    tekst(baza, P::Adres),
+                   tekst(baza, P::Miejscowosc), tekst(baza, P::Oddaty), tekst(baza, P::Dodaty),
+                   tekst(baza, P::Ilenocy), tekst(baza, P::Cena),       tekst(baza, P::Razem),
+                   baza.formaPlatnosci()->currentText()};
+    d.podsumowanie = panel.podsumowanie();
+    d.trybDruku = baza.trybDruku();
+    d.dataRozliczenia = historia::tekstDaty(zegar().teraz().date());
+    // The company file follows the network setting, like the envelope window's data root.
+    drukujRozliczenie(d, baza.korzen(), korzenCichy(), baza.identyfikator());
+}
+
+void otworzKasowy(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj rodzaj)
+{
+    if (!panel.SpeedButton13Click())
+        return;
+    using P = RekordPobytu;
+    const GoscSlipu gosc{tekst(baza, P::Imie), tekst(baza, P::Nazwisko), tekst(baza, P::Adres),
+                         tekst(baza, P::Miejscowosc), tekst(baza, P::Razem)};
+    kasoweZRozliczenia(kp, rodzaj, korzenCichy(), gosc, panel.podsumowanie());
+}
+
+void podlaczRozliczenie(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik)
+{
+    QObject::connect(&panel, &PanelKosztow::rozliczenie, &baza, [&baza, &panel] { SpeedButton21Click(baza, panel); });
+    const auto kasowy = [&baza, &panel, &kp](kasa::Rodzaj r) { return [&baza, &panel, &kp, r] { otworzKasowy(baza, panel, kp, r); }; };
+    QObject::connect(&panel, &PanelKosztow::kp, &baza, kasowy(kasa::KP));
+    QObject::connect(&panel, &PanelKosztow::kw, &baza, kasowy(kasa::KW));
+    if (QAction *a = baza.findChild<QAction *>(QStringLiteral("Kp1")))
+        QObject::connect(a, &QAction::triggered, &baza, kasowy(kasa::KP));
+    if (QAction *a = baza.findChild<QAction *>(QStringLiteral("Kw1")))
+        QObject::connect(a, &QAction::triggered, &baza, kasowy(kasa::KW));
+    kp.otworzNotatnik = [&notatnik](const QString &plik, const QString &tytul) { notatnik.otworz(plik, tytul); };
+}

@@ -1,0 +1,135 @@
+#include "lokatio/okna/wymiana_gosci.h"
+
+#include "common/okna/dialogi.h"
+#include "common/rekord_goscia.h"
+#include "common/uruchamianie.h"
+#include "common/okna/blad_pliku.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QStringListModel>
+
+namespace {
+#ifdef Q_OS_WIN
+const QString PlikBazyGosci = QStringLiteral("klienci.exe");
+#else
+const QString PlikBazyGosci = QStringLiteral("klienci");
+#endif
+
+bool wykonywalny(const QString &sciezka)
+{
+    const QFileInfo f(sciezka);
+    return f.isFile() && f.isExecutable();
+}
+} // namespace
+
+QString programBazyGosci() { return programBazyGosci({QCoreApplication::applicationDirPath(), QDir::currentPath()}); }
+
+QString programBazyGosci(const QStringList &katalogi)
+{
+    for (const QString &katalog : katalogi) {
+        const QString s = QDir(katalog).filePath(PlikBazyGosci);
+        if (wykonywalny(s))
+            return s;
+    }
+    return PlikBazyGosci;
+}
+
+WymianaGosci::WymianaGosci(QWidget *panel2, const QList<QLineEdit *> &pola, std::function<QString()> korzen)
+    : QObject(panel2), m_pola(pola), m_korzen(std::move(korzen)), m_lista(new QListView(panel2)),
+      m_model(new QStringListModel(this)), m_bufor(RekordGoscia::Rozmiar, '\0')
+{
+    m_lista->setObjectName(QStringLiteral("lista_gosci"));
+    m_lista->setAccessibleName(QStringLiteral("Lista gości"));
+    m_lista->setToolTip(QStringLiteral("Dwuklik wstawia dane gościa, Esc zamyka listę"));
+    m_lista->setUniformItemSizes(true);
+    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lista->setModel(m_model);
+    m_lista->hide();
+    m_lista->installEventFilter(this);
+    connect(m_lista, &QListView::doubleClicked, this, &WymianaGosci::lista_gosciDblClick);
+}
+
+void WymianaGosci::SpeedButton23Click()
+{
+    m_model->setStringList({});
+    m_pokazane.clear();
+    const QString korzen = m_korzen();
+    if (Wynik w = goscie::utworzBazeGdyBrak(korzen); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    QList<QByteArray> rekordy;
+    if (Wynik w = goscie::czytajWszystkie(korzen, rekordy); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    QStringList linie;
+    linie.reserve(rekordy.size());
+    for (const QByteArray &b : rekordy) {
+        using R = RekordGoscia;
+        const R r(b);
+        linie.append(r.tekst(R::Nazwisko) + ' ' + r.tekst(R::Imie) + ' ' + r.tekst(R::Adres) + ' ' +
+                     r.tekst(R::Miejscowosc));
+    }
+    m_pokazane = rekordy;
+    m_model->setStringList(linie);
+    m_lista->setGeometry(0, 0, 633, 600);
+    m_lista->raise();
+    m_lista->show();
+    m_lista->setFocus();
+}
+
+void WymianaGosci::lista_gosciDblClick()
+{
+    const QModelIndexList wybrane = m_lista->selectionModel()->selectedIndexes();
+    if (wybrane.isEmpty())
+        return; // no line: nothing taken, the list stays open
+    // The record behind the line as it was listed: a sort or delete in the guest base since then
+    // does not swap in another guest.
+    const int i = wybrane.first().row();
+    if (i < 0 || i >= m_pokazane.size())
+        return;
+    m_bufor = RekordGoscia(m_pokazane[i]).bajty();
+    const QStringList teksty = RekordGoscia(m_bufor).teksty();
+    for (int k = 0; k < m_pola.size() && k < teksty.size(); ++k)
+        m_pola[k]->setText(teksty[k]);
+    m_lista->hide();
+}
+
+void WymianaGosci::lista_gosciKeyPress(int znak)
+{
+    if (znak == 27)
+        m_lista->hide();
+}
+
+bool WymianaGosci::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    if (obiekt == m_lista && zdarzenie->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(zdarzenie)->key() == Qt::Key_Escape) {
+        lista_gosciKeyPress(27);
+        return true;
+    }
+    return QObject::eventFilter(obiekt, zdarzenie);
+}
+
+void WymianaGosci::SpeedButton24Click()
+{
+    if (!dialogi().pytanie(QStringLiteral("Dopisać dane do bazy gości?")))
+        return;
+    RekordGoscia r(m_bufor);
+    QStringList teksty;
+    for (QLineEdit *e : m_pola)
+        teksty.append(e->text());
+    r.ustawWszystkie(teksty);
+    m_bufor = r.bajty();
+    if (Wynik w = goscie::dopisz(m_korzen(), m_bufor); !w)
+        pokazBladPliku(w);
+}
+
+void WymianaGosci::Bazagoci1Click() { uruchamianie().uruchom(programBazyGosci(), {}, m_korzen()); }
