@@ -3,57 +3,156 @@
 #include "common/cp1250.h"
 #include "common/sciezki.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QElapsedTimer>
-#include <QLockFile>
-#include <QThread>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QStorageInfo>
+
+#include <atomic>
+#include <cerrno>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace plik {
 
 namespace {
+// Large files are read and written in blocks of about this size, with progress between blocks.
+constexpr qint64 Blok = 4 << 20;
+
 Wynik bladPliku(const QString &sciezka, const QFileDevice &f) { return Wynik::blad(sciezka, f.errorString()); }
 Wynik zaKrotki(const QString &sciezka)
 {
     return Wynik::blad(sciezka, QStringLiteral("Plik jest krótszy niż oczekiwany rekord."));
 }
+Wynik katalogZamiastPliku(const QString &sciezka)
+{
+    return Wynik::blad(sciezka, QStringLiteral("W miejscu pliku jest katalog o tej nazwie."));
+}
+
+// A failed write: a full or read-only disk is named as such. The system's error number is taken right
+// after the failure; where it was lost on the way, a disk with less room than the write needed is full.
+Wynik bladZapisu(const QString &sciezka, const QFileDevice &f, int nr, qint64 potrzeba)
+{
+    if (nr == ENOSPC || nr == EDQUOT)
+        return Wynik::blad(sciezka, QStringLiteral("Brak miejsca na dysku."));
+    if (nr == EROFS)
+        return Wynik::blad(sciezka, QStringLiteral("Dysk lub katalog jest tylko do odczytu."));
+    if (nr != EACCES && nr != EPERM && nr != ENOENT) {
+        const QStorageInfo dysk(QFileInfo(rozwiaz(sciezka)).absolutePath());
+        if (dysk.isValid() && dysk.isReady() && dysk.bytesAvailable() < qMax<qint64>(potrzeba, 1))
+            return Wynik::blad(sciezka, QStringLiteral("Brak miejsca na dysku."));
+    }
+    return bladPliku(sciezka, f);
+}
 
 Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
 {
-    if (!QFileInfo(f.fileName()).isFile())
+    const QFileInfo info(f.fileName());
+    if (info.isDir())
+        return katalogZamiastPliku(sciezka);
+    if (!info.isFile())
         return Wynik::blad(sciezka, QStringLiteral("Nie znaleziono pliku."));
     if (!f.open(tryb))
         return bladPliku(sciezka, f);
     return Wynik::sukces();
 }
-} // namespace
 
-Wynik zastap(const QString &s, const QByteArray &zawartosc)
+// Makes a rename or a new name inside the directory durable: a power cut right after keeps it.
+void synchronizujKatalog(const QString &plik)
 {
-    QSaveFile f(rozwiaz(s));
-    if (!f.open(QIODevice::WriteOnly))
-        return bladPliku(s, f);
-    if (f.write(zawartosc) != zawartosc.size()) {
-        const Wynik w = bladPliku(s, f);
-        f.cancelWriting();
-        return w;
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(QFileInfo(plik).absolutePath()).constData(),
+                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
     }
-    if (!f.commit())
-        return bladPliku(s, f);
+#else
+    Q_UNUSED(plik);
+#endif
+}
+
+bool synchronizujPlik(QFile &f)
+{
+#ifdef Q_OS_UNIX
+    return f.flush() && ::fsync(f.handle()) == 0;
+#else
+    return f.flush();
+#endif
+}
+
+// Writes a record at the end of the whole records of an open file; the cut tail moves after it.
+Wynik dopiszDo(QFile &f, const QString &s, int rozmiar, const QByteArray &rekord)
+{
+    const qint64 n = f.size() / rozmiar;
+    QByteArray b = rekord;
+    if (f.size() > n * rozmiar) {
+        if (!f.seek(n * rozmiar))
+            return bladPliku(s, f);
+        b += f.read(f.size() - n * rozmiar);
+    }
+    if (!f.seek(n * rozmiar) || f.write(b) != b.size() || !f.flush()) {
+        const int nr = errno;
+        return bladZapisu(s, f, nr, b.size());
+    }
     return Wynik::sukces();
 }
 
-Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy)
+QByteArray dopelnij(const QByteArray &rekord, int rozmiar)
 {
-    QByteArray wszystko;
-    qsizetype razem = 0;
+    QByteArray r = rekord.left(rozmiar);
+    r.resize(rozmiar, '\0');
+    return r;
+}
+} // namespace
+
+Wynik zastap(const QString &s, const QByteArray &zawartosc) { return zastapRekordami(s, {zawartosc}); }
+
+Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const QByteArray &ogon, const Postep &postep)
+{
+    const QString p = rozwiaz(s);
+    if (QFileInfo(p).isDir())
+        return katalogZamiastPliku(s);
+    qint64 calosc = ogon.size();
     for (const QByteArray &r : rekordy)
-        razem += r.size();
-    wszystko.reserve(razem);
-    for (const QByteArray &r : rekordy)
-        wszystko.append(r);
-    return zastap(s, wszystko);
+        calosc += r.size();
+    QSaveFile f(p);
+    if (!f.open(QIODevice::WriteOnly)) {
+        const int nr = errno;
+        return bladZapisu(s, f, nr, calosc);
+    }
+    qint64 zapisane = 0, zgloszone = 0;
+    const auto pisz = [&](const QByteArray &b) {
+        if (f.write(b) != b.size())
+            return false;
+        zapisane += b.size();
+        if (postep && zapisane - zgloszone >= Blok) {
+            postep(zapisane, calosc);
+            zgloszone = zapisane;
+        }
+        return true;
+    };
+    for (const QByteArray &r : rekordy) {
+        if (!pisz(r)) {
+            const int nr = errno;
+            const Wynik w = bladZapisu(s, f, nr, calosc);
+            f.cancelWriting();
+            return w;
+        }
+    }
+    if (!pisz(ogon) || !f.commit()) {
+        const int nr = errno;
+        return bladZapisu(s, f, nr, calosc);
+    }
+    synchronizujKatalog(p);
+    if (postep)
+        postep(calosc, calosc);
+    return Wynik::sukces();
 }
 
 Wynik liczba(const QString &s, int rozmiar, qint64 &ile)
@@ -79,19 +178,36 @@ Wynik czytaj(const QString &s, int rozmiar, qint64 k, QByteArray &rekord)
     return Wynik::sukces();
 }
 
-Wynik czytajWszystkie(const QString &s, int rozmiar, QList<QByteArray> &rekordy)
+Wynik czytajWszystkie(const QString &s, int rozmiar, QList<QByteArray> &rekordy, const Postep &postep)
 {
     QFile f(rozwiaz(s));
     if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
         return w;
-    const QByteArray wszystko = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return bladPliku(s, f);
-    const qint64 n = wszystko.size() / rozmiar;
+    const qint64 calosc = f.size();
     rekordy.clear();
-    rekordy.reserve(n);
-    for (qint64 i = 0; i < n; ++i)
-        rekordy.append(wszystko.mid(i * rozmiar, rozmiar));
+    rekordy.reserve(calosc / rozmiar);
+    const qint64 blok = qMax<qint64>(1, Blok / rozmiar) * rozmiar;
+    QByteArray reszta;
+    qint64 przeczytane = 0;
+    for (;;) {
+        QByteArray b = f.read(blok);
+        if (b.isEmpty()) {
+            if (f.error() != QFileDevice::NoError)
+                return bladPliku(s, f);
+            break;
+        }
+        przeczytane += b.size();
+        if (!reszta.isEmpty()) {
+            b.prepend(reszta);
+            reszta.clear();
+        }
+        const qint64 cale = b.size() / rozmiar;
+        for (qint64 i = 0; i < cale; ++i)
+            rekordy.append(b.mid(i * rozmiar, rozmiar));
+        reszta = b.mid(cale * rozmiar);
+        if (postep)
+            postep(qMin(przeczytane, calosc), calosc);
+    }
     return Wynik::sukces();
 }
 
@@ -100,28 +216,182 @@ Wynik zapisz(const QString &s, int rozmiar, qint64 k, const QByteArray &rekord)
     QFile f(rozwiaz(s));
     if (Wynik w = otworz(f, s, QIODevice::ReadWrite); !w)
         return w;
-    QByteArray r = rekord.left(rozmiar);
-    r.resize(rozmiar, '\0');
-    if (k < 0 || k > f.size() / rozmiar || !f.seek(k * rozmiar))
+    const qint64 n = f.size() / rozmiar;
+    if (k < 0 || k > n)
         return zaKrotki(s);
-    if (f.write(r) != rozmiar || !f.flush())
-        return bladPliku(s, f);
+    const QByteArray r = dopelnij(rekord, rozmiar);
+    if (k == n)
+        return dopiszDo(f, s, rozmiar, r);
+    if (!f.seek(k * rozmiar) || f.write(r) != rozmiar || !f.flush()) {
+        const int nr = errno;
+        return bladZapisu(s, f, nr, rozmiar);
+    }
     return Wynik::sukces();
 }
 
 Wynik dopisz(const QString &s, int rozmiar, const QByteArray &rekord)
 {
-    qint64 n = 0;
-    if (Wynik w = liczba(s, rozmiar, n); !w)
+    QFile f(rozwiaz(s));
+    if (Wynik w = otworz(f, s, QIODevice::ReadWrite); !w)
         return w;
-    return zapisz(s, rozmiar, n, rekord);
+    return dopiszDo(f, s, rozmiar, dopelnij(rekord, rozmiar));
+}
+
+Wynik ogon(const QString &s, int rozmiar, QByteArray &ogon)
+{
+    QFile f(rozwiaz(s));
+    if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
+        return w;
+    const qint64 cale = f.size() / rozmiar * rozmiar;
+    ogon.clear();
+    if (f.size() == cale)
+        return Wynik::sukces();
+    if (!f.seek(cale))
+        return bladPliku(s, f);
+    ogon = f.read(f.size() - cale);
+    if (f.error() != QFileDevice::NoError)
+        return bladPliku(s, f);
+    return Wynik::sukces();
+}
+
+Wynik sprawdzCalosc(const QString &s, int rozmiar)
+{
+    QFile f(rozwiaz(s));
+    if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
+        return w;
+    const qint64 reszta = f.size() % rozmiar;
+    if (reszta == 0)
+        return Wynik::sukces();
+    return Wynik::blad(s, QStringLiteral("Ostatni rekord pliku jest niepełny (%1 z %2 bajtów). Pozostałe wpisy są "
+                                         "dostępne, a niepełna końcówka zostaje w pliku do naprawy.")
+                              .arg(reszta)
+                              .arg(rozmiar));
 }
 
 Wynik utworzGdyBrak(const QString &s, const QByteArray &domyslna)
 {
-    if (QFileInfo::exists(rozwiaz(s)))
+    const QFileInfo info(rozwiaz(s));
+    if (info.isDir())
+        return katalogZamiastPliku(s);
+    if (info.exists())
         return Wynik::sukces();
-    return zastap(s, domyslna);
+    BlokadaPliku blokada(s);
+    if (!blokada.wziete())
+        return blokada.blad(s);
+    return utworzGdyBrakPodBlokada(s, domyslna);
+}
+
+Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
+{
+    const QString p = rozwiaz(s);
+    const QFileInfo info(p);
+    if (info.isDir())
+        return katalogZamiastPliku(s);
+    if (info.exists())
+        return Wynik::sukces();
+    // Written aside in full and synced, then linked in under its name: the name appears with the whole
+    // content or not at all, and never replaces a file that appeared meanwhile.
+    static std::atomic<int> licznik{0};
+    QFile obok(QStringLiteral("%1.%2.%3.nowy").arg(p).arg(QCoreApplication::applicationPid()).arg(licznik++));
+    if (!obok.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const int nr = errno;
+        return bladZapisu(s, obok, nr, domyslna.size());
+    }
+    const auto sprzatnij = qScopeGuard([&obok] {
+        obok.close();
+        obok.remove();
+    });
+    if (obok.write(domyslna) != domyslna.size() || !synchronizujPlik(obok)) {
+        const int nr = errno;
+        return bladZapisu(s, obok, nr, domyslna.size());
+    }
+#ifdef Q_OS_UNIX
+    if (::link(QFile::encodeName(obok.fileName()).constData(), QFile::encodeName(p).constData()) == 0) {
+        synchronizujKatalog(p);
+        return Wynik::sukces();
+    }
+    const int nr = errno;
+    if (nr == EEXIST) // made meanwhile by a program that does not take the lock: theirs stays
+        return Wynik::sukces();
+    if (nr != EPERM && nr != ENOTSUP && nr != EOPNOTSUPP && nr != ENOSYS && nr != EXDEV && nr != EMLINK)
+        return Wynik::blad(s, qt_error_string(nr));
+#endif
+    // No hard links on this file system (some network shares): an exclusive create of the name itself.
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const int nr = errno;
+        if (nr == EEXIST)
+            return Wynik::sukces();
+        return bladZapisu(s, f, nr, domyslna.size());
+    }
+    if (f.write(domyslna) != domyslna.size() || !synchronizujPlik(f)) {
+        const int nr = errno;
+        const Wynik w = bladZapisu(s, f, nr, domyslna.size());
+        f.close();
+        f.remove();
+        return w;
+    }
+    f.close();
+    synchronizujKatalog(p);
+    return Wynik::sukces();
+}
+
+qint64 odszukaj(const QList<QByteArray> &rekordy, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam)
+{
+    if (przeczytany.isEmpty()) // nothing was read: there is nothing to find
+        return Nieodnaleziony;
+    if (k >= 0 && k < rekordy.size() && rekordy[k] == przeczytany)
+        return k;
+    qint64 znaleziony = Nieodnaleziony;
+    for (qint64 i = 0; i < rekordy.size(); ++i) {
+        if (!tenSam(rekordy[i]))
+            continue;
+        if (znaleziony != Nieodnaleziony)
+            return Niejednoznaczny;
+        znaleziony = i;
+    }
+    return znaleziony;
+}
+
+Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam,
+               qint64 &gdzie)
+{
+    gdzie = Nieodnaleziony;
+    if (przeczytany.size() != rozmiar) // nothing was read: there is nothing to find
+        return Wynik::sukces();
+    QFile f(rozwiaz(s));
+    if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
+        return w;
+    if (k >= 0 && k < f.size() / rozmiar && f.seek(k * rozmiar) && f.read(rozmiar) == przeczytany) {
+        gdzie = k;
+        return Wynik::sukces();
+    }
+    if (!f.seek(0))
+        return bladPliku(s, f);
+    const qint64 blok = qMax<qint64>(1, Blok / rozmiar) * rozmiar;
+    qint64 poczatek = 0;
+    for (;;) {
+        const QByteArray b = f.read(blok);
+        if (b.isEmpty()) {
+            if (f.error() != QFileDevice::NoError)
+                return bladPliku(s, f);
+            break;
+        }
+        const qint64 cale = b.size() / rozmiar;
+        for (qint64 i = 0; i < cale; ++i) {
+            if (!tenSam(QByteArray::fromRawData(b.constData() + i * rozmiar, rozmiar)))
+                continue;
+            if (gdzie != Nieodnaleziony) {
+                gdzie = Niejednoznaczny;
+                return Wynik::sukces();
+            }
+            gdzie = poczatek + i;
+        }
+        poczatek += cale;
+        if (b.size() % rozmiar) // the cut tail: not a record
+            break;
+    }
+    return Wynik::sukces();
 }
 
 QByteArray tekstDoBajtow(const QStringList &linie)
@@ -161,37 +431,3 @@ Wynik czytajLinie(const QString &s, QStringList &linie)
 Wynik zapiszLinie(const QString &s, const QStringList &linie) { return zastap(s, tekstDoBajtow(linie)); }
 
 } // namespace plik
-
-struct BlokadaPliku::Dane {
-    QLockFile blokada;
-    explicit Dane(const QString &s) : blokada(s) {}
-};
-
-BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane(rozwiaz(s) + QStringLiteral(".lck")))
-{
-    m_dane->blokada.setStaleLockTime(30000);
-    // Asked for in short steps: a rewrite holds the lock only briefly, and short steps find the gap
-    // between two rewrites where the lock's own growing waits could miss it.
-    QElapsedTimer czas;
-    czas.start();
-    while (!(m_wziete = m_dane->blokada.tryLock(0))) {
-        m_zajeta = m_dane->blokada.error() == QLockFile::LockFailedError;
-        if (!m_zajeta || czas.elapsed() >= czekajMs)
-            break;
-        QThread::msleep(5);
-    }
-}
-
-Wynik BlokadaPliku::blad(const QString &s) const
-{
-    if (m_zajeta)
-        return Wynik::blad(s, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
-    return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku (brak katalogu lub dostępu)."));
-}
-
-BlokadaPliku::~BlokadaPliku()
-{
-    if (m_wziete)
-        m_dane->blokada.unlock();
-    delete m_dane;
-}

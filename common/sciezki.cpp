@@ -44,3 +44,9 @@ QString rozwiaz(const QString &sciezka)
 QString sciezka(const QString &korzen, const QString &wzgledna) { return rozwiaz(korzen + '/' + wzgledna); }
 
 bool istnieje(const QString &s) { return QFileInfo::exists(rozwiaz(s)); }
+
+bool katalogDoZapisu(const QString &katalog)
+{
+    const QFileInfo info(rozwiaz(katalog));
+    return info.isDir() && info.isWritable();
+}

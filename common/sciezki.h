@@ -11,3 +11,6 @@ QString rozwiaz(const QString &sciezka);
 QString sciezka(const QString &korzen, const QString &wzgledna);
 
 bool istnieje(const QString &sciezka); // after resolution
+
+// Whether files can be made and changed in the directory (not a read-only disk, share or folder).
+bool katalogDoZapisu(const QString &katalog);

@@ -43,3 +43,35 @@ TEST(PlikTekstowy, Cp1250WithCrLf)
     ASSERT_TRUE(plik::czytajLinie(s, linie).ok);
     EXPECT_EQ(linie, (QStringList{"a", "b", "c"}));
 }
+
+// A directory standing where a file belongs is named as such, by every operation.
+TEST(PlikRekordow, KatalogWMiejscuPliku)
+{
+    DrzewoDanych d;
+    ASSERT_TRUE(QDir(d.korzen()).mkpath("Dane/x.dat"));
+    const QString s = d.sciezka("\\DANE\\x.dat");
+    QByteArray r;
+    qint64 n = 0;
+    QList<QByteArray> wszystkie;
+    QStringList linie;
+    for (const Wynik &w : {plik::czytaj(s, 4, 0, r), plik::liczba(s, 4, n), plik::czytajWszystkie(s, 4, wszystkie),
+                           plik::zapisz(s, 4, 0, "xxxx"), plik::dopisz(s, 4, "xxxx"), plik::zastap(s, "xxxx"),
+                           plik::utworzGdyBrak(s, "xxxx"), plik::czytajLinie(s, linie)}) {
+        EXPECT_FALSE(w.ok);
+        EXPECT_TRUE(w.powod.contains("katalog")) << w.powod.toStdString();
+    }
+}
+
+// A missing file is made whole under its lock and never replaces one that is there; nothing is left
+// beside it.
+TEST(PlikRekordow, UtworzenieGdyBrakJestWylaczne)
+{
+    DrzewoDanych d;
+    const QString s = d.sciezka("\\DANE\\nowy.dat");
+    ASSERT_TRUE(plik::utworzGdyBrak(s, "pierwszy").ok);
+    ASSERT_TRUE(plik::utworzGdyBrak(s, "drugi").ok);
+    ASSERT_TRUE(plik::utworzGdyBrakPodBlokada(s, "trzeci").ok);
+    EXPECT_EQ(d.bajty("\\DANE\\nowy.dat"), "pierwszy");
+    EXPECT_EQ(QDir(d.sciezka("\\DANE")).entryList(QDir::Files | QDir::Hidden), QStringList{"nowy.dat"});
+    EXPECT_FALSE(plik::utworzGdyBrak(d.sciezka("\\BRAK\\nowy.dat"), "x").ok);
+}
