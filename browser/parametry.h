@@ -38,6 +38,9 @@ struct ParametryPrzegladarki {
     QList<FiltrListy> filtry;
     QList<KluczSortowania> klucze; // sort field n is klucze[n - 1]
     QString plikRoboczy;           // scratch file of sorting and deleting, relative to the data root
+    // What names a record when its list position no longer does (another desk sorted or deleted): the
+    // field of its identifier; capacity 0 when a record is named only by all of its bytes.
+    PoleListy identyfikator{0, 0};
     QString podpisWszystkie;       // Label8 while the list shows all entries
     QString podpisKlucz;           // Label8 while the filtered flag is on
     QRect miejscePanelu;           // where the filter panel Panel12 appears

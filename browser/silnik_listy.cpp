@@ -5,9 +5,11 @@
 #include "common/sciezki.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace silnik {
 
@@ -53,11 +55,14 @@ bool sprKlucz(const ParametryPrzegladarki &p, const QByteArray &rekord, const QS
 }
 
 Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok,
-                 const QStringList *wzorce, QStringList &linie)
+                 const QStringList *wzorce, QStringList &linie, const Postep &postep)
 {
     linie.clear();
     QList<QByteArray> rekordy;
-    Wynik odczyt = plik::czytajWszystkie(sciezka(korzen, pliki.baza), p.rozmiarRekordu, rekordy);
+    // Reading the base is the long part; writing the list file is reported as its second half.
+    const QString baza = sciezka(korzen, pliki.baza);
+    const qint64 rozmiarBazy = QFileInfo(baza).size();
+    Wynik odczyt = plik::czytajWszystkie(baza, p.rozmiarRekordu, rekordy, etapPostepu(postep, 0, 2 * rozmiarBazy));
     QList<QByteArray> naLiscie;
     naLiscie.reserve(rekordy.size());
     linie.reserve(rekordy.size());
@@ -67,7 +72,8 @@ Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const Pl
         naLiscie.append(rekordy[i]);
         linie.append(liniaListy(p, tekstWidoku(p, rekordy[i], widok), i + 1));
     }
-    const Wynik zapis = plik::zastapRekordami(sciezka(korzen, pliki.lista), naLiscie);
+    const Wynik zapis = plik::zastapRekordami(sciezka(korzen, pliki.lista), naLiscie, {},
+                                              etapPostepu(postep, rozmiarBazy, 2 * rozmiarBazy));
     return odczyt ? zapis : odczyt;
 }
 
@@ -81,28 +87,38 @@ QString kluczSortowania(const ParametryPrzegladarki &p, const QByteArray &rekord
 
 namespace {
 // Rewrites the base file with its records in a new order, through the scratch file, under the lock.
+// uklad() gives the new order, or nothing to leave the file as it is. A cut last record is not a record:
+// it stays after the last one. Progress: reading, then the scratch file, then the base file.
 template <class Uklad>
-Wynik przepisz(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, Uklad uklad)
+Wynik przepisz(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, const Postep &postep,
+               Uklad uklad)
 {
     const QString baza = sciezka(korzen, pliki.baza);
     BlokadaPliku blokada(baza);
     if (!blokada.wziete())
         return blokada.blad(baza);
+    const qint64 n = QFileInfo(baza).size();
     QList<QByteArray> rekordy;
-    if (Wynik w = plik::czytajWszystkie(baza, p.rozmiarRekordu, rekordy); !w)
+    if (Wynik w = plik::czytajWszystkie(baza, p.rozmiarRekordu, rekordy, etapPostepu(postep, 0, 3 * n)); !w)
         return w;
-    const QList<QByteArray> nowe = uklad(rekordy);
-    if (Wynik w = plik::zastapRekordami(sciezka(korzen, p.plikRoboczy), nowe); !w)
+    QByteArray ogon;
+    if (Wynik w = plik::ogon(baza, p.rozmiarRekordu, ogon); !w)
         return w;
-    return plik::zastapRekordami(baza, nowe);
+    const std::optional<QList<QByteArray>> nowe = uklad(rekordy);
+    if (!nowe)
+        return Wynik::sukces();
+    if (Wynik w = plik::zastapRekordami(sciezka(korzen, p.plikRoboczy), *nowe, ogon, etapPostepu(postep, n, 3 * n)); !w)
+        return w;
+    return plik::zastapRekordami(baza, *nowe, ogon, etapPostepu(postep, 2 * n, 3 * n));
 }
 } // namespace
 
-Wynik sortuj(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int klucz, bool malejaco)
+Wynik sortuj(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int klucz, bool malejaco,
+             const Postep &postep)
 {
     if (klucz < 1 || klucz > p.klucze.size())
         return Wynik::sukces();
-    return przepisz(p, korzen, pliki, [&](const QList<QByteArray> &rekordy) {
+    return przepisz(p, korzen, pliki, postep, [&](const QList<QByteArray> &rekordy) {
         QCollator kolator{QLocale(QLocale::Polish, QLocale::Poland)};
         kolator.setCaseSensitivity(Qt::CaseInsensitive);
         // Locale order, case-insensitive, compared through precomputed sort keys. Every key ends with
@@ -121,17 +137,39 @@ Wynik sortuj(const ParametryPrzegladarki &p, const QString &korzen, const PlikiL
         nowe.reserve(rekordy.size());
         for (qsizetype i : porzadek)
             nowe.append(rekordy[i]);
-        return nowe;
+        return std::optional(nowe);
     });
 }
 
-Wynik usun(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, qint64 k)
+plik::TenSam tenSam(const ParametryPrzegladarki &p, const QByteArray &przeczytany)
 {
-    return przepisz(p, korzen, pliki, [&](QList<QByteArray> rekordy) {
-        if (k >= 0 && k < rekordy.size())
-            rekordy.removeAt(k);
+    if (p.identyfikator.pojemnosc == 0)
+        return [przeczytany](const QByteArray &r) { return r == przeczytany; };
+    const PoleListy id = p.identyfikator;
+    const QString szukany = poleRekordu(przeczytany, id);
+    return [id, szukany](const QByteArray &r) { return poleRekordu(r, id) == szukany; };
+}
+
+Wynik usun(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, qint64 k,
+           const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep)
+{
+    gdzie = plik::Nieodnaleziony;
+    return przepisz(p, korzen, pliki, postep, [&](QList<QByteArray> rekordy) -> std::optional<QList<QByteArray>> {
+        gdzie = plik::odszukaj(rekordy, k, przeczytany, tenSam(p, przeczytany));
+        if (gdzie < 0)
+            return std::nullopt;
+        rekordy.removeAt(gdzie);
         return rekordy;
     });
+}
+
+QString komunikatNieodnalezionego(qint64 gdzie)
+{
+    if (gdzie == plik::Niejednoznaczny)
+        return QStringLiteral("Wpisu nie można jednoznacznie odnaleźć: w bazie jest kilka wpisów, które mogą nim "
+                              "być. Nic nie zapisano; lista została odświeżona.");
+    return QStringLiteral("Wpis został w międzyczasie zmieniony lub usunięty na innym stanowisku. Nic nie zapisano; "
+                          "lista została odświeżona.");
 }
 
 int szukaj(const QStringList &linie, int zaznaczona, const QString &tekst)

@@ -2,6 +2,8 @@
 // The record browser's engine: list lines, filter, sort through the scratch file, search, delete.
 // No widgets here; the window part (przegladarka.h) moves text between this and the controls.
 #include "browser/parametry.h"
+#include "common/plik.h"
+#include "common/postep.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -21,16 +23,27 @@ bool sprKlucz(const ParametryPrzegladarki &p, const QByteArray &rekord, const QS
 // Builds the list: reads the base file, keeps records passing the filter (when wzorce is given),
 // replaces the list file with them and returns their lines. On failure the lines built so far stay.
 Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok,
-                 const QStringList *wzorce, QStringList &linie);
+                 const QStringList *wzorce, QStringList &linie, const Postep &postep = {});
 
 // The 100-character sort key of a record at position p.
 QString kluczSortowania(const ParametryPrzegladarki &p, const QByteArray &rekord, int klucz, qint64 pozycja);
 // Rewrites the base file sorted by key n (ascending or its exact reverse), through the scratch file;
-// the base file is replaced atomically and under the base's lock.
+// the base file is replaced atomically and under the base's lock. A cut last record stays at the end.
 Wynik sortuj(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int klucz,
-             bool malejaco);
-// Removes record k (0-based) from the base file, through the scratch file, atomically and under the lock.
-Wynik usun(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, qint64 k);
+             bool malejaco, const Postep &postep = {});
+
+// Whether a record is the one that was read as `przeczytany`: the same identifier, or (parameters without
+// an identifier field) the same bytes.
+plik::TenSam tenSam(const ParametryPrzegladarki &p, const QByteArray &przeczytany);
+
+// Removes the record that was read at k (0-based) as `przeczytany`, through the scratch file, atomically
+// and under the lock. The record removed is found again under the lock (plik::odszukaj): gdzie is its
+// position, or plik::Nieodnaleziony / plik::Niejednoznaczny, and then nothing is written.
+Wynik usun(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, qint64 k,
+           const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep = {});
+
+// The short notice of a change that found no record to go to (gdzie from plik::odszukaj).
+QString komunikatNieodnalezionego(qint64 gdzie);
 
 // Index of the first line after `zaznaczona` (-1: from the top) containing the text, with case; -1 if none.
 int szukaj(const QStringList &linie, int zaznaczona, const QString &tekst);

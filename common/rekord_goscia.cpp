@@ -67,19 +67,26 @@ Wynik dopisz(const QString &korzen, const QByteArray &rekord)
     const BlokadaPliku blokada(s);
     if (!blokada.wziete())
         return blokada.blad(s);
-    if (Wynik w = utworzBazeGdyBrak(korzen); !w)
+    if (Wynik w = plik::utworzGdyBrakPodBlokada(s, QByteArray(RekordGoscia::Rozmiar, '\0')); !w)
         return w;
     return plik::dopisz(s, RekordGoscia::Rozmiar, rekord);
 }
 
-Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &rekord)
+Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &przeczytany, const QByteArray &rekord,
+                     qint64 &gdzie)
 {
+    gdzie = plik::Nieodnaleziony;
     const QString s = sciezkaBazy(korzen);
     const BlokadaPliku blokada(s);
     if (!blokada.wziete())
         return blokada.blad(s);
-    return plik::zapisz(s, RekordGoscia::Rozmiar, k, rekord);
+    const auto identyczny = [&przeczytany](const QByteArray &r) { return r == przeczytany; };
+    if (Wynik w = plik::odszukaj(s, RekordGoscia::Rozmiar, k, przeczytany, identyczny, gdzie); !w || gdzie < 0)
+        return w;
+    return plik::zapisz(s, RekordGoscia::Rozmiar, gdzie, rekord);
 }
+
+Wynik sprawdzCalosc(const QString &korzen) { return plik::sprawdzCalosc(sciezkaBazy(korzen), RekordGoscia::Rozmiar); }
 
 Wynik czytaj(const QString &korzen, qint64 k, QByteArray &rekord)
 {

@@ -53,8 +53,14 @@ Wynik utworzBazeGdyBrak(const QString &korzen);
 // Appends a record to persona.dat (created first when missing). Runs under the base file's lock, the one
 // sorting and deleting take while they rewrite the file, so an append is never lost to a rewrite.
 Wynik dopisz(const QString &korzen, const QByteArray &rekord);
-// Writes record k in place, under the same lock.
-Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &rekord);
+// The guest read at k as `przeczytany`, changed into `rekord`: written under the same lock where that
+// guest is now (another desk may have sorted or deleted): at k while it is still byte for byte what was
+// read, else the one identical record. None or several: nothing is written (gdzie: plik::Nieodnaleziony
+// or plik::Niejednoznaczny).
+Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &przeczytany, const QByteArray &rekord,
+                     qint64 &gdzie);
+// A base whose last record is cut short: the error that says so.
+Wynik sprawdzCalosc(const QString &korzen);
 Wynik czytaj(const QString &korzen, qint64 k, QByteArray &rekord);
 Wynik czytajWszystkie(const QString &korzen, QList<QByteArray> &rekordy);
 

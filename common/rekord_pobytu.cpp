@@ -6,6 +6,7 @@
 #include "common/sciezki.h"
 
 #include <array>
+#include <limits>
 
 namespace {
 struct OpisPola {
@@ -67,12 +68,17 @@ ZestawBazy ZestawBazy::archiwalna()
             QStringLiteral("\\DANE\\fonty_listy_ar_2007.dat"), QStringLiteral("\\ADMINI\\id_ar.dat"), true};
 }
 
-Wynik utworzBazeGdyBrak(const QString &korzen, const ZestawBazy &zestaw)
+QByteArray pierwszyRekordBazy(const ZestawBazy &zestaw)
 {
     RekordPobytu pierwszy;
     if (!zestaw.archiwum)
         pierwszy.ustaw(RekordPobytu::Id, QStringLiteral("1"));
-    return plik::utworzGdyBrak(sciezka(korzen, zestaw.baza), pierwszy.bajty());
+    return pierwszy.bajty();
+}
+
+Wynik utworzBazeGdyBrak(const QString &korzen, const ZestawBazy &zestaw)
+{
+    return plik::utworzGdyBrak(sciezka(korzen, zestaw.baza), pierwszyRekordBazy(zestaw));
 }
 
 Wynik utworzLicznikGdyBrak(const QString &korzen, const ZestawBazy &zestaw)
@@ -84,10 +90,15 @@ Wynik utworzLicznikGdyBrak(const QString &korzen, const ZestawBazy &zestaw)
 
 Wynik czytajLicznik(const QString &korzen, const ZestawBazy &zestaw, qint32 &wartosc)
 {
+    const QString s = sciezka(korzen, zestaw.licznik);
     QByteArray r;
-    if (Wynik w = plik::czytaj(sciezka(korzen, zestaw.licznik), RozmiarLicznika, 0, r); !w)
+    if (Wynik w = plik::czytaj(s, RozmiarLicznika, 0, r); !w)
         return w;
-    wartosc = czytajInt(r, 0);
+    const qint32 c = czytajInt(r, 0);
+    // Identifiers are positive: anything else is a damaged counter, never handed out.
+    if (c < 1)
+        return Wynik::blad(s, QStringLiteral("Licznik identyfikatorów ma niepoprawną wartość (%1).").arg(c));
+    wartosc = c;
     return Wynik::sukces();
 }
 
@@ -100,6 +111,10 @@ Wynik wezIdentyfikator(const QString &korzen, const ZestawBazy &zestaw, qint32 &
     qint32 c = 0;
     if (Wynik w = czytajLicznik(korzen, zestaw, c); !w)
         return w;
+    if (c == std::numeric_limits<qint32>::max())
+        return Wynik::blad(s, QStringLiteral("Licznik identyfikatorów osiągnął największą możliwą wartość (%1); "
+                                             "kolejnego identyfikatora nie można nadać.")
+                                  .arg(c));
     QByteArray nastepny(RozmiarLicznika, '\0');
     wpiszInt(nastepny, 0, c + 1);
     if (Wynik w = plik::zastap(s, nastepny); !w)

@@ -49,7 +49,9 @@ struct ZestawBazy {
     static ZestawBazy archiwalna();
 };
 
-// Creates the base file when missing: one zero record, with identifier "1" unless it is the archive.
+// The one record a new base file holds: zero bytes, with identifier "1" unless it is the archive.
+QByteArray pierwszyRekordBazy(const ZestawBazy &zestaw);
+// Creates the base file when missing, holding that record.
 Wynik utworzBazeGdyBrak(const QString &korzen, const ZestawBazy &zestaw);
 // Creates the identifier counter holding 2 when missing.
 Wynik utworzLicznikGdyBrak(const QString &korzen, const ZestawBazy &zestaw);

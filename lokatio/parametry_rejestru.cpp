@@ -40,6 +40,7 @@ ParametryPrzegladarki zbuduj()
         {QStringLiteral("s4"), QStringLiteral("Adres"), QStringLiteral("Adres"), pole(R::Miejscowosc)},
     };
     p.plikRoboczy = QStringLiteral("\\DANE\\spis.bak");
+    p.identyfikator = pole(R::Id);
     p.podpisWszystkie = QStringLiteral("wszystkie umowy");
     p.podpisKlucz = QStringLiteral("umowy w/g klucza");
     p.miejscePanelu = QRect(220, 116, 565, 317);

@@ -7,26 +7,33 @@ namespace {
 const QString PlikNowegoWpisu = QStringLiteral("\\DANE\\wpis.dat");
 const QString PlikZapamietanego = QStringLiteral("\\DANE\\wpis_pam.dat");
 
-Wynik zapiszPodBlokada(const QString &sciezkaBazy, bool dopisz, qint64 k, const QByteArray &rekord)
+// The entry that was read: one with the same stay identifier.
+plik::TenSam tenSamPobyt(const QByteArray &przeczytany)
 {
-    BlokadaPliku blokada(sciezkaBazy);
-    if (!blokada.wziete())
-        return blokada.blad(sciezkaBazy);
-    if (dopisz)
-        return plik::dopisz(sciezkaBazy, RekordPobytu::Rozmiar, rekord);
-    return plik::zapisz(sciezkaBazy, RekordPobytu::Rozmiar, k, rekord);
+    const QString id = RekordPobytu(przeczytany).tekst(RekordPobytu::Id);
+    return [id](const QByteArray &r) { return RekordPobytu(r).tekst(RekordPobytu::Id) == id; };
+}
+
+Wynik odszukajPobyt(const QString &baza, qint64 k, const QByteArray &przeczytany, qint64 &gdzie)
+{
+    return plik::odszukaj(baza, RekordPobytu::Rozmiar, k, przeczytany, tenSamPobyt(przeczytany), gdzie);
 }
 } // namespace
 
-Wynik RejestrPobytow::otworz(bool &utworzono) const
+Wynik RejestrPobytow::utworzLicznik() const { return utworzLicznikGdyBrak(m_korzen, m_zestaw); }
+
+Wynik RejestrPobytow::utworzBaze(bool &utworzono) const
 {
     utworzono = false;
-    if (Wynik w = utworzLicznikGdyBrak(m_korzen, m_zestaw); !w)
-        return w;
     if (istnieje(sciezka(m_korzen, m_zestaw.baza)))
         return Wynik::sukces();
     utworzono = true;
     return utworzBazeGdyBrak(m_korzen, m_zestaw);
+}
+
+Wynik RejestrPobytow::sprawdzCalosc() const
+{
+    return plik::sprawdzCalosc(sciezka(m_korzen, m_zestaw.baza), RekordPobytu::Rozmiar);
 }
 
 Wynik RejestrPobytow::czytaj(qint64 k, QByteArray &rekord) const
@@ -34,14 +41,26 @@ Wynik RejestrPobytow::czytaj(qint64 k, QByteArray &rekord) const
     return plik::czytaj(sciezka(m_korzen, m_zestaw.baza), RekordPobytu::Rozmiar, k, rekord);
 }
 
-Wynik RejestrPobytow::zapisz(qint64 k, const QByteArray &rekord) const
+Wynik RejestrPobytow::zapiszWpis(qint64 k, const QByteArray &przeczytany, const QByteArray &rekord,
+                                 qint64 &gdzie) const
 {
-    return zapiszPodBlokada(sciezka(m_korzen, m_zestaw.baza), false, k, rekord);
+    gdzie = plik::Nieodnaleziony;
+    const QString baza = sciezka(m_korzen, m_zestaw.baza);
+    BlokadaPliku blokada(baza);
+    if (!blokada.wziete())
+        return blokada.blad(baza);
+    if (Wynik w = odszukajPobyt(baza, k, przeczytany, gdzie); !w || gdzie < 0)
+        return w;
+    return plik::zapisz(baza, RekordPobytu::Rozmiar, gdzie, rekord);
 }
 
 Wynik RejestrPobytow::dopisz(const QByteArray &rekord) const
 {
-    return zapiszPodBlokada(sciezka(m_korzen, m_zestaw.baza), true, 0, rekord);
+    const QString baza = sciezka(m_korzen, m_zestaw.baza);
+    BlokadaPliku blokada(baza);
+    if (!blokada.wziete())
+        return blokada.blad(baza);
+    return plik::dopisz(baza, RekordPobytu::Rozmiar, rekord);
 }
 
 Wynik RejestrPobytow::czytajLicznik(qint32 &c) const { return ::czytajLicznik(m_korzen, m_zestaw, c); }
@@ -63,10 +82,31 @@ Wynik RejestrPobytow::czytajZapamietany(QByteArray &rekord) const
     return plik::czytaj(sciezka(m_korzen, PlikZapamietanego), RekordPobytu::Rozmiar, 0, rekord);
 }
 
-Wynik RejestrPobytow::doArchiwum(const QByteArray &pobyt) const
+Wynik RejestrPobytow::wymelduj(qint64 k, const QByteArray &przeczytany, const QByteArray &pobyt,
+                               const QString &apartament, qint32 &noweId, qint64 &gdzie) const
 {
-    const ZestawBazy archiwum = ZestawBazy::archiwalna();
-    if (Wynik w = utworzBazeGdyBrak(m_korzen, archiwum); !w)
+    gdzie = plik::Nieodnaleziony;
+    const QString baza = sciezka(m_korzen, m_zestaw.baza);
+    BlokadaPliku blokada(baza);
+    if (!blokada.wziete())
+        return blokada.blad(baza);
+    if (Wynik w = odszukajPobyt(baza, k, przeczytany, gdzie); !w || gdzie < 0)
         return w;
-    return zapiszPodBlokada(sciezka(m_korzen, archiwum.baza), true, 0, pobyt);
+    {
+        const ZestawBazy zestawArchiwum = ZestawBazy::archiwalna();
+        const QString archiwum = sciezka(m_korzen, zestawArchiwum.baza);
+        BlokadaPliku blokadaArchiwum(archiwum);
+        if (!blokadaArchiwum.wziete())
+            return blokadaArchiwum.blad(archiwum);
+        if (Wynik w = plik::utworzGdyBrakPodBlokada(archiwum, pierwszyRekordBazy(zestawArchiwum)); !w)
+            return w;
+        if (Wynik w = plik::dopisz(archiwum, RekordPobytu::Rozmiar, pobyt); !w)
+            return w;
+    }
+    if (Wynik w = wezIdentyfikator(noweId); !w)
+        return w;
+    RekordPobytu pusty;
+    pusty.ustaw(RekordPobytu::Id, QString::number(noweId));
+    pusty.ustaw(RekordPobytu::Apartament, apartament);
+    return plik::zapisz(baza, RekordPobytu::Rozmiar, gdzie, pusty.bajty());
 }

@@ -2,6 +2,11 @@
 // The stay register of one base (current or archive): its record file, identifier counter, the new-entry
 // and remembered-entry files, and check-out into the archive. Every write of the base file is taken
 // under the lock that sorting and deleting hold while they replace the file.
+//
+// A change of an entry is written where that entry is now, not blindly at the list position it was read
+// from: another desk may have sorted or deleted in between. Under the lock the entry is found again
+// (plik::odszukaj): at its position while it is byte for byte what was read, else the one entry with
+// the same stay identifier. When there is none or more than one nothing is written and gdzie says why.
 #include "common/rekord_pobytu.h"
 #include "common/wynik.h"
 
@@ -14,11 +19,15 @@ public:
 
     // Opening the base: the counter created when missing (holding 2), then the base file when missing
     // (one zero record, identifier "1" unless archive); utworzono tells whether the base was new.
-    [[nodiscard]] Wynik otworz(bool &utworzono) const;
+    [[nodiscard]] Wynik utworzLicznik() const;
+    [[nodiscard]] Wynik utworzBaze(bool &utworzono) const;
+    // A base whose last record is cut short: the error that says so (its whole records stay usable).
+    [[nodiscard]] Wynik sprawdzCalosc() const;
 
     [[nodiscard]] Wynik czytaj(qint64 k, QByteArray &rekord) const;
-    // Record k written in place (the file grows when k is its record count).
-    [[nodiscard]] Wynik zapisz(qint64 k, const QByteArray &rekord) const;
+    // The entry read at k as `przeczytany`, changed into `rekord`: written where that entry is now.
+    [[nodiscard]] Wynik zapiszWpis(qint64 k, const QByteArray &przeczytany, const QByteArray &rekord,
+                                   qint64 &gdzie) const;
     [[nodiscard]] Wynik dopisz(const QByteArray &rekord) const;
 
     // The next identifier as the counter stands, and one taken under the counter's lock (c, then c + 1).
@@ -31,8 +40,12 @@ public:
     [[nodiscard]] Wynik zapamietaj(const QByteArray &rekord) const;
     [[nodiscard]] Wynik czytajZapamietany(QByteArray &rekord) const;
 
-    // Check-out: the stay appended to the archive base (created when missing).
-    [[nodiscard]] Wynik doArchiwum(const QByteArray &pobyt) const;
+    // Check-out of the entry read at k as `przeczytany`, all under the base's lock: the entry is found
+    // again (nothing is written when it is not, see gdzie); the stay is appended to the archive base
+    // (created when missing); a new identifier is taken; the entry is emptied in place down to the
+    // apartment and the new identifier noweId.
+    [[nodiscard]] Wynik wymelduj(qint64 k, const QByteArray &przeczytany, const QByteArray &pobyt,
+                                 const QString &apartament, qint32 &noweId, qint64 &gdzie) const;
 
     const ZestawBazy &zestaw() const { return m_zestaw; }
 

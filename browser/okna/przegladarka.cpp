@@ -7,6 +7,7 @@
 #include "common/sciezki.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/kontrolki.h"
+#include "common/okna/postep_okna.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -182,6 +183,8 @@ void Przegladarka::otworz(const QString &korzen, const PlikiListy &pliki, int wi
 {
     m_korzen = korzen;
     m_pliki = pliki;
+    m_indeks = 0;
+    m_rekord.clear(); // nothing of this base has been read yet
     for (QLineEdit *e : m_filtry)
         e->clear();
     m_coszukac->clear();
@@ -231,7 +234,12 @@ Wynik Przegladarka::budujListe()
             w.append(e->text());
         return w;
     }();
-    const Wynik w = silnik::budujListe(m_p, m_korzen, m_pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie);
+    Wynik w;
+    {
+        PostepOkna postep(m_lista->window(), opisPostepu(QStringLiteral("Wczytywanie pliku"), sciezka(m_korzen, m_pliki.baza)));
+        w = silnik::budujListe(m_p, m_korzen, m_pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie,
+                               postep.funkcja());
+    }
     ustawListe(linie);
     if (!w)
         pokazBladPliku(w);
@@ -249,6 +257,18 @@ void Przegladarka::zaznacz(int wiersz)
     m_lista->setCurrentIndex(i);
     m_lista->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
     m_lista->scrollTo(i);
+}
+
+int Przegladarka::liniaPozycji(qint64 k) const
+{
+    const QStringList linie = m_model->stringList();
+    // Unfiltered, line i shows record i: look there first.
+    if (k >= 0 && k < linie.size() && silnik::pozycjaLinii(m_p, linie[k]) == k + 1)
+        return int(k);
+    for (int i = 0; i < linie.size(); ++i)
+        if (silnik::pozycjaLinii(m_p, linie[i]) == k + 1)
+            return i;
+    return -1;
 }
 
 int Przegladarka::zaznaczona() const
@@ -295,12 +315,16 @@ void Przegladarka::wybierzKlucz(int klucz)
 
 void Przegladarka::sortuj(bool malejaco)
 {
-    if (m_klucz < 1 || m_klucz > m_p.klucze.size())
+    if (m_klucz < 1 || m_klucz > m_p.klucze.size() || m_tylkoDoOdczytu)
         return;
     if (!dialogi().pytanie(QStringLiteral("Sortować dane w/g pola ") + m_p.klucze[m_klucz - 1].nazwaKlucza +
                            QStringLiteral(" ?")))
         return;
-    const Wynik w = silnik::sortuj(m_p, m_korzen, m_pliki, m_klucz, malejaco);
+    Wynik w;
+    {
+        PostepOkna postep(m_lista->window(), opisPostepu(QStringLiteral("Sortowanie pliku"), sciezka(m_korzen, m_pliki.baza)));
+        w = silnik::sortuj(m_p, m_korzen, m_pliki, m_klucz, malejaco, postep.funkcja());
+    }
     emit zakonczDodawanie();
     if (!w) {
         pokazBladPliku(w);
@@ -371,8 +395,20 @@ void Przegladarka::usunWpis()
     }
     emit zakonczDodawanie();
     if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
-        if (Wynik w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks); !w) {
+        // The entry shown is removed wherever it stands now; the list position alone may name another.
+        qint64 gdzie = plik::Nieodnaleziony;
+        Wynik w;
+        {
+            PostepOkna postep(m_lista->window(),
+                              opisPostepu(QStringLiteral("Usuwanie wpisu z pliku"), sciezka(m_korzen, m_pliki.baza)));
+            w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks, m_rekord, gdzie, postep.funkcja());
+        }
+        if (!w) {
             pokazBladPliku(w);
+            return;
+        }
+        if (gdzie < 0) {
+            odswiezPoNieodnalezieniu(gdzie);
             return;
         }
         dialogi().informacja(QStringLiteral("Wpis został usunięty."));
@@ -387,6 +423,21 @@ void Przegladarka::wlaczNawigacje(bool wl)
     for (QPushButton *b : m_nawigacja)
         b->setEnabled(wl);
     emit ustawPanele(wl);
+}
+
+void Przegladarka::odswiezPoNieodnalezieniu(qint64 gdzie)
+{
+    emit czyscPola();
+    emit zakonczDodawanie();
+    if (budujListe())
+        listaClick();
+    dialogi().informacja(silnik::komunikatNieodnalezionego(gdzie));
+}
+
+void Przegladarka::ustawTylkoDoOdczytu(bool tak)
+{
+    m_tylkoDoOdczytu = tak;
+    odswiez();
 }
 
 void Przegladarka::otworzFiltr()
@@ -450,7 +501,9 @@ void Przegladarka::odswiez()
         m_label8->setText(podpis);
         m_lista->setAccessibleName(podpis);
     }
-    m_menuSortowania->setEnabled(!m_przefiltrowana);
-    m_sort1->setEnabled(!m_przefiltrowana);
-    m_sort2->setEnabled(!m_przefiltrowana);
+    m_menuSortowania->setEnabled(!m_przefiltrowana && !m_tylkoDoOdczytu);
+    m_sort1->setEnabled(!m_przefiltrowana && !m_tylkoDoOdczytu);
+    m_sort2->setEnabled(!m_przefiltrowana && !m_tylkoDoOdczytu);
+    m_rosnaco->setEnabled(!m_tylkoDoOdczytu);
+    m_malejaco->setEnabled(!m_tylkoDoOdczytu);
 }

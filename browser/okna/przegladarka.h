@@ -34,6 +34,7 @@ public:
     // listaClick: loads the record of the selected line (nothing when none is selected).
     void listaClick();
     void zaznacz(int wiersz); // selects a line (−1: none)
+    int liniaPozycji(qint64 k) const; // the line of record k (0-based), or −1 when it is not listed
     int zaznaczona() const;   // selected line or −1
     int liczbaLinii() const;
     QStringList linie() const;
@@ -55,6 +56,11 @@ public:
     void usunWpis();
     // Enables or disables both panels and the four navigation buttons.
     void wlaczNawigacje(bool wl);
+    // A data root that cannot be written: sorting is not offered.
+    void ustawTylkoDoOdczytu(bool tak);
+    // After a change that found no record to go to (another desk deleted or sorted): the form emptied,
+    // the list rebuilt with its first line shown, and the short notice of what happened.
+    void odswiezPoNieodnalezieniu(qint64 gdzie);
 
     // State the window reads.
     qint64 biezacyIndeks() const { return m_indeks; } // current record index (0-based)
@@ -113,6 +119,7 @@ private:
     int m_klucz = 1;
     bool m_przefiltrowana = false;
     bool m_zadanieFiltru = false;
+    bool m_tylkoDoOdczytu = false;
 
     QListView *m_lista = nullptr;
     QStringListModel *m_model = nullptr;

@@ -259,6 +259,8 @@ void Tbaza_f::Inicjacja()
         return;
     }
     m_przegladarka->ustawBiezacyIndeks(0);
+    // A last record cut short is reported; the whole records are listed and the tail stays in the file.
+    pokazBladPliku(goscie::sprawdzCalosc(m_korzen));
     CzyscPola();
     BudujListe();
     m_przegladarka->listaClick();
@@ -334,19 +336,26 @@ void Tbaza_f::SpeedButton5Click()
     if (dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"))) {
         PodstawDoPliku();
         Wynik w;
+        qint64 gdzie = 0;
         if (nowy) {
             w = goscie::zapamietaj(m_korzen, m_rekord);
             if (w)
                 w = goscie::dopisz(m_korzen, m_rekord);
         } else {
-            w = goscie::zapiszWMiejscu(m_korzen, m_przegladarka->biezacyIndeks(), m_rekord);
+            // Written where the guest shown stands now: another desk may have sorted or deleted.
+            w = goscie::zapiszWMiejscu(m_korzen, m_przegladarka->biezacyIndeks(), m_przegladarka->biezacyRekord(),
+                                       m_rekord, gdzie);
         }
         if (!w) {
             pokazBladPliku(w);
             return;
         }
+        if (gdzie < 0) {
+            m_przegladarka->odswiezPoNieodnalezieniu(gdzie);
+            return;
+        }
         BudujListe();
-        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : int(m_przegladarka->biezacyIndeks()));
+        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : m_przegladarka->liniaPozycji(gdzie));
     }
     m_przegladarka->listaClick();
     zakonczDodawanie();

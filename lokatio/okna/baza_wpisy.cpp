@@ -19,14 +19,10 @@ void Tbaza_f::zakonczDodawanie()
     m_dodaj->setAccessibleName(QStringLiteral("Dodaj wpis"));
 }
 
-Wynik Tbaza_f::zapiszWBazie(bool nowy, const QByteArray &rekord, qint64 &pozycja)
-{
-    pozycja = m_przegladarka->biezacyIndeks();
-    return nowy ? rejestr().dopisz(rekord) : rejestr().zapisz(pozycja, rekord);
-}
-
 void Tbaza_f::SpeedButton7Click()
 {
+    if (m_tylkoDoOdczytu)
+        return;
     emit kosztyDoWyczyszczenia();
     if (m_dodawanie) {
         m_przegladarka->listaClick();
@@ -49,6 +45,8 @@ void Tbaza_f::SpeedButton7Click()
 
 void Tbaza_f::SpeedButton5Click()
 {
+    if (m_tylkoDoOdczytu)
+        return;
     const bool nowy = m_dodawanie;
     const bool tak =
         dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"));
@@ -73,20 +71,32 @@ void Tbaza_f::SpeedButton5Click()
                 return;
             }
         }
-        qint64 pozycja = 0;
-        if (Wynik w = zapiszWBazie(nowy, m_rekord, pozycja); !w) {
+        // A changed entry is written where it stands now, which another desk may have moved.
+        qint64 gdzie = 0;
+        const Wynik w = nowy ? rejestr().dopisz(m_rekord)
+                             : rejestr().zapiszWpis(m_przegladarka->biezacyIndeks(), m_przegladarka->biezacyRekord(),
+                                                    m_rekord, gdzie);
+        if (!w) {
             pokazBladPliku(w);
+            return;
+        }
+        if (gdzie < 0) {
+            m_przegladarka->odswiezPoNieodnalezieniu(gdzie);
             return;
         }
         if (!m_przegladarka->budujListe()) // the browser has shown the error
             return;
-        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : static_cast<int>(pozycja));
+        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : m_przegladarka->liniaPozycji(gdzie));
     }
     m_przegladarka->listaClick();
     zakonczDodawanie();
 }
 
-void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
+void Tbaza_f::SpeedButton4Click()
+{
+    if (!m_tylkoDoOdczytu)
+        m_przegladarka->usunWpis();
+}
 
 void Tbaza_f::e1Click()
 {
@@ -111,34 +121,31 @@ void Tbaza_f::SpeedButton22Click()
 {
     // Offered only for a stored entry of the current base: during adding the form holds an unsaved
     // entry and the current record index names another one.
-    if (m_dodawanie || m_zestaw.archiwum)
+    if (m_dodawanie || m_zestaw.archiwum || m_tylkoDoOdczytu)
         return;
     if (!dialogi().pytanie(QStringLiteral(
             "Wymeldowanie spowoduje przeniesienia wpisu do archiwum z jednoczesnym wykasowaniem danych w bazie "
             "apartamentów. Kontynuować operację wymeldowania? ?")))
         return;
+    // The stay as the form holds it goes to the archive; the entry it came from is emptied wherever it
+    // stands now (another desk may have sorted or deleted since it was shown), or nothing happens.
     const RekordPobytu pobyt = rekordZFormularza(QByteArray(RekordPobytu::Rozmiar, '\0'));
-    if (Wynik w = rejestr().doArchiwum(pobyt.bajty()); !w) {
+    const QString apartament = m_pola[RekordPobytu::Apartament]->text();
+    qint32 c = 0;
+    qint64 gdzie = 0;
+    if (Wynik w = rejestr().wymelduj(m_przegladarka->biezacyIndeks(), m_przegladarka->biezacyRekord(), pobyt.bajty(),
+                                     apartament, c, gdzie);
+        !w) {
         pokazBladPliku(w);
         return;
     }
-    const QString apartament = m_pola[RekordPobytu::Apartament]->text();
+    if (gdzie < 0) {
+        m_przegladarka->odswiezPoNieodnalezieniu(gdzie);
+        return;
+    }
     CzyscPola();
     m_pola[RekordPobytu::Apartament]->setText(apartament);
-    qint32 c = 0;
-    if (Wynik w = rejestr().wezIdentyfikator(c); !w) {
-        pokazBladPliku(w);
-        return;
-    }
     m_label12->setText(QString::number(c));
-    RekordPobytu pusty;
-    pusty.ustaw(RekordPobytu::Id, identyfikator());
-    pusty.ustaw(RekordPobytu::Apartament, apartament);
-    qint64 pozycja = 0;
-    if (Wynik w = zapiszWBazie(false, pusty.bajty(), pozycja); !w) {
-        pokazBladPliku(w);
-        return;
-    }
     if (!m_przegladarka->budujListe()) // the browser has shown the error
         return;
     m_przegladarka->listaClick();

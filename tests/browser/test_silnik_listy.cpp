@@ -123,8 +123,84 @@ TEST(SilnikListy, DeleteRewritesWithoutTheRecordAndKeepsOrder)
 {
     DrzewoDanych d;
     zapiszBaze(d, {"a", "b", "c", "d", "e"});
-    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 2).ok);
+    qint64 gdzie = -1;
+    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 2, rekord("c"), gdzie).ok);
+    EXPECT_EQ(gdzie, 2);
     EXPECT_EQ(nazwy(d), (QStringList{"a", "b", "d", "e"}));
+}
+
+// The record deleted is the one that was read, wherever another desk moved it; none or several
+// candidates delete nothing. With an identifier field the record is named by it, not by its bytes.
+TEST(SilnikListy, DeleteFindsTheRecordReadOrDeletesNothing)
+{
+    DrzewoDanych d;
+    qint64 gdzie = 0;
+    zapiszBaze(d, {"a", "b", "c"}); // "c" was read at position 0; another desk sorted since
+    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 0, rekord("c"), gdzie).ok);
+    EXPECT_EQ(gdzie, 2);
+    EXPECT_EQ(nazwy(d), (QStringList{"a", "b"}));
+
+    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 0, rekord("c"), gdzie).ok); // deleted meanwhile
+    EXPECT_EQ(gdzie, plik::Nieodnaleziony);
+    zapiszBaze(d, {"x", "b", "b"});
+    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 0, rekord("b"), gdzie).ok);
+    EXPECT_EQ(gdzie, plik::Niejednoznaczny);
+    EXPECT_EQ(nazwy(d), (QStringList{"x", "b", "b"}));
+    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 0, QByteArray(), gdzie).ok); // nothing read
+    EXPECT_EQ(gdzie, plik::Nieodnaleziony);
+    EXPECT_EQ(nazwy(d), (QStringList{"x", "b", "b"}));
+
+    auto p = parametry();
+    p.identyfikator = Miasto; // the town names a record here
+    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), {rekord("a", "1"), rekord("b zmieniony", "2")}).ok);
+    ASSERT_TRUE(silnik::usun(p, d.korzen(), pliki, 0, rekord("b", "2"), gdzie).ok);
+    EXPECT_EQ(gdzie, 1);
+    EXPECT_EQ(nazwy(d), QStringList{"a"});
+}
+
+// A last record cut short is not a record, and rewriting never drops it: it stays at the end.
+TEST(SilnikListy, CutTailSurvivesSortAndDelete)
+{
+    DrzewoDanych d;
+    const QByteArray ogon("\x05Niedo", 6);
+    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), {rekord("b"), rekord("a"), rekord("c")}, ogon).ok);
+    EXPECT_FALSE(plik::sprawdzCalosc(d.sciezka(pliki.baza), Rozmiar).ok);
+    ASSERT_TRUE(silnik::sortuj(parametry(), d.korzen(), pliki, 1, false).ok);
+    EXPECT_EQ(d.bajty(pliki.baza), rekord("a") + rekord("b") + rekord("c") + ogon);
+    qint64 gdzie = 0;
+    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 1, rekord("b"), gdzie).ok);
+    EXPECT_EQ(d.bajty(pliki.baza), rekord("a") + rekord("c") + ogon);
+    ASSERT_TRUE(plik::dopisz(d.sciezka(pliki.baza), Rozmiar, rekord("d")).ok);
+    EXPECT_EQ(d.bajty(pliki.baza), rekord("a") + rekord("c") + rekord("d") + ogon);
+    QStringList linie;
+    ASSERT_TRUE(silnik::budujListe(parametry(), d.korzen(), pliki, 1, nullptr, linie).ok);
+    EXPECT_EQ(linie.size(), 3);
+}
+
+// Long work reports its progress: growing, and ending at the whole.
+TEST(SilnikListy, ProgressGrowsToTheWhole)
+{
+    DrzewoDanych d;
+    QStringList imiona;
+    for (int i = 0; i < 200000; ++i) // about 10 MB: several blocks
+        imiona.append(QString::number((i * 7919) % 200000));
+    zapiszBaze(d, imiona);
+    for (int operacja = 0; operacja < 3; ++operacja) {
+        QList<std::pair<qint64, qint64>> kroki;
+        const Postep postep = [&](qint64 z, qint64 c) { kroki.append({z, c}); };
+        QStringList linie;
+        qint64 gdzie = 0;
+        const Wynik w = operacja == 0   ? silnik::budujListe(parametry(), d.korzen(), pliki, 1, nullptr, linie, postep)
+                        : operacja == 1 ? silnik::sortuj(parametry(), d.korzen(), pliki, 1, false, postep)
+                                        : silnik::usun(parametry(), d.korzen(), pliki, 0, rekord("0"), gdzie, postep);
+        ASSERT_TRUE(w.ok) << operacja;
+        ASSERT_GE(kroki.size(), 3) << operacja;
+        for (qsizetype i = 1; i < kroki.size(); ++i) {
+            EXPECT_GE(kroki[i].first, kroki[i - 1].first) << operacja;
+            EXPECT_EQ(kroki[i].second, kroki[0].second) << operacja;
+        }
+        EXPECT_EQ(kroki.last().first, kroki.last().second) << operacja;
+    }
 }
 
 TEST(SilnikListy, RewriteFailureLeavesBaseWhole)
@@ -134,7 +210,8 @@ TEST(SilnikListy, RewriteFailureLeavesBaseWhole)
     const QByteArray przed = d.bajty(pliki.baza);
     auto p = parametry();
     p.plikRoboczy = "\\BRAK\\spis.bak"; // no such directory: the scratch file cannot be written
-    EXPECT_FALSE(silnik::usun(p, d.korzen(), pliki, 0).ok);
+    qint64 gdzie = 0;
+    EXPECT_FALSE(silnik::usun(p, d.korzen(), pliki, 0, rekord("a"), gdzie).ok);
     EXPECT_EQ(d.bajty(pliki.baza), przed);
 }
 

@@ -52,10 +52,44 @@ TEST(GoscieBaza, ZapisWMiejscuZostawiaBajtyZaKrotszymTekstem)
     drzewo.zapisz(goscie::Baza, QByteArray(R::Rozmiar, '\0') + stary.bajty());
     R nowy(stary.bajty());
     nowy.ustaw(R::Nazwisko, "Lis");
-    ASSERT_TRUE(goscie::zapiszWMiejscu(drzewo.korzen(), 1, nowy.bajty()).ok);
+    qint64 gdzie = -1;
+    ASSERT_TRUE(goscie::zapiszWMiejscu(drzewo.korzen(), 1, stary.bajty(), nowy.bajty(), gdzie).ok);
+    EXPECT_EQ(gdzie, 1);
     const QByteArray b = drzewo.bajty(goscie::Baza);
     EXPECT_EQ(b.size(), 2 * R::Rozmiar);
     EXPECT_EQ(b.mid(R::Rozmiar, 10), QByteArray("\x03Lisalczyk"));
+}
+
+// Another desk sorted or deleted since the guest was read: the change follows the identical record,
+// and without exactly one such record nothing is written.
+TEST(GoscieBaza, ZapisWMiejscuIdzieZaPrzeczytanymRekordem)
+{
+    DrzewoDanych drzewo;
+    const auto gosc = [](const QString &n) {
+        R r;
+        r.ustaw(R::Nazwisko, n);
+        return r.bajty();
+    };
+    R zmieniony(gosc("Nowak"));
+    zmieniony.ustaw(R::Imie, "Jan");
+    qint64 gdzie = 0;
+
+    drzewo.zapisz(goscie::Baza, gosc("Adamski") + gosc("Nowak") + gosc("Zając")); // Nowak read at 0, now at 1
+    ASSERT_TRUE(goscie::zapiszWMiejscu(drzewo.korzen(), 0, gosc("Nowak"), zmieniony.bajty(), gdzie).ok);
+    EXPECT_EQ(gdzie, 1);
+    EXPECT_EQ(drzewo.bajty(goscie::Baza), gosc("Adamski") + zmieniony.bajty() + gosc("Zając"));
+
+    const QByteArray bezNowaka = gosc("Adamski") + gosc("Zając");
+    drzewo.zapisz(goscie::Baza, bezNowaka);
+    ASSERT_TRUE(goscie::zapiszWMiejscu(drzewo.korzen(), 0, gosc("Nowak"), zmieniony.bajty(), gdzie).ok);
+    EXPECT_EQ(gdzie, plik::Nieodnaleziony);
+    EXPECT_EQ(drzewo.bajty(goscie::Baza), bezNowaka);
+
+    const QByteArray dwaj = gosc("Adamski") + gosc("Nowak") + gosc("Nowak");
+    drzewo.zapisz(goscie::Baza, dwaj);
+    ASSERT_TRUE(goscie::zapiszWMiejscu(drzewo.korzen(), 0, gosc("Nowak"), zmieniony.bajty(), gdzie).ok);
+    EXPECT_EQ(gdzie, plik::Niejednoznaczny);
+    EXPECT_EQ(drzewo.bajty(goscie::Baza), dwaj);
 }
 
 TEST(GoscieBaza, UszkodzonePlikiDajaBladNieAwarie)
