@@ -5,6 +5,8 @@
 #include "common/pole.h"
 #include "common/sciezki.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 
@@ -84,13 +86,48 @@ QString sciezkaRejestru(const QString &korzen, const QString &klucz, int kodKate
     return katalogKosztow(korzen, klucz + kategoria(kodKategorii).przyrostek);
 }
 
+bool kluczPoprawny(const QString &klucz)
+{
+    static const QRegularExpression wzor(QStringLiteral("^(\\d{1,10}|([1-9]|10)a)?$"));
+    return wzor.match(klucz).hasMatch();
+}
+
+namespace {
+Wynik zlyKlucz(const QString &sciezka, const QString &klucz)
+{
+    return Wynik::blad(sciezka, QStringLiteral("Niepoprawny identyfikator pobytu „%1”: rejestr kosztów może mieć "
+                                               "tylko identyfikator liczbowy (lub 1a–10a).")
+                                    .arg(klucz));
+}
+
+// A ledger path: no ".." anywhere, and a name of a valid key followed by a category suffix.
+Wynik sprawdzSciezke(const QString &sciezka)
+{
+    const QStringList czesci = QString(sciezka).replace('\\', '/').split('/');
+    const QString nazwa = czesci.last();
+    for (const Kategoria &k : kategorie()) {
+        if (!nazwa.endsWith(k.przyrostek, Qt::CaseInsensitive))
+            continue;
+        const QString klucz = nazwa.left(nazwa.size() - k.przyrostek.size());
+        if (czesci.contains(QStringLiteral("..")) || !kluczPoprawny(klucz))
+            return zlyKlucz(sciezka, klucz);
+        return Wynik::sukces();
+    }
+    return zlyKlucz(sciezka, nazwa);
+}
+} // namespace
+
 Wynik utworzRejestrGdyBrak(const QString &sciezka)
 {
+    if (Wynik w = sprawdzSciezke(sciezka); !w)
+        return w;
     return plik::utworzGdyBrak(sciezka, QByteArray(RozmiarRejestru, '\0'));
 }
 
 Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
 {
+    if (!kluczPoprawny(klucz))
+        return zlyKlucz(katalogKosztow(korzen, QString()), klucz);
     for (int kod = 1; kod <= LiczbaKategorii; ++kod)
         if (Wynik w = utworzRejestrGdyBrak(sciezkaRejestru(korzen, klucz, kod)); !w)
             return w;
@@ -99,6 +136,8 @@ Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
 
 Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r)
 {
+    if (Wynik w = sprawdzSciezke(sciezka); !w)
+        return w;
     QByteArray rekord;
     if (Wynik w = plik::czytaj(sciezka, RozmiarRejestru, 0, rekord); !w)
         return w;
@@ -108,6 +147,8 @@ Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r)
 
 Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r)
 {
+    if (Wynik w = sprawdzSciezke(sciezka); !w)
+        return w;
     return plik::zastap(sciezka, doBajtow(r));
 }
 

@@ -85,6 +85,10 @@ RejestrKosztow rejestrZBajtow(const QByteArray &rekord);
 // guests. An empty key (the first record of the archive) names the ledgers by their suffixes alone
 // ("_konsumpcja_vat.dat").
 QString sciezkaRejestru(const QString &korzen, const QString &klucz, int kodKategorii);
+// Whether a key can name ledgers: a decimal identifier of at most 10 digits, "1a" to "10a", or empty.
+// Keys come from stored records, and a damaged base can hold anything ("../../../x"): every ledger
+// operation refuses a path not made of a valid key and a category suffix, as a file error.
+bool kluczPoprawny(const QString &klucz);
 
 // Creates an empty ledger (76500 zero bytes) when the file is missing; an existing file is untouched.
 Wynik utworzRejestrGdyBrak(const QString &sciezka);

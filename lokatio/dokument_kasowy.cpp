@@ -6,6 +6,8 @@
 #include "common/pole.h"
 #include "common/sciezki.h"
 
+#include <limits>
+
 namespace kasa {
 
 QByteArray Numeracja::bajty() const
@@ -52,6 +54,10 @@ Wynik wezNumer(const QString &sciezka, Numeracja &wziety)
     Numeracja n;
     if (Wynik w = czytajNumeracje(sciezka, n); !w)
         return w;
+    if (n.numer == std::numeric_limits<qint32>::max())
+        return Wynik::blad(sciezka, QStringLiteral("Numer dokumentu osiągnął największą możliwą wartość (%1); "
+                                                   "popraw numerator, zanim wydrukujesz kolejny dokument.")
+                                        .arg(n.numer));
     Numeracja nastepna = n;
     nastepna.numer = n.numer + 1;
     if (Wynik w = plik::zastap(sciezka, nastepna.bajty()); !w)

@@ -64,8 +64,10 @@ koszty::RozbicieVat DaneRozliczenia::rozbicie() const
 int DaneRozliczenia::liczbaWierszyStrony() const
 {
     const double p = czytajKwote(dlugoscStrony);
-    return p > 1e9 ? 1000000000 : int(p);
+    return dlugoscStronyWZakresie(p) ? int(p) : 0;
 }
+
+bool dlugoscStronyWZakresie(double wiersze) { return wiersze > -1e9 && wiersze < 1e9; }
 
 TekstyRozliczenia tekstyRozliczenia(int trybDruku)
 {
@@ -286,6 +288,12 @@ Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, cons
         w = czytajUstawienieTekstowe(sciezkaStawkiVat(korzenDanych), d.stawkaNoclegu);
     if (w)
         w = czytajUstawienieTekstowe(sciezkaDlugosciStrony(korzenDanych), d.dlugoscStrony);
+    // A page length no page can have (a damaged file, "-1e300") is refused, never wrapped into a number.
+    if (w && !dlugoscStronyWZakresie(czytajKwote(d.dlugoscStrony)))
+        w = Wynik::blad(sciezkaDlugosciStrony(korzenDanych),
+                        QStringLiteral("Długość strony „%1” jest poza zakresem; popraw ją w menu Edycja › Długość "
+                                       "strony.")
+                            .arg(d.dlugoscStrony));
     return w;
 }
 

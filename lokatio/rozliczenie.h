@@ -51,8 +51,10 @@ void rysujRozliczenie(Drukarka &drukarka, const DaneRozliczenia &d);
 void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
                     const std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry);
 
+// Whether a page length read from wiersze.dat fits a page at all (a damaged file can hold "-1e300").
+bool dlugoscStronyWZakresie(double wiersze);
 // Reads the company file (under korzenFirmy), the lodging rate and the page length (under korzenDanych)
-// into d.
+// into d; a page length out of range is a file error.
 [[nodiscard]] Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy);
 // The six ledgers of the key for the detail list, each created empty where missing.
 [[nodiscard]] Wynik czytajRejestrySzczegolow(const QString &korzenDanych, const QString &klucz,
