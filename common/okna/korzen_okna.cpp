@@ -8,7 +8,7 @@ QString korzenCichy()
 {
     QString korzen;
     UstawienieSieci u;
-    pokazBladPliku(korzenZUstawienia(korzen, u));
+    pokazBladPlikuRaz(korzenZUstawienia(korzen, u));
     return korzen;
 }
 
@@ -16,7 +16,7 @@ bool korzenSprawdzony(QString &korzen)
 {
     UstawienieSieci u;
     if (Wynik w = korzenZUstawienia(korzen, u); !w) {
-        pokazBladPliku(w);
+        pokazBladPlikuRaz(w);
         return true;
     }
     if (u.tryb != 2 || serwerDostepny(korzen))

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
+#include <QStringList>
 
 class Przegladarka;
 class QAction;
@@ -47,6 +48,7 @@ public:
     RejestrPobytow rejestr() const { return {m_korzen, m_zestaw}; } // the store of the open base
     bool dodawanie() const { return m_dodawanie; }
     bool archiwum() const { return m_zestaw.archiwum; }
+    bool tylkoDoOdczytu() const { return m_tylkoDoOdczytu; }
     int trybDruku() const { return m_trybDruku; }
     Przegladarka *przegladarka() const { return m_przegladarka; }
     QFrame *panel3() const { return m_panel3; }
@@ -132,7 +134,8 @@ private:
     void pokazTrybDruku(int tryb);
     void zakoncz(bool zapiszHistorie);
     RekordPobytu rekordZFormularza(QByteArray podstawa) const;
-    Wynik zapiszWBazie(bool nowy, const QByteArray &rekord, qint64 &pozycja);
+    void zglosUstawienie(const Wynik &w); // a damaged settings file at start: reported once, default used
+    void ustawTylkoDoOdczytu();
 
     // State of the window.
     QString m_korzen;
@@ -144,6 +147,9 @@ private:
     bool m_idZeWstawienia = false; // "Wstaw wpis" gave the new entry its identifier
     bool m_zegarData = false;      // clock mode: date (else time)
     bool m_moznaZamknac = false;
+    bool m_tylkoDoOdczytu = false; // the data root cannot be written: nothing is offered that writes
+    bool m_zbieraneZgloszenia = false; // at start, file problems are gathered into one message
+    QStringList m_zgloszenia;
     int m_trybDruku = 1;
     double m_noce = -1;            // nights value of the last complete pair of dates
     double m_cena = 0;             // price value

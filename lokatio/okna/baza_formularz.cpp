@@ -23,6 +23,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -57,28 +58,30 @@ void Tbaza_f::FormCreate()
 {
     m_timer1->start();
     m_timer2->start();
-    if (Wynik w = m_historia.pobierzDane(QDir::currentPath(), zegar().teraz()); !w) {
-        pokazBladPliku(w);
-        return;
-    }
+    // The data root comes first: whatever else is wrong at start, the base is opened from there.
     m_korzen = korzenLokalny();
-    if (Wynik w = zapiszKonfiguracjeKopii(m_korzen); !w) {
-        pokazBladPliku(w);
-        return;
-    }
+    m_zestaw = ZestawBazy::biezaca();
     m_dzisiaj = ::tekstDzisiaj(zegar().teraz().date());
-    if (Wynik w = utworzDomyslneUstawieniaDruku(m_korzen); !w) {
-        pokazBladPliku(w);
-        return;
+    setWindowTitle(budowa::tytulLokatio());
+    m_zbieraneZgloszenia = true;
+    if (!katalogDoZapisu(m_korzen))
+        ustawTylkoDoOdczytu();
+    // Run history, backup configuration and the print settings: one that is damaged or cannot be made
+    // is reported once and its default serves this run; the damaged file itself is left as it is.
+    // A read-only data root creates and writes nothing.
+    const QString katalogHistorii = QDir::currentPath();
+    if (!m_tylkoDoOdczytu || istnieje(HistoriaUruchomien::sciezkaPliku(katalogHistorii)))
+        zglosUstawienie(m_historia.pobierzDane(katalogHistorii, zegar().teraz()));
+    if (!m_tylkoDoOdczytu) {
+        zglosUstawienie(zapiszKonfiguracjeKopii(m_korzen));
+        zglosUstawienie(utworzDomyslneUstawieniaDruku(m_korzen));
     }
     int tryb = 1;
     if (Wynik w = czytajTrybDruku(m_korzen, tryb); !w) {
-        pokazBladPliku(w);
-        return;
+        zglosUstawienie(w);
+        tryb = 1;
     }
     pokazTrybDruku(tryb);
-    setWindowTitle(budowa::tytulLokatio());
-    m_zestaw = ZestawBazy::biezaca();
     m_formaplatnosci->clear();
     m_przegladarka->coszukac()->clear();
     m_przegladarka->label9()->clear();
@@ -88,6 +91,37 @@ void Tbaza_f::FormCreate()
             m->menuAction()->setEnabled(false);
     CzyscPola();
     Bazaapartamentw1Click();
+    m_zbieraneZgloszenia = false;
+    if (!m_zgloszenia.isEmpty()) {
+        dialogi().blad(QStringLiteral("Nie wszystkie pliki danych są w porządku. Program działa dalej: uszkodzone "
+                                      "ustawienia zastąpiono w tym uruchomieniu wartościami domyślnymi, a same "
+                                      "pliki pozostawiono bez zmian.\n\n") +
+                       m_zgloszenia.join(QStringLiteral("\n\n")));
+        m_zgloszenia.clear();
+    }
+}
+
+void Tbaza_f::zglosUstawienie(const Wynik &w)
+{
+    if (w.ok)
+        return;
+    const QString tresc = trescBleduPliku(w);
+    if (!m_zbieraneZgloszenia)
+        pokazBladPliku(w);
+    else if (!m_zgloszenia.contains(tresc))
+        m_zgloszenia.append(tresc);
+}
+
+void Tbaza_f::ustawTylkoDoOdczytu()
+{
+    m_tylkoDoOdczytu = true;
+    setWindowTitle(budowa::tytulLokatio() + QStringLiteral(" – tylko do odczytu"));
+    for (QPushButton *b : {m_dodaj, m_zapisz, m_usun, m_wymeldowanie})
+        b->setEnabled(false);
+    m_przegladarka->ustawTylkoDoOdczytu(true);
+    dialogi().informacja(QStringLiteral("Katalog danych %1 jest tylko do odczytu. Program działa w trybie tylko do "
+                                        "odczytu: wpisy można przeglądać, ale niczego nie można zapisać.")
+                             .arg(QDir::toNativeSeparators(m_korzen)));
 }
 
 void Tbaza_f::otworzBaze(const ZestawBazy &zestaw, const QString &podpis)
@@ -117,16 +151,24 @@ void Tbaza_f::Inicjacja()
     d2Click();
     m_timer1->start();
     zakonczDodawanie();
+    // The counter is needed only to add an entry: without it the base is still shown.
     bool nowa = false;
-    if (Wynik w = rejestr().otworz(nowa); !w) {
-        pokazBladPliku(w);
-        return;
+    if (!m_tylkoDoOdczytu) {
+        zglosUstawienie(rejestr().utworzLicznik());
+        if (Wynik w = rejestr().utworzBaze(nowa); !w) {
+            pokazBladPliku(w);
+            return;
+        }
     }
     if (nowa)
         m_przegladarka->ustawBiezacyIndeks(0);
+    // A last record cut short is reported; the whole records are listed and the tail stays in the file.
+    if (QFileInfo(rozwiaz(sciezka(m_korzen, m_zestaw.baza))).isFile())
+        zglosUstawienie(rejestr().sprawdzCalosc());
     CzyscPola();
-    if (!m_przegladarka->budujListe()) // the browser has shown the error
-        return;
+    // A list that could not be built whole (its list file not written on a full disk) has shown its error;
+    // whatever was read is listed and can be worked with all the same.
+    m_przegladarka->budujListe();
     m_przegladarka->listaClick();
     m_przegladarka->wlaczNawigacje(true);
     for (QMenu *m : m_menu)
@@ -136,8 +178,12 @@ void Tbaza_f::Inicjacja()
 
 void Tbaza_f::zaladujFormyPlatnosci()
 {
-    if (Wynik w = utworzFormyPlatnosciGdyBrak(m_korzen); !w) {
-        pokazBladPliku(w);
+    if (!m_tylkoDoOdczytu) {
+        if (Wynik w = utworzFormyPlatnosciGdyBrak(m_korzen); !w) {
+            pokazBladPliku(w);
+            return;
+        }
+    } else if (!istnieje(sciezka(m_korzen, QStringLiteral("\\DANE\\formyplatnosci.dat")))) {
         return;
     }
     QStringList formy;
@@ -172,6 +218,17 @@ void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
     m_formaplatnosci->setCurrentIndex(-1);
     m_formaplatnosci->setEditText(r.tekst(RekordPobytu::Formaplatnosci));
     m_label12->setText(r.tekst(RekordPobytu::Id));
+    // Read-only: ledgers are not created, and an entry whose ledgers are missing shows no costs.
+    if (m_tylkoDoOdczytu) {
+        bool sa = koszty::kluczPoprawny(identyfikator());
+        for (int kod = 1; sa && kod <= koszty::LiczbaKategorii; ++kod)
+            sa = istnieje(koszty::sciezkaRejestru(m_korzen, identyfikator(), kod));
+        if (sa)
+            emit wpisPokazany();
+        else
+            emit kosztyDoWyczyszczenia();
+        return;
+    }
     // The first archive record has no identifier: its ledgers are named by their suffixes alone.
     if (Wynik w = koszty::utworzRejestryGdyBrak(m_korzen, identyfikator()); !w) {
         pokazBladPliku(w);
