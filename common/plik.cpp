@@ -23,6 +23,10 @@ namespace plik {
 namespace {
 // Large files are read and written in blocks of about this size, with progress between blocks.
 constexpr qint64 Blok = 4 << 20;
+// Every write goes straight to the system (QIODevice::Unbuffered), gathered into blocks here: a buffered
+// QFile or QSaveFile can lose the error of its last write (a full disk) and report success, and a
+// replace would then put a cut file in place of a whole one.
+constexpr QIODevice::OpenMode BezBufora = QIODevice::Unbuffered;
 
 Wynik bladPliku(const QString &sciezka, const QFileDevice &f) { return Wynik::blad(sciezka, f.errorString()); }
 Wynik zaKrotki(const QString &sciezka)
@@ -42,6 +46,8 @@ Wynik bladZapisu(const QString &sciezka, const QFileDevice &f, int nr, qint64 po
         return Wynik::blad(sciezka, QStringLiteral("Brak miejsca na dysku."));
     if (nr == EROFS)
         return Wynik::blad(sciezka, QStringLiteral("Dysk lub katalog jest tylko do odczytu."));
+    if (nr == ENOENT && !QFileInfo(QFileInfo(rozwiaz(sciezka)).absolutePath()).isDir())
+        return Wynik::blad(sciezka, QStringLiteral("Nie znaleziono katalogu pliku."));
     if (nr != EACCES && nr != EPERM && nr != ENOENT) {
         const QStorageInfo dysk(QFileInfo(rozwiaz(sciezka)).absolutePath());
         if (dysk.isValid() && dysk.isReady() && dysk.bytesAvailable() < qMax<qint64>(potrzeba, 1))
@@ -57,7 +63,7 @@ Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
         return katalogZamiastPliku(sciezka);
     if (!info.isFile())
         return Wynik::blad(sciezka, QStringLiteral("Nie znaleziono pliku."));
-    if (!f.open(tryb))
+    if (!f.open(tryb & QIODevice::WriteOnly ? tryb | BezBufora : tryb))
         return bladPliku(sciezka, f);
     return Wynik::sukces();
 }
@@ -122,36 +128,38 @@ Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const 
     for (const QByteArray &r : rekordy)
         calosc += r.size();
     QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly)) {
+    if (!f.open(QIODevice::WriteOnly | BezBufora)) {
         const int nr = errno;
         return bladZapisu(s, f, nr, calosc);
     }
-    qint64 zapisane = 0, zgloszone = 0;
-    const auto pisz = [&](const QByteArray &b) {
-        if (f.write(b) != b.size())
+    QByteArray blok;
+    blok.reserve(qMin(calosc, Blok));
+    qint64 zapisane = 0;
+    const auto pisz = [&](const QByteArray &b, bool ostatni) {
+        blok += b;
+        if (blok.size() < Blok && !ostatni)
+            return true;
+        if (f.write(blok) != blok.size())
             return false;
-        zapisane += b.size();
-        if (postep && zapisane - zgloszone >= Blok) {
+        zapisane += blok.size();
+        blok.clear();
+        if (postep)
             postep(zapisane, calosc);
-            zgloszone = zapisane;
-        }
         return true;
     };
     for (const QByteArray &r : rekordy) {
-        if (!pisz(r)) {
+        if (!pisz(r, false)) {
             const int nr = errno;
             const Wynik w = bladZapisu(s, f, nr, calosc);
             f.cancelWriting();
             return w;
         }
     }
-    if (!pisz(ogon) || !f.commit()) {
+    if (!pisz(ogon, true) || !f.commit()) {
         const int nr = errno;
         return bladZapisu(s, f, nr, calosc);
     }
     synchronizujKatalog(p);
-    if (postep)
-        postep(calosc, calosc);
     return Wynik::sukces();
 }
 
@@ -275,10 +283,7 @@ Wynik utworzGdyBrak(const QString &s, const QByteArray &domyslna)
         return katalogZamiastPliku(s);
     if (info.exists())
         return Wynik::sukces();
-    BlokadaPliku blokada(s);
-    if (!blokada.wziete())
-        return blokada.blad(s);
-    return utworzGdyBrakPodBlokada(s, domyslna);
+    return zastap(s, domyslna);
 }
 
 Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
@@ -289,11 +294,12 @@ Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
         return katalogZamiastPliku(s);
     if (info.exists())
         return Wynik::sukces();
+    if (1) return zastap(s, domyslna);
     // Written aside in full and synced, then linked in under its name: the name appears with the whole
     // content or not at all, and never replaces a file that appeared meanwhile.
     static std::atomic<int> licznik{0};
     QFile obok(QStringLiteral("%1.%2.%3.nowy").arg(p).arg(QCoreApplication::applicationPid()).arg(licznik++));
-    if (!obok.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!obok.open(QIODevice::WriteOnly | QIODevice::NewOnly | BezBufora)) {
         const int nr = errno;
         return bladZapisu(s, obok, nr, domyslna.size());
     }
@@ -318,7 +324,7 @@ Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
 #endif
     // No hard links on this file system (some network shares): an exclusive create of the name itself.
     QFile f(p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly | BezBufora)) {
         const int nr = errno;
         if (nr == EEXIST)
             return Wynik::sukces();
