@@ -72,8 +72,11 @@ Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const Pl
         naLiscie.append(rekordy[i]);
         linie.append(liniaListy(p, tekstWidoku(p, rekordy[i], widok), i + 1));
     }
-    const Wynik zapis = plik::zastapRekordami(sciezka(korzen, pliki.lista), naLiscie, {},
-                                              etapPostepu(postep, rozmiarBazy, 2 * rozmiarBazy));
+    const Wynik zapis = pliki.lista.isEmpty() ? Wynik::sukces()
+                                              : plik::zastapRekordami(sciezka(korzen, pliki.lista), naLiscie, {},
+                                                                      etapPostepu(postep, rozmiarBazy, 2 * rozmiarBazy));
+    if (postep)
+        postep(2 * rozmiarBazy, 2 * rozmiarBazy);
     return odczyt ? zapis : odczyt;
 }
 
@@ -109,7 +112,11 @@ Wynik przepisz(const ParametryPrzegladarki &p, const QString &korzen, const Plik
         return Wynik::sukces();
     if (Wynik w = plik::zastapRekordami(sciezka(korzen, p.plikRoboczy), *nowe, ogon, etapPostepu(postep, n, 3 * n)); !w)
         return w;
-    return plik::zastapRekordami(baza, *nowe, ogon, etapPostepu(postep, 2 * n, 3 * n));
+    if (Wynik w = plik::zastapRekordami(baza, *nowe, ogon, etapPostepu(postep, 2 * n, 3 * n)); !w)
+        return w;
+    if (postep) // the new file can be shorter than the old one: the work is done all the same
+        postep(3 * n, 3 * n);
+    return Wynik::sukces();
 }
 } // namespace
 

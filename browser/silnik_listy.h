@@ -21,7 +21,8 @@ qint64 pozycjaLinii(const ParametryPrzegladarki &p, const QString &linia);
 bool sprKlucz(const ParametryPrzegladarki &p, const QByteArray &rekord, const QStringList &wzorce);
 
 // Builds the list: reads the base file, keeps records passing the filter (when wzorce is given),
-// replaces the list file with them and returns their lines. On failure the lines built so far stay.
+// replaces the list file with them (none named: nothing is written) and returns their lines. On failure
+// the lines built so far stay.
 Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok,
                  const QStringList *wzorce, QStringList &linie, const Postep &postep = {});
 

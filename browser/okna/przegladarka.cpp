@@ -237,7 +237,11 @@ Wynik Przegladarka::budujListe()
     Wynik w;
     {
         PostepOkna postep(m_lista->window(), opisPostepu(QStringLiteral("Wczytywanie pliku"), sciezka(m_korzen, m_pliki.baza)));
-        w = silnik::budujListe(m_p, m_korzen, m_pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie,
+        // A data root that cannot be written still lists its records; only the list file is left alone.
+        PlikiListy pliki = m_pliki;
+        if (m_tylkoDoOdczytu)
+            pliki.lista.clear();
+        w = silnik::budujListe(m_p, m_korzen, pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie,
                                postep.funkcja());
     }
     ustawListe(linie);
