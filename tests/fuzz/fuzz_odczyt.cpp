@@ -28,6 +28,7 @@
 #include "lokatio/rozliczenie.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -55,9 +56,13 @@ public:
 
     QByteArray losowe(int dlugosc)
     {
-        QByteArray b(dlugosc, '\0');
-        for (char &c : b)
-            c = bajt();
+        // Random words first (fast for the 150 KB files), then the telling bytes sprinkled in.
+        QList<quint32> slowa((dlugosc + 3) / 4);
+        m_los.fillRange(slowa.data(), slowa.size());
+        QByteArray b(reinterpret_cast<const char *>(slowa.constData()), dlugosc);
+        const int ile = dlugosc < 64 ? dlugosc : dlugosc / 16;
+        for (int i = 0; i < ile; ++i)
+            b[liczba(0, dlugosc - 1)] = bajt();
         return b;
     }
 
@@ -341,13 +346,17 @@ int main(int argc, char **argv)
     const QList<Czytelnik> lista = czytelnicy();
     Generator g(ziarno);
     QList<int> ile(lista.size(), 0);
+    QList<qint64> czas(lista.size(), 0);
+    QElapsedTimer zegar;
     for (int i = 0; i < wejscia; ++i) {
         const int c = i % int(lista.size());
+        zegar.start();
         lista[c].sprawdz(g, k);
+        czas[c] += zegar.elapsed();
         ++ile[c];
     }
     for (int c = 0; c < lista.size(); ++c)
-        std::printf("%-40s %6d wejść\n", lista[c].nazwa, ile[c]);
+        std::printf("%-40s %6d wejść, %6lld ms\n", lista[c].nazwa, ile[c], static_cast<long long>(czas[c]));
     std::printf("razem %d wejść, ziarno %u: bez awarii\n", wejscia, ziarno);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Two desks, each a real process, make the first check-out and take the first cash receipt numbers on a
-// new data root at the same moment, round after round. A missing file is made by one of them only: no
-// stay may go missing from the archive and no receipt number may be handed out twice.
+// new data root at the same moment, round after round, then make missing files and append to them at
+// once. A missing file is made by one of them only: no stay may go missing from the archive, no receipt
+// number may be handed out twice, no append may be lost to a late creation.
 #include "common/plik.h"
 #include "common/rekord_pobytu.h"
 #include "common/sciezki.h"
@@ -16,7 +17,7 @@
 
 namespace {
 const char *const ZmiennaDrugiegoStanowiska = "LOKATIO_TWORZENIE_WSPOLBIEZNE";
-constexpr int Rundy = 20, Numery = 3;
+constexpr int Rundy = 20, Numery = 3, Pliki = 20;
 using R = RekordPobytu;
 
 QString katalogRundy(const QString &korzen, int runda) { return korzen + QStringLiteral("/runda%1").arg(runda); }
@@ -58,6 +59,16 @@ void runda(const QString &korzen, int nr, bool rodzic)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(numery.join(' ').toLatin1());
     f.close();
+
+    // Files that both make when missing and then append to, one after another, in the same order.
+    for (int i = 0; i < Pliki; ++i) {
+        const QString s = k + QStringLiteral("/DANE/plik%1.dat").arg(i);
+        spotkanie(k, QStringLiteral("plik%1").arg(i), rodzic);
+        ASSERT_TRUE(plik::utworzGdyBrak(s, QByteArray(4, '-')).ok);
+        BlokadaPliku blokada(s);
+        ASSERT_TRUE(blokada.wziete());
+        ASSERT_TRUE(plik::dopisz(s, 4, rodzic ? "rrrr" : "pppp").ok);
+    }
     spotkanie(k, QStringLiteral("koniec"), rodzic);
 }
 } // namespace
@@ -93,7 +104,7 @@ TEST(TworzenieWspolbiezne, PierwszeWymeldowanieIPierwszyNumerKp)
         runda(drzewo.korzen(), r, true);
     EXPECT_EQ(drugie.zakoncz(), 0) << drugie.wyjscie().toStdString();
 
-    int zgubione = 0, powtorzone = 0;
+    int zgubione = 0, powtorzone = 0, zgubioneDopisania = 0;
     for (int r = 0; r < Rundy; ++r) {
         const QString k = katalogRundy(drzewo.korzen(), r);
         QFile archiwum(k + "/DANE/umowy_ar.dat");
@@ -112,12 +123,21 @@ TEST(TworzenieWspolbiezne, PierwszeWymeldowanieIPierwszyNumerKp)
             ASSERT_TRUE(f.open(QIODevice::ReadOnly));
             numery += QString::fromLatin1(f.readAll()).split(' ');
         }
+        for (int i = 0; i < Pliki; ++i) {
+            QFile f(k + QStringLiteral("/DANE/plik%1.dat").arg(i));
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QByteArray b = f.readAll();
+            zgubioneDopisania += 2 - int(b.contains("rrrr")) - int(b.contains("pppp"));
+            EXPECT_TRUE(b.startsWith("----")) << r << " " << i;
+        }
         const QSet<QString> rozne(numery.begin(), numery.end());
         powtorzone += int(numery.size() - rozne.size());
         EXPECT_EQ(rozne, QSet<QString>({"1", "2", "3", "4", "5", "6"})) << r;
     }
     std::cout << "[ wynik    ] " << Rundy << " rund, " << 2 * Rundy << " wymeldowań naraz: zgubionych pobytów "
-              << zgubione << "; " << 2 * Numery * Rundy << " numerów KP: powtórzonych " << powtorzone << std::endl;
+              << zgubione << "; " << 2 * Numery * Rundy << " numerów KP: powtórzonych " << powtorzone << "; "
+              << Pliki * Rundy << " plików tworzonych naraz: zgubionych dopisań " << zgubioneDopisania << std::endl;
     EXPECT_EQ(zgubione, 0);
+    EXPECT_EQ(zgubioneDopisania, 0);
     EXPECT_EQ(powtorzone, 0);
 }

@@ -114,5 +114,5 @@ void spotkanie(const QString &katalog, const QString &nazwa, bool rodzic)
     QElapsedTimer czas;
     czas.start();
     while (!QFile::exists(jego) && czas.elapsed() < 30000)
-        QThread::yieldCurrentThread();
+        QThread::usleep(100);
 }

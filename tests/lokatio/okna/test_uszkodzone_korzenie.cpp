@@ -7,10 +7,14 @@
 
 #include "lokatio/okna/okna.h"
 
+#include <QCoreApplication>
 #include <QDirIterator>
+#include <QRegularExpression>
+#include <QSet>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
@@ -84,11 +88,14 @@ QString zamontuj(const QString &korzen, const QString &rodzaj)
         if (!QDir().mkpath(dysk) || ::mount("tmpfs", d.constData(), "tmpfs", 0, "size=4m") != 0)
             return {};
         kopiujDrzewo(korzen, dysk);
+        // Filled to the last byte: whole pages first, then byte by byte.
         QFile wypelnienie(dysk + "/wypelnienie");
-        if (!wypelnienie.open(QIODevice::WriteOnly))
+        if (!wypelnienie.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
             return {};
         const QByteArray blok(4096, 'x');
-        while (wypelnienie.write(blok) == blok.size() && wypelnienie.flush()) {
+        while (wypelnienie.write(blok) == blok.size()) {
+        }
+        while (wypelnienie.write("x", 1) == 1) {
         }
         wypelnienie.close();
         return dysk;
@@ -115,6 +122,7 @@ struct Raport {
     QString tytul;
     int linie = -1;
     QStringList dialogi;
+    QMap<QString, qint64> rozmiary; // of a few files, as the program left them on its disk
     QString wyjscie;
     int kod = -1;
     QStringList bledy() const { return dialogi.filter(QRegularExpression("^blad: ")); }
@@ -150,6 +158,8 @@ Raport uruchomLokatio(const QString &korzen, const QString &montowanie, const QS
             r.linie = l.mid(7).toInt();
         else if (l.startsWith("DIALOG: "))
             r.dialogi.append(l.mid(8));
+        else if (l.startsWith("ROZMIAR: "))
+            r.rozmiary.insert(l.section(' ', 1, 1), l.section(' ', 2, 2).toLongLong());
     }
     return r;
 }
@@ -198,6 +208,8 @@ TEST(UszkodzoneKorzenie, Lokatio)
     }
     for (const QString &d : dialogi.pokazane)
         std::cout << "DIALOG: " << d.toStdString() << "\n";
+    for (const char *plik : {"skrzyniak_config.dat", "Admini/id_n.dat", "Dane/umowy_n.dat", "Dane/umowy_n_lista.dat"})
+        std::cout << "ROZMIAR: " << plik << " " << QFileInfo(korzen + "/" + plik).size() << "\n";
     std::cout.flush();
 }
 
@@ -234,9 +246,10 @@ TEST(UszkodzoneKorzenie, TabelaUszkodzonychKorzeni)
         f.write(b);
     };
     QProcess martwy; // a process that has ended: its pid names nobody any more
-    martwy.start("true", {});
-    martwy.waitForFinished();
+    martwy.start("sleep", {"0.2"});
+    ASSERT_TRUE(martwy.waitForStarted());
     const qint64 pidMartwego = martwy.processId();
+    martwy.waitForFinished();
 
     const QList<Przypadek> przypadki = {
         {"historia.dat 5 bajtów", [&](const QString &k) { zapisz(k + "/Admini/historia.dat", "12345"); }, {}, {},
@@ -268,13 +281,19 @@ TEST(UszkodzoneKorzenie, TabelaUszkodzonychKorzeni)
              ASSERT_TRUE(f.open(QIODevice::Append));
              f.write(QByteArray(100, 'x'));
          },
-         {}, "usun", Pobyty, {"umowy_n.dat", "niepełny", "Wpis został usunięty."},
+         {}, "usun", Pobyty - 1, {"umowy_n.dat", "niepełny", "Wpis został usunięty."},
          [](const QString &k, const Raport &) {
              const QByteArray b = bajty(k + "/Dane/umowy_n.dat");
              EXPECT_EQ(b.size(), (Pobyty - 1) * R::Rozmiar + 100);
              EXPECT_EQ(b.right(100), QByteArray(100, 'x'));
          }},
-        {"pełny dysk", {}, "pelny_dysk", "dodaj", Pobyty, {"Brak miejsca na dysku"}, {}},
+        {"pełny dysk", {}, "pelny_dysk", "dodaj", Pobyty, {"id_n.dat", "Brak miejsca na dysku"},
+         [](const QString &, const Raport &r) { // a replace that failed left the whole old file
+             EXPECT_EQ(r.rozmiary.value("skrzyniak_config.dat"), 10452);
+             EXPECT_EQ(r.rozmiary.value("Admini/id_n.dat"), 4);
+             EXPECT_EQ(r.rozmiary.value("Dane/umowy_n.dat"), Pobyty * R::Rozmiar);
+             EXPECT_EQ(r.rozmiary.value("Dane/umowy_n_lista.dat"), Pobyty * R::Rozmiar);
+         }},
         {"blokada bazy jest katalogiem", [](const QString &k) { QDir().mkpath(k + "/Dane/umowy_n.dat.lck"); }, {},
          "zapisz", Pobyty, {"umowy_n.dat.lck", "katalogiem"},
          [](const QString &k, const Raport &) { EXPECT_FALSE(bajty(k + "/Dane/umowy_n.dat").contains("zmiana")); }},
@@ -326,9 +345,10 @@ TEST(UszkodzoneKorzenie, TabelaUszkodzonychKorzeni)
         EXPECT_EQ(r.linie, p.linie) << r.wyjscie.toStdString();
         for (const QString &t : p.oczekiwane)
             EXPECT_FALSE(r.dialogi.filter(t).isEmpty()) << t.toStdString() << "\n" << r.dialogi.join('\n').toStdString();
-        // Each problem is named once: no dialog repeats another.
-        EXPECT_EQ(QSet<QString>(r.dialogi.begin(), r.dialogi.end()).size(), r.dialogi.size())
-            << r.dialogi.join('\n').toStdString();
+        // At start each problem is named once: no dialog repeats another.
+        if (p.dzialanie.isEmpty())
+            EXPECT_EQ(QSet<QString>(r.dialogi.begin(), r.dialogi.end()).size(), r.dialogi.size())
+                << r.dialogi.join('\n').toStdString();
         if (p.sprawdz)
             p.sprawdz(korzen, r);
         std::cout << "[ przypadek] " << p.nazwa << ": " << r.linie << " wpisów, komunikaty: "

@@ -4,6 +4,7 @@
 #include "okno_bazy.h"
 
 #include "browser/silnik_listy.h"
+#include "common/sciezki.h"
 #include "lokatio/parametry_rejestru.h"
 #include "support/drugie_stanowisko.h"
 
