@@ -134,12 +134,12 @@ QByteArray tekstDoBajtow(const QStringList &linie)
     return b;
 }
 
-Wynik czytajLinie(const QString &s, QStringList &linie)
+Wynik czytajLinie(const QString &s, QStringList &linie, qint64 najwyzejBajtow)
 {
     QFile f(rozwiaz(s));
     if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
         return w;
-    const QByteArray b = f.readAll();
+    const QByteArray b = najwyzejBajtow < 0 ? f.readAll() : f.read(najwyzejBajtow);
     if (f.error() != QFileDevice::NoError)
         return bladPliku(s, f);
     linie.clear();

@@ -30,7 +30,8 @@ Wynik dopisz(const QString &sciezka, int rozmiar, const QByteArray &rekord);
 Wynik utworzGdyBrak(const QString &sciezka, const QByteArray &domyslna);
 
 // Text files: lines in Windows-1250, each ended by CR LF (a lone LF is accepted on reading).
-Wynik czytajLinie(const QString &sciezka, QStringList &linie);
+// `najwyzejBajtow` >= 0 reads only the beginning of a file that may be of any length.
+Wynik czytajLinie(const QString &sciezka, QStringList &linie, qint64 najwyzejBajtow = -1);
 Wynik zapiszLinie(const QString &sciezka, const QStringList &linie);
 QByteArray tekstDoBajtow(const QStringList &linie);
 

@@ -11,6 +11,7 @@
 #include <functional>
 
 class Przegladarka;
+enum class Towarzyszacy;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -63,6 +64,8 @@ public:
     QComboBox *formaPlatnosci() const { return m_formaplatnosci; }
     QMenu *menu(const QString &nazwa) const;                                // "Baza1", "Edycja1", ...
     const HistoriaUruchomien &historiaUruchomien() const { return m_historia; }
+    HistoriaUruchomien &historiaUruchomien() { return m_historia; } // the history reset takes the start again
+    const QByteArray &rekord() const { return m_rekord; }            // the record buffer
 
     // Handlers (public so menus, other windows and tests reach them).
     void SpeedButton7Click();  // Dodaj wpis / Zaniechaj
@@ -86,6 +89,24 @@ public:
     void dr1Click();
     void dr2Click();
     void Czcionkadruku1Click();
+    // Companion programs, the manual and the per-entry notes (baza_towarzyszace.cpp).
+    void Komentarze1Click();
+    void Zestawdokumentw1Click();
+    void Rejestrzada1Click();
+    void Vzytnikzada1Click();
+    void Terminarzzaj1Click();
+    void Ochronadanych1Click();
+    void Papeteria1Click();
+    void Opis1Click();
+    void SpeedButton9Click();  // Szczegóły
+    void SpeedButton20Click(); // O apartamencie
+
+signals:
+    // Menu entries and form buttons that other windows carry out.
+    void historia();                                         // "Historia uruchomień"
+    void narzedziaAdministratora();                          // "Narzędzia administratora"
+    void wizytowka();                                        // "Wizytówka"
+    void notatka(const QString &plik, const QString &tytul); // a per-entry note in the notepad
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -106,6 +127,7 @@ private:
     void zaladujFormyPlatnosci();
     void pokazTrybDruku(int tryb);
     void zakoncz(bool zapiszHistorie);
+    void uruchomTowarzyszacy(Towarzyszacy t);
     RekordPobytu rekordZFormularza(QByteArray podstawa) const;
     Wynik zapiszWBazie(bool nowy, const QByteArray &rekord, qint64 &pozycja);
 

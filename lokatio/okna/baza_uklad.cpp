@@ -176,7 +176,8 @@ void Tbaza_f::zbudujPanelListy()
     m_usun = przycisk(panel, QStringLiteral("SpeedButton4"), QStringLiteral("Usuń z listy"), QRect(216, 442, 106, 26));
     m_wymeldowanie =
         przycisk(panel, QStringLiteral("SpeedButton22"), QStringLiteral("Wymeldowanie"), QRect(8, 472, 155, 26));
-    przycisk(panel, QStringLiteral("SpeedButton9"), QStringLiteral("Szczegóły"), QRect(167, 472, 155, 26));
+    connect(przycisk(panel, QStringLiteral("SpeedButton9"), QStringLiteral("Szczegóły"), QRect(167, 472, 155, 26)),
+            &QPushButton::clicked, this, &Tbaza_f::SpeedButton9Click);
     connect(m_dodaj, &QPushButton::clicked, this, &Tbaza_f::SpeedButton7Click);
     connect(m_zapisz, &QPushButton::clicked, this, &Tbaza_f::SpeedButton5Click);
     connect(m_usun, &QPushButton::clicked, this, &Tbaza_f::SpeedButton4Click);
@@ -286,6 +287,8 @@ void Tbaza_f::zbudujFormularz()
     for (int i = 0; i < przyciski.size(); ++i)
         przycisk(panel, przyciski[i].first, przyciski[i].second, QRect(10 + i * 129, 344, 125, 26));
     panel->findChild<QPushButton *>(QStringLiteral("SpeedButton19"))->setToolTip(QStringLiteral("Wydruk koperty"));
+    connect(panel->findChild<QPushButton *>(QStringLiteral("SpeedButton20")), &QPushButton::clicked, this,
+            &Tbaza_f::SpeedButton20Click);
 
     m_panel3 = new QFrame(panel);
     m_panel3->setObjectName(QStringLiteral("Panel3"));
@@ -329,9 +332,12 @@ void Tbaza_f::zbudujMenu()
 
     QMenu *baza = nowe(QStringLiteral("Baza1"), QStringLiteral("&Baza"));
     akcja(baza, QStringLiteral("Danefirmy1"), QStringLiteral("Dane firmy"));
-    akcja(baza, QStringLiteral("Terminarzzaj1"), QStringLiteral("Terminarz - Rezerwacje"));
-    akcja(baza, QStringLiteral("Papeteria1"), QStringLiteral("Papeteria"));
-    akcja(baza, QStringLiteral("Ochronadanych1"), QStringLiteral("Ochrona danych"));
+    connect(akcja(baza, QStringLiteral("Terminarzzaj1"), QStringLiteral("Terminarz - Rezerwacje")),
+            &QAction::triggered, this, &Tbaza_f::Terminarzzaj1Click);
+    connect(akcja(baza, QStringLiteral("Papeteria1"), QStringLiteral("Papeteria")), &QAction::triggered, this,
+            &Tbaza_f::Papeteria1Click);
+    connect(akcja(baza, QStringLiteral("Ochronadanych1"), QStringLiteral("Ochrona danych")), &QAction::triggered,
+            this, &Tbaza_f::Ochronadanych1Click);
     baza->addSeparator();
     connect(akcja(baza, QStringLiteral("Bazaapartamentw1"), QStringLiteral("Baza apartamentów")),
             &QAction::triggered, this, &Tbaza_f::Bazaapartamentw1Click);
@@ -340,7 +346,8 @@ void Tbaza_f::zbudujMenu()
     akcja(baza, QStringLiteral("Bazagoci1"), QStringLiteral("Baza gości"));
     baza->addSeparator();
     baza->addMenu(p->menuSortowania());
-    akcja(baza, QStringLiteral("Narzdziaadministratora1"), QStringLiteral("Narzędzia administratora"));
+    connect(akcja(baza, QStringLiteral("Narzdziaadministratora1"), QStringLiteral("Narzędzia administratora")),
+            &QAction::triggered, this, &Tbaza_f::narzedziaAdministratora);
     baza->addSeparator();
     connect(akcja(baza, QStringLiteral("Wyjciezprogramu1"), QStringLiteral("&Wyjście z programu")),
             &QAction::triggered, this, &Tbaza_f::Wyjciezprogramu1Click);
@@ -373,10 +380,14 @@ void Tbaza_f::zbudujMenu()
     akcja(dokumenty, QStringLiteral("Kp1"), QStringLiteral("Kp"));
     akcja(dokumenty, QStringLiteral("Kw1"), QStringLiteral("Kw"));
     dokumenty->addSeparator();
-    akcja(dokumenty, QStringLiteral("Rejestrzada1"), QStringLiteral("Rejestr zadań"));
-    akcja(dokumenty, QStringLiteral("Vzytnikzada1"), QStringLiteral("Czytnik zadań"));
-    akcja(dokumenty, QStringLiteral("Komentarze1"), QStringLiteral("Komentarze"));
-    akcja(dokumenty, QStringLiteral("Zestawdokumentw1"), QStringLiteral("Zestaw dokumentów"));
+    connect(akcja(dokumenty, QStringLiteral("Rejestrzada1"), QStringLiteral("Rejestr zadań")), &QAction::triggered,
+            this, &Tbaza_f::Rejestrzada1Click);
+    connect(akcja(dokumenty, QStringLiteral("Vzytnikzada1"), QStringLiteral("Czytnik zadań")), &QAction::triggered,
+            this, &Tbaza_f::Vzytnikzada1Click);
+    connect(akcja(dokumenty, QStringLiteral("Komentarze1"), QStringLiteral("Komentarze")), &QAction::triggered, this,
+            &Tbaza_f::Komentarze1Click);
+    connect(akcja(dokumenty, QStringLiteral("Zestawdokumentw1"), QStringLiteral("Zestaw dokumentów")),
+            &QAction::triggered, this, &Tbaza_f::Zestawdokumentw1Click);
 
     QMenu *widok = nowe(QStringLiteral("Widok1"), QStringLiteral("&Widok"));
     widok->addActions(p->akcjeWidokow());
@@ -392,7 +403,10 @@ void Tbaza_f::zbudujMenu()
 
     QMenu *dodatki = nowe(QStringLiteral("Dodatki1"), QStringLiteral("&Dodatki"));
     akcja(dodatki, QStringLiteral("Notatnik1"), QStringLiteral("&Notatnik"));
-    akcja(dodatki, QStringLiteral("Historiauruchomie1"), QStringLiteral("Historia uruchomień"));
-    akcja(dodatki, QStringLiteral("Wizytwka1"), QStringLiteral("Wizytówka"));
-    akcja(dodatki, QStringLiteral("Opis1"), QStringLiteral("Opis"));
+    connect(akcja(dodatki, QStringLiteral("Historiauruchomie1"), QStringLiteral("Historia uruchomień")),
+            &QAction::triggered, this, &Tbaza_f::historia);
+    connect(akcja(dodatki, QStringLiteral("Wizytwka1"), QStringLiteral("Wizytówka")), &QAction::triggered, this,
+            &Tbaza_f::wizytowka);
+    connect(akcja(dodatki, QStringLiteral("Opis1"), QStringLiteral("Opis")), &QAction::triggered, this,
+            &Tbaza_f::Opis1Click);
 }
