@@ -4,6 +4,7 @@
 #include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
 #include "lokatio/okna/podlacz_rozliczenie.h"
+#include "lokatio/okna/programy_towarzyszace.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/korzen_okna.h"
 
@@ -30,13 +31,12 @@ OknaLokatio::OknaLokatio()
         return;
     narzedzia.FormCreate();
     QObject::connect(&baza, &Tbaza_f::wizytowka, &wizytowka, &Tform3::pokaz);
-    QObject::connect(&baza, &Tbaza_f::historia, &historia, [this] {
+    QObject::connect(&baza, &Tbaza_f::historiaUruchomienWybrana, &historia, [this] {
         if (!historia.otworz())
             QCoreApplication::exit(0); // the network data root can no longer be reached
     });
     QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &narzedzia, [this] { narzedzia.otworz(); });
-    QObject::connect(&baza, &Tbaza_f::notatka, &notatnik,
-                     [this](const QString &plik, const QString &tytul) { notatnik.otworz(plik, tytul); });
+    new ProgramyTowarzyszace(baza, notatnik);
     podlaczOknaKosztow(baza, firma, definicje, notatnik);
     podlaczRozliczenie(baza, *m_panel, kp, notatnik);
     m_gotowe = true;

@@ -50,7 +50,7 @@ TEST(Aktualizacja, FileKeepsWhatCameCutAndOnlyItsBeginningIsRead)
     EXPECT_EQ(i.rodzaj, "");
     EXPECT_EQ(i.opis, "");
 
-    const QByteArray dlugi = "1.14\r\nk\r\n" + QByteArray(10 * 1024 * 1024, 'x');
+    const QByteArray dlugi = "1.14\r\nk\r\n" + QByteArray(1024 * 1024, 'x');
     ASSERT_TRUE(aktualizacja::zapisz(drzewo.korzen(), dlugi));
     EXPECT_EQ(drzewo.bajty("\\Admini\\28.txt").size(), aktualizacja::NajwiekszyPlik);
     drzewo.zapisz("\\Admini\\28.txt", dlugi); // put there by something else
