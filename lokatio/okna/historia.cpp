@@ -28,7 +28,9 @@ Thisto_f::Thisto_f(RegulaKorzenia regula, QWidget *parent) : OknoPomocnicze(pare
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setGeometry(8, 8, 331, 178);
 
-    const int xe = 10, we = 200, xw = 214, ww = 110;
+    // The values start right after the longest caption.
+    const int xe = 10, we = fontMetrics().horizontalAdvance(QStringLiteral("Ostatnio program uruchomiono dnia")) + 6;
+    const int xw = xe + we + 4, ww = panel->width() - xw - 6;
     auto wiersz = [&](const char *etykietaNazwa, const QString &napis, const char *wartoscNazwa, int y) {
         QLabel *e = etykieta(panel, QString::fromLatin1(etykietaNazwa), napis, QRect(xe, y, we, 20));
         QLabel *w = etykietaWartosci(panel, QString::fromLatin1(wartoscNazwa), QString(), QRect(xw, y, ww, 20));

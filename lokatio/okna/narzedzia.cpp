@@ -13,11 +13,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
 #include <QShortcut>
-#include <QStyle>
 #include <QTextEdit>
 
 namespace {
@@ -43,8 +43,9 @@ Tnarzedzia_f::Tnarzedzia_f(HistoriaUruchomien &historia, QWidget *parent)
 
     auto *obrazek = new QLabel(this);
     obrazek->setObjectName(QStringLiteral("Image1"));
-    obrazek->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
-    obrazek->setGeometry(16, 14, 48, 48);
+    obrazek->setPixmap(QPixmap(QStringLiteral(":/wizytowka/obrazek.png")));
+    obrazek->setScaledContents(true);
+    obrazek->setGeometry(16, 14, 60, 73);
     auto *memo = new QTextEdit(this);
     memo->setObjectName(QStringLiteral("Memo1"));
     memo->setAccessibleName(QStringLiteral("Uwaga"));
@@ -54,7 +55,7 @@ Tnarzedzia_f::Tnarzedzia_f(HistoriaUruchomien &historia, QWidget *parent)
     memo->selectAll();
     memo->setAlignment(Qt::AlignCenter);
     memo->setTextCursor(QTextCursor(memo->document()));
-    memo->setGeometry(72, 10, 297, 96);
+    memo->setGeometry(84, 10, 285, 100);
     QPalette tlo = memo->palette();
     tlo.setColor(QPalette::Base, palette().color(QPalette::Window));
     memo->setPalette(tlo);

@@ -151,12 +151,16 @@ TEST_F(OknoNarzedzi, UpdateCheckDecidesByTheFirstThreeLines)
         {"1.14b\r\n\r\nLokatio 1.15\r\n", {}},
         {"1.14b", {}},
     };
+    const auto przed = pliki(drzewo.korzen());
     for (const Przypadek &p : przypadki) {
         dialogi.pokazane.clear();
         serwer.odpowiadaj(200, p.plik);
         sprawdz();
         EXPECT_EQ(dialogi.pokazane, p.pokazane) << p.plik.constData();
-        EXPECT_EQ(drzewo.bajty("\\Admini\\28.txt"), p.plik);
+        // The update file is the one file written.
+        auto oczekiwane = przed;
+        oczekiwane.insert(QStringLiteral("/Admini/28.txt"), p.plik);
+        EXPECT_EQ(pliki(drzewo.korzen()), oczekiwane);
     }
 }
 
