@@ -38,22 +38,23 @@ void ProgramyTowarzyszace::Opis1Click()
         uruchamianie().otworz(podrecznik);
 }
 
-void ProgramyTowarzyszace::SpeedButton9Click()
+void ProgramyTowarzyszace::otworzNotatke(Wynik (*plikNotatki)(const QString &, QString &), RekordPobytu::Pole pole,
+                                         const QString &tytul)
 {
     QString plik;
-    if (Wynik w = plikSzczegolow(RekordPobytu(m_baza.rekord()).tekst(RekordPobytu::Id), plik); !w) {
+    if (Wynik w = plikNotatki(RekordPobytu(m_baza.rekord()).tekst(pole), plik); !w) {
         pokazBladPliku(w);
         return;
     }
-    m_notatnik.otworz(plik, QStringLiteral("Szczegóły"));
+    m_notatnik.otworz(plik, tytul);
+}
+
+void ProgramyTowarzyszace::SpeedButton9Click()
+{
+    otworzNotatke(plikSzczegolow, RekordPobytu::Id, QStringLiteral("Szczegóły"));
 }
 
 void ProgramyTowarzyszace::SpeedButton20Click()
 {
-    QString plik;
-    if (Wynik w = plikOpisuApartamentu(RekordPobytu(m_baza.rekord()).tekst(RekordPobytu::Apartament), plik); !w) {
-        pokazBladPliku(w);
-        return;
-    }
-    m_notatnik.otworz(plik, QStringLiteral("Opis apartamentu"));
+    otworzNotatke(plikOpisuApartamentu, RekordPobytu::Apartament, QStringLiteral("Opis apartamentu"));
 }

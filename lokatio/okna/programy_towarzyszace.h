@@ -20,6 +20,11 @@ public:
     void SpeedButton20Click(); // "O apartamencie": the apartment's description
 
 private:
+    // The notepad on the note named by a field of the record buffer; a name that would leave its folder
+    // gives the file error instead.
+    void otworzNotatke(Wynik (*plikNotatki)(const QString &, QString &), RekordPobytu::Pole pole,
+                       const QString &tytul);
+
     Tbaza_f &m_baza;
     Tlogowania_f &m_notatnik;
 };

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -67,4 +68,7 @@ TEST(Wizytowka, ClosedCardOpensAgainUnchangedWhileItsClockKeepsRunning)
     EXPECT_TRUE(karta.isVisible());
     EXPECT_EQ(tekst(karta, "Label1"), budowa::autor());
     EXPECT_EQ(tekst(karta, "Label7"), "09:08:08");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&karta));
+    QTest::keyClick(&karta, Qt::Key_Escape); // the keyboard closes it too
+    EXPECT_FALSE(karta.isVisible());
 }

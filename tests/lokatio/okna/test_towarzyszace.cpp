@@ -16,14 +16,9 @@ namespace {
 QByteArray gosc(const QString &id, const QString &apartament, const QString &imie, const QString &nazwisko,
                 const QString &miejscowosc, const QString &adres)
 {
-    RekordPobytu r;
-    r.ustaw(RekordPobytu::Id, id);
-    r.ustaw(RekordPobytu::Apartament, apartament);
-    r.ustaw(RekordPobytu::Imie, imie);
-    r.ustaw(RekordPobytu::Nazwisko, nazwisko);
+    RekordPobytu r(pobyt(id, apartament, nazwisko, imie, QStringLiteral("2008-03-0") + id.right(1)));
     r.ustaw(RekordPobytu::Miejscowosc, miejscowosc);
     r.ustaw(RekordPobytu::Adres, adres);
-    r.ustaw(RekordPobytu::Oddaty, QStringLiteral("2008-03-0") + id.right(1));
     return r.bajty();
 }
 
