@@ -47,3 +47,7 @@ private:
 
 // The directories of the data tree, as the install step creates them.
 QStringList katalogiDrzewa();
+
+// Where a test run leaves printouts and window pictures to look at: build/artefakty (or
+// $LOKATIO_ARTEFAKTY), created when missing.
+QString katalogArtefaktow();
