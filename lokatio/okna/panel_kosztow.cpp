@@ -4,6 +4,7 @@
 #include "common/plik_rejestru.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/dialogi.h"
+#include "common/okna/kontrolki.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -44,10 +45,7 @@ private:
 
 QPushButton *przycisk(const QString &nazwa, const QString &napis, QWidget *rodzic)
 {
-    auto *b = new QPushButton(napis, rodzic);
-    b->setObjectName(nazwa);
-    b->setAccessibleName(napis);
-    return b;
+    return kontrolki::przycisk(rodzic, nazwa, napis);
 }
 
 QLineEdit *pole(const QString &nazwa, const QString &opis, QWidget *rodzic)
@@ -228,6 +226,8 @@ void PanelKosztow::czyscKoszty()
     m_zapisz->setEnabled(false);
     ustawWidok(Brak);
 }
+
+void PanelKosztow::czyscSumeKosztow() { m_suma->clear(); }
 
 void PanelKosztow::pokazRejestr(const RejestrKosztow &r)
 {
