@@ -165,7 +165,7 @@ void Tkuchnia_f::zbudujRejestr()
 
     m_tabelka = new QTableWidget(LiczbaLinii, 3, this);
     m_tabelka->setObjectName(QStringLiteral("tabelka"));
-    m_tabelka->setAccessibleName(QStringLiteral("Co podano"));
+    m_tabelka->setAccessibleName(QStringLiteral("Rejestr konsumpcji"));
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
     courier.setPointSize(11);
@@ -194,9 +194,10 @@ void Tkuchnia_f::zbudujRejestr()
     for (int c = 0; c < 3; ++c)
         m_tabelka->setHorizontalHeaderItem(c, new QTableWidgetItem);
 
-    napis(this, QStringLiteral("Label1"), QStringLiteral("Razem"), {230, 568, 90, 40}, 16, true)
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QLabel *razem = napis(this, QStringLiteral("Label1"), QStringLiteral("Razem"), {230, 568, 90, 40}, 16, true);
+    razem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_sumakosztow = kontrolki::pole(this, QStringLiteral("sumakosztow"), QStringLiteral("Razem"), {330, 566, 160, 44});
+    razem->setBuddy(m_sumakosztow);
     QFont suma = courier;
     suma.setPointSize(16);
     suma.setBold(true);
@@ -206,6 +207,8 @@ void Tkuchnia_f::zbudujRejestr()
 
     m_produkty = lista(this, QStringLiteral("produkty"), QStringLiteral("Konsumpcja do wstawienia"),
                        {500, 92, 340, 330});
+    // A double tap (or Enter) on a product is "Wstaw".
+    connect(m_produkty, &QListWidget::itemActivated, this, &Tkuchnia_f::BitBtn2Click);
     connect(strzalka(this, QStringLiteral("BitBtn12"), QStringLiteral("Poprzednia pozycja"), QStyle::SP_ArrowUp,
                      {850, 92, 73, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn12Click);
@@ -294,6 +297,8 @@ void Tkuchnia_f::zbudujPanelGosci()
     napis(m_panel1, QStringLiteral("Label11"), QStringLiteral("Lista gości pensjonatu"), {20, 10, 440, 30}, 14, true);
     m_listagosci = lista(m_panel1, QStringLiteral("listagosci"), QStringLiteral("Lista gości pensjonatu"),
                          {20, 44, 440, 500});
+    // A double tap (or Enter) on a guest is "Wybierz dane".
+    connect(m_listagosci, &QListWidget::itemActivated, this, &Tkuchnia_f::BitBtn7Click);
     connect(strzalka(m_panel1, QStringLiteral("BitBtn10"), QStringLiteral("Poprzedni gość"), QStyle::SP_ArrowUp,
                      {470, 44, 70, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn10Click);

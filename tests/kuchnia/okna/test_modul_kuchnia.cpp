@@ -224,12 +224,28 @@ TEST(Kuchnia, KeypadKeysCKasujAndAnuluj)
     EXPECT_FALSE(o.widoczny("Panel2"));
     EXPECT_EQ(o.rejestr("1a"), QByteArray(76500, '\0'));
 
-    // From a keyboard: digits, Enter.
-    o.kliknij("BitBtn2");
+}
+
+TEST(Kuchnia, FromTheKeyboardAlone)
+{
+    ZKawa o;
+    o.goscie()->setFocus();
+    QTest::keyClick(o.goscie(), Qt::Key_Down);
+    QTest::keyClick(o.goscie(), Qt::Key_Down);
+    QTest::keyClick(o.goscie(), Qt::Key_Return); // "Wybierz dane"
+    EXPECT_EQ(o.tekst("Label2"), "2a");
+    QTest::keyClick(o.produkty(), Qt::Key_Return); // "Wstaw"
+    ASSERT_TRUE(o.widoczny("Panel2"));
+    QTest::keyClicks(&o.k(), "1,5");
+    EXPECT_EQ(o.tekst("ile"), "1.5");
+    QTest::keyClick(&o.k(), Qt::Key_Backspace); // "Kasuj ilość"
     QTest::keyClicks(&o.k(), "3");
-    QTest::keyClick(&o.k(), Qt::Key_Return);
+    QTest::keyClick(&o.k(), Qt::Key_Return); // "Ok"
     EXPECT_FALSE(o.widoczny("Panel2"));
-    EXPECT_EQ(o.komorka(1, 1), "Kawa (X 3)");
+    EXPECT_EQ(o.rejestr("2a"), doBajtow(rejestrZ({{"Kawa (X 3)", "   19.50", " 8.00"}})));
+    o.kliknij("BitBtn2");
+    QTest::keyClick(&o.k(), Qt::Key_Escape); // "Anuluj"
+    EXPECT_FALSE(o.widoczny("Panel2"));
 }
 
 TEST(Kuchnia, NoGuestChosenBooksNothing)
