@@ -43,8 +43,8 @@ int blad(QTextStream &bledy, const Wynik &w)
 
 bool jestPoleceniem(const QStringList &a)
 {
-    static const QStringList polecenia = {"--kopia", "--przywroc", "--lista", "--pomoc", "-h", "--help"};
-    return !a.isEmpty() && polecenia.contains(a.first());
+    // Every "--" word is ours (an unknown one gets the usage, not a window); Qt's options have one dash.
+    return !a.isEmpty() && (a.first().startsWith(QLatin1String("--")) || a.first() == QLatin1String("-h"));
 }
 
 int wykonajPolecenie(const QStringList &a, const QString &katalogDanych, QTextStream &wyjscie, QTextStream &bledy)

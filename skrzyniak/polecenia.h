@@ -15,7 +15,8 @@ namespace skrzyniak {
 
 enum KodWyjscia { Sukces = 0, Niepowodzenie = 1, ZleArgumenty = 2 };
 
-// True when the arguments (without the program name) ask for a command rather than the window.
+// True when the arguments (without the program name) ask for a command rather than the window: the
+// first one begins with "--" (or is -h).
 bool jestPoleceniem(const QStringList &argumenty);
 // Runs the command in `katalogDanych`; returns the exit status.
 int wykonajPolecenie(const QStringList &argumenty, const QString &katalogDanych, QTextStream &wyjscie,

@@ -24,6 +24,11 @@ Przebieg skrzyniak(const QStringList &argumenty, const QString &katalog, qint64 
 {
     QProcess p;
     p.setWorkingDirectory(katalog);
+    // As cron runs it: no display at all.
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    for (const char *zmienna : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        srodowisko.remove(zmienna);
+    p.setProcessEnvironment(srodowisko);
     if (limitPliku > 0)
         p.setChildProcessModifier([limitPliku] {
             std::signal(SIGXFSZ, SIG_IGN);
