@@ -10,6 +10,7 @@
 #include "common/sciezki.h"
 #include "common/ustawienia_druku.h"
 #include "common/zegar.h"
+#include "lokatio/formy_platnosci.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/noce.h"
 #include "lokatio/parametry_rejestru.h"
@@ -92,13 +93,12 @@ void Tbaza_f::FormCreate()
 void Tbaza_f::otworzBaze(const ZestawBazy &zestaw, const QString &podpis)
 {
     m_label1->setText(podpis);
-    if (czyscKoszty)
-        czyscKoszty();
+    emit kosztyDoWyczyszczenia();
     m_zestaw = zestaw;
     m_dodaj->setEnabled(!zestaw.archiwum);
     Inicjacja();
-    if (!zestaw.archiwum && czyscSumeKosztow)
-        czyscSumeKosztow();
+    if (!zestaw.archiwum)
+        emit bazaBiezacaOtwarta();
 }
 
 void Tbaza_f::Bazaapartamentw1Click()
@@ -117,17 +117,13 @@ void Tbaza_f::Inicjacja()
     d2Click();
     m_timer1->start();
     zakonczDodawanie();
-    if (Wynik w = utworzLicznikGdyBrak(m_korzen, m_zestaw); !w) {
+    bool nowa = false;
+    if (Wynik w = rejestr().otworz(nowa); !w) {
         pokazBladPliku(w);
         return;
     }
-    if (!istnieje(sciezka(m_korzen, m_zestaw.baza))) {
-        if (Wynik w = utworzBazeGdyBrak(m_korzen, m_zestaw); !w) {
-            pokazBladPliku(w);
-            return;
-        }
+    if (nowa)
         m_przegladarka->ustawBiezacyIndeks(0);
-    }
     CzyscPola();
     if (!m_przegladarka->budujListe()) // the browser has shown the error
         return;
@@ -140,20 +136,17 @@ void Tbaza_f::Inicjacja()
 
 void Tbaza_f::zaladujFormyPlatnosci()
 {
-    const QString plikForm = sciezka(m_korzen, QStringLiteral("\\DANE\\formyplatnosci.dat"));
-    const QStringList domyslne = {QStringLiteral("Gotówka"), QStringLiteral("Przelew"), QStringLiteral("Karta")};
-    if (Wynik w = plik::utworzGdyBrak(plikForm, plik::tekstDoBajtow(domyslne)); !w) {
+    if (Wynik w = utworzFormyPlatnosciGdyBrak(m_korzen); !w) {
         pokazBladPliku(w);
         return;
     }
-    QStringList linie;
-    if (Wynik w = plik::czytajLinie(plikForm, linie); !w) {
+    QStringList formy;
+    if (Wynik w = czytajFormyPlatnosci(m_korzen, formy); !w) {
         pokazBladPliku(w);
         return;
     }
     const QString tekst = m_formaplatnosci->currentText();
-    linie.sort(Qt::CaseInsensitive); // the combo's item list is sorted
-    m_formaplatnosci->addItems(linie);
+    m_formaplatnosci->addItems(formy);
     m_formaplatnosci->setCurrentIndex(-1);
     m_formaplatnosci->setEditText(tekst);
 }
@@ -184,8 +177,7 @@ void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
         pokazBladPliku(w);
         return;
     }
-    if (poPokazaniuWpisu)
-        poPokazaniuWpisu();
+    emit wpisPokazany();
 }
 
 RekordPobytu Tbaza_f::rekordZFormularza(QByteArray podstawa) const
@@ -214,8 +206,6 @@ void Tbaza_f::Timer1Timer()
     const QDateTime teraz = zegar().teraz();
     m_label6->setText(m_zegarData ? historia::tekstDaty(teraz.date()) : historia::tekstCzasu(teraz.time()));
     m_przegladarka->odswiez();
-    if (naTimer1)
-        naTimer1();
 }
 
 void Tbaza_f::Timer2Timer()
