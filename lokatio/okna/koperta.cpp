@@ -247,18 +247,7 @@ bool Tkoperta_f::FormCreate()
         pokazBladPliku(w);
         return true;
     }
-    koperta::Domyslne d;
-    const Wynik w = koperta::czytajDomyslne(m_korzen, d);
-    m_wczytane = d;
-    if (!d.bajtyLogo.isEmpty())
-        pokazLogoZRekordu(d.logo);
-    if (!w) {
-        pokazBladPliku(w);
-        return true;
-    }
-    pokazUstalenia(d.ustalenia, false);
-    RadioButtonClick(1);
-    pokazLogo();
+    wczytajDomyslne(false); // the sender lines stay the caller's
     return true;
 }
 
@@ -337,12 +326,17 @@ void Tkoperta_f::pokazLogo()
                 QPixmap::fromImage(obraz.scaled(m_image2->contentsRect().size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
         }
     }
+    wlaczLogo(jest);
+}
+
+void Tkoperta_f::wlaczLogo(bool jest)
+{
     m_logo->setEnabled(jest);
     if (!jest)
         m_logo->setChecked(false);
 }
 
-bool Tkoperta_f::wczytajDomyslne()
+void Tkoperta_f::wczytajDomyslne(bool zNadawca)
 {
     wybierzRozmiar(1);
     m_poziomo->setChecked(false);
@@ -354,12 +348,11 @@ bool Tkoperta_f::wczytajDomyslne()
         pokazLogoZRekordu(d.logo);
     if (!w) {
         pokazBladPliku(w);
-        return false;
+        return;
     }
-    pokazUstalenia(d.ustalenia, true);
+    pokazUstalenia(d.ustalenia, zNadawca);
     RadioButtonClick(1);
     pokazLogo();
-    return true;
 }
 
 void Tkoperta_f::wrocDoKorzenia() const
@@ -378,16 +371,13 @@ void Tkoperta_f::SpeedButton2Click()
         return;
     }
     if (zmienione) {
-        wczytajDomyslne();
+        wczytajDomyslne(true);
         dialogi().informacja(QStringLiteral("Ustalenia domyślne zapisano w międzyczasie na innym stanowisku. "
                                             "Wczytano je ponownie: wprowadź swoje zmiany jeszcze raz i zapisz."));
         return;
     }
     m_wczytane = {u, l, u.doBajtow(), l.doBajtow()};
-    const bool jest = !l.nazwa.isEmpty() && istnieje(l.nazwa) && m_plikObrazu == l.nazwa;
-    m_logo->setEnabled(jest);
-    if (!jest)
-        m_logo->setChecked(false);
+    wlaczLogo(!l.nazwa.isEmpty() && istnieje(l.nazwa) && m_plikObrazu == l.nazwa);
 }
 
 void Tkoperta_f::SpeedButton12Click()
@@ -395,7 +385,7 @@ void Tkoperta_f::SpeedButton12Click()
     if (!dialogi().pytanie(QStringLiteral("Wczytać ustawienia domyślne ?")))
         return;
     wrocDoKorzenia();
-    wczytajDomyslne();
+    wczytajDomyslne(true);
 }
 
 void Tkoperta_f::SpeedButton3Click() { ZapiszFonty(PlikCzcionki); }
@@ -504,8 +494,7 @@ void Tkoperta_f::SpeedButton6Click()
 void Tkoperta_f::SpeedButton7Click()
 {
     m_nazwa->clear();
-    m_logo->setChecked(false);
-    m_logo->setEnabled(false);
+    wlaczLogo(false);
 }
 
 void Tkoperta_f::SpeedButton1Click()

@@ -63,11 +63,14 @@ private:
     int wybranyRozmiar() const; // 1..4
     void wybierzRozmiar(int rozmiar);
     void pokazLogo();
+    void wlaczLogo(bool jest); // "drukuj obrazek" can be ticked only while a picture is there to print
     void pokazUstalenia(const koperta::Ustalenia &u, bool zNadawca);
     void pokazLogoZRekordu(const koperta::Logo &l);
     koperta::Ustalenia ustalenia() const;
     koperta::Logo logo() const;
-    bool wczytajDomyslne(); // steps shared by "Czytaj ustalenia domyślne" and a refused save
+    // Size 1, both boxes off, then the logo and defaults files into the edits (the sender lines too when
+    // zNadawca), the size label and the logo; a file error is shown and ends it there.
+    void wczytajDomyslne(bool zNadawca);
     void wrocDoKorzenia() const;
 
     QString m_korzen;
