@@ -77,7 +77,7 @@ int main(int argc, char **argv)
 
     QWidget okno;
     okno.resize(400, 600);
-    Przegladarka p(parametryRejestru(), &okno, {});
+    Przegladarka p(parametryRejestru(), &okno);
     p.lista()->setGeometry(0, 0, 400, 600);
     p.otworz(korzen, plikiListy(zestaw), 3, 2);
 
