@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,6 +84,11 @@ QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis)
     QAction *a = menu->addAction(napis);
     a->setObjectName(nazwa);
     return a;
+}
+
+QGroupBox *grupa(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QRect &miejsce)
+{
+    return nazwij(new QGroupBox(tytul, rodzic), nazwa, tytul, miejsce);
 }
 
 } // namespace kontrolki

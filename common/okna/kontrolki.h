@@ -7,6 +7,7 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -32,5 +33,7 @@ QLabel *etykietaWartosci(QWidget *rodzic, const QString &nazwa, const QString &t
 // An edit named by the text of its label.
 QLineEdit *pole(QWidget *rodzic, const QString &nazwa, const QString &opis, const QRect &miejsce = {});
 QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis);
+// A framed group of controls under a title, named by the title.
+QGroupBox *grupa(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QRect &miejsce = {});
 
 } // namespace kontrolki

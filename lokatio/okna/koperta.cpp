@@ -59,15 +59,6 @@ const QStringList TekstUwagi = {
     QStringLiteral("taki profil wczytać i drukować koperty na jego podstawie."),
 };
 
-QGroupBox *grupa(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QRect &miejsce)
-{
-    auto *g = new QGroupBox(tytul, rodzic);
-    g->setObjectName(nazwa);
-    g->setAccessibleName(tytul);
-    g->setGeometry(miejsce);
-    return g;
-}
-
 QFont pogrubiona(QFont f)
 {
     f.setBold(true);
