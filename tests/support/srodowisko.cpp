@@ -65,7 +65,8 @@ bool DrzewoDanych::istnieje(const QString &wzgledna) const { return ::istnieje(s
 QString katalogArtefaktow()
 {
     const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
-    const QString dir = env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
+    const QString dir =
+        env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
     QDir().mkpath(dir);
     return QDir(dir).absolutePath();
 }
