@@ -3,6 +3,7 @@
 #include "common/korzen.h"
 #include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
+#include "lokatio/okna/podlacz_koperte.h"
 #include "lokatio/okna/podlacz_rozliczenie.h"
 #include "lokatio/okna/programy_towarzyszace.h"
 #include "common/okna/blad_pliku.h"
@@ -22,13 +23,14 @@ OknaLokatio::OknaLokatio()
     podlaczWymianeGosci(baza);
     baza.FormCreate();
     pokazBladPliku(wersja::utworzGdyBrak(QDir::currentPath()));
-    // The other windows in their order, each resolving its own data root. (Fonts and envelopes join
-    // here as they come.)
+    // The other windows in their order, each resolving its own data root. (The fonts window joins here
+    // when it comes.)
     firma.FormCreate();
     definicje.FormCreate();
     kp.FormCreate();
     if (!historia.FormCreate() || !notatnik.FormCreate())
         return;
+    koperta.FormCreate();
     narzedzia.FormCreate();
     QObject::connect(&baza, &Tbaza_f::wizytowka, &wizytowka, &Tform3::pokaz);
     QObject::connect(&baza, &Tbaza_f::historiaUruchomienWybrana, &historia, [this] {
@@ -39,5 +41,6 @@ OknaLokatio::OknaLokatio()
     new ProgramyTowarzyszace(baza, notatnik);
     podlaczOknaKosztow(baza, firma, definicje, notatnik);
     podlaczRozliczenie(baza, *m_panel, kp, notatnik);
+    podlaczKoperte(baza, koperta);
     m_gotowe = true;
 }

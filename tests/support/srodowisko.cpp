@@ -76,3 +76,12 @@ bool czekajNa(const std::function<bool()> &warunek, int ms)
     }
     return true;
 }
+
+QString katalogArtefaktow()
+{
+    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
+    const QString dir =
+        env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
+}

@@ -57,3 +57,7 @@ QStringList katalogiDrzewa();
 
 // Runs the event loop until the condition holds (true) or the time is up (false).
 bool czekajNa(const std::function<bool()> &warunek, int ms = 5000);
+
+// Where a test run leaves printouts for a person to look at: $LOKATIO_ARTEFAKTY, else "artefakty" beside
+// the test programs' directory in the build tree. Created when missing.
+QString katalogArtefaktow();
