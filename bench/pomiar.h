@@ -77,7 +77,7 @@ struct Korzen {
         for (const char *k : {"Teczun", "Planuk", "Admini", "Lokatio", "Dane", "Dokumenty", "Komentarze", "Koperta",
                               "Koperty", "Koszty", "Kuchnia", "Notatki", "Opisy", "Papeteria", "Terminarz", "FONT"})
             QDir(katalog.path()).mkdir(QString::fromLatin1(k));
-        baza = sciezka(katalog.path(), QStringLiteral("\\DANE\\umowy_n.dat"));
+        baza = ::sciezka(katalog.path(), QStringLiteral("\\DANE\\umowy_n.dat"));
         const QByteArray dane = wygenerujBaze(rekordy);
         QFile f(baza);
         if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size()) {
