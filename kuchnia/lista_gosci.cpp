@@ -58,7 +58,7 @@ Wynik czytajBiezacaBaze(const QString &korzen, QList<RekordPobytu> &pobyty)
     if (Wynik w = utworzBazeGdyBrak(korzen, zestaw); !w)
         return w;
     const QString s = sciezka(korzen, zestaw.baza);
-    QList<QByteArray> rekordy;
+    plik::Rekordy rekordy;
     if (Wynik w = plik::czytajWszystkie(s, RekordPobytu::Rozmiar, rekordy); !w)
         return w;
     if (QFileInfo(rozwiaz(s)).size() != qint64(rekordy.size()) * RekordPobytu::Rozmiar)
@@ -66,8 +66,8 @@ Wynik czytajBiezacaBaze(const QString &korzen, QList<RekordPobytu> &pobyty)
                                   .arg(RekordPobytu::Rozmiar));
     pobyty.clear();
     pobyty.reserve(rekordy.size());
-    for (const QByteArray &r : std::as_const(rekordy))
-        pobyty.append(RekordPobytu(r));
+    for (qsizetype i = 0; i < rekordy.size(); ++i)
+        pobyty.append(RekordPobytu(rekordy[i].toByteArray()));
     return Wynik::sukces();
 }
 
