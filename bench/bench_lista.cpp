@@ -33,6 +33,7 @@ public:
     bool drukarka(QPrinter &) override { return false; }
     std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
 };
 
 double zmierz(const std::function<void()> &f)

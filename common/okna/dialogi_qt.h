@@ -15,4 +15,5 @@ public:
     bool podglad(QPrinter &printer, const RysowanieWydruku &rysuj) override;
     std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+    std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) override;
 };

@@ -3,6 +3,7 @@
 #include "common/korzen.h"
 #include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
+#include "lokatio/okna/podlacz_koperte.h"
 #include "lokatio/okna/podlacz_rozliczenie.h"
 #include "common/okna/korzen_okna.h"
 
@@ -21,7 +22,9 @@ OknaLokatio::OknaLokatio()
     kp.FormCreate();
     if (!notatnik.FormCreate())
         return;
+    koperta.FormCreate();
     podlaczOknaKosztow(baza, firma, definicje, notatnik);
     podlaczRozliczenie(baza, *m_panel, kp, notatnik);
+    podlaczKoperte(baza, koperta);
     m_gotowe = true;
 }

@@ -5,6 +5,7 @@
 #include "common/okna/notatnik.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/okna/definicje.h"
+#include "lokatio/okna/koperta.h"
 #include "lokatio/okna/wkp.h"
 
 class PanelKosztow;
@@ -20,6 +21,7 @@ public:
     Tdefinicje_f definicje;
     Tkp_f kp;
     Tlogowania_f notatnik;
+    Tkoperta_f koperta;
 
 private:
     PanelKosztow *m_panel = nullptr;

@@ -21,6 +21,7 @@ public:
     SkryptDialogow &wybierzCzcionke(const WyborCzcionki &w) { return dodaj(std::optional<WyborCzcionki>(w)); }
     SkryptDialogow &anulujCzcionke() { return dodaj(std::optional<WyborCzcionki>()); }
     SkryptDialogow &plik(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
+    SkryptDialogow &folder(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
     // Print dialog: the printer is set to write a PDF to this file; empty path cancels.
     SkryptDialogow &pdf(const QString &sciezka) { m_pdf.push_back({false, sciezka}); return *this; }
     // Print dialog answered "Podgląd wydruku", then the preview: it is drawn on a recording canvas (its
@@ -34,7 +35,8 @@ public:
     SkryptDialogow &kolejnyPodglad(const QString &sciezka = {}) { m_podglady.push_back(sciezka); return *this; }
 
     // Every dialog shown, as "kind: text" ("pytanie: Koniec pracy ?", "informacja: ...", "blad: ...",
-    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "podglad", "otworz: title", "zapisz: title").
+    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "podglad", "otworz: title", "zapisz: title",
+    // "folder: title").
     QStringList pokazane;
     // What each preview drew (PlotnoZapis::opis() at 25 dpi, one grid unit a pixel).
     QList<QStringList> podglady;
@@ -51,6 +53,7 @@ public:
     bool podglad(QPrinter &printer, const RysowanieWydruku &rysuj) override;
     std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+    std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) override;
 
 private:
     using Odpowiedz = std::variant<bool, std::optional<QString>, std::optional<WyborCzcionki>>;

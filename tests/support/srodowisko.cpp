@@ -2,6 +2,7 @@
 
 #include "common/sciezki.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
@@ -60,3 +61,12 @@ void DrzewoDanych::zapisz(const QString &wzgledna, const QByteArray &b) const
 }
 
 bool DrzewoDanych::istnieje(const QString &wzgledna) const { return ::istnieje(sciezka(wzgledna)); }
+
+QString katalogArtefaktow()
+{
+    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
+    const QString dir =
+        env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
+}

@@ -47,3 +47,7 @@ private:
 
 // The directories of the data tree, as the install step creates them.
 QStringList katalogiDrzewa();
+
+// Where a test run leaves printouts for a person to look at: $LOKATIO_ARTEFAKTY, else "artefakty" beside
+// the test programs' directory in the build tree. Created when missing.
+QString katalogArtefaktow();

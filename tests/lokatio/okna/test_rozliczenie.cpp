@@ -86,14 +86,6 @@ void sprawdzTeksty(const PlotnoZapis &p, const QList<Tekst> &oczekiwane)
 
 int wysokosc(int punkty) { return -qRound(punkty * 25 / 72.0); }
 
-QString artefakty()
-{
-    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
-    const QString dir = env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 } // namespace
 
 TEST(Rozliczenie, PrzykladZeStawkaNoclegow8)
@@ -364,8 +356,8 @@ struct DrukRozliczenia : ::testing::Test {
 
 TEST_F(DrukRozliczenia, PdfStronyGlownejISzczegolow)
 {
-    const QString pdf = artefakty() + "/rozliczenie.pdf";
-    const QString pdfSzczegolow = artefakty() + "/rozliczenie_szczegoly.pdf";
+    const QString pdf = katalogArtefaktow() + "/rozliczenie.pdf";
+    const QString pdfSzczegolow = katalogArtefaktow() + "/rozliczenie_szczegoly.pdf";
     QFile::remove(pdf);
     QFile::remove(pdfSzczegolow);
     skrypt.pdf(pdf).tak();

@@ -95,14 +95,6 @@ QList<QRect> ramkiKopii(int d)
     return f;
 }
 
-QString artefakty()
-{
-    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
-    const QString dir = env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 } // namespace
 
 TEST(WydrukKp, DwieIdentyczneKopieWPolozeniachTabeli)
@@ -292,7 +284,7 @@ TEST(WydrukKpZOkna, AnulowanieNieZuzywaNumeruAPdfPokazujeNumer)
     EXPECT_EQ(czytajInt(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), 0), 1);
     EXPECT_TRUE(okno.findChild<QLineEdit *>("numerkp")->text().isEmpty());
 
-    const QString pdf = artefakty() + "/kp.pdf";
+    const QString pdf = katalogArtefaktow() + "/kp.pdf";
     QFile::remove(pdf);
     skrypt.pdf(pdf);
     okno.SpeedButton13Click();
