@@ -11,8 +11,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "office suite of a small guest house (Poli
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lokatio keeps the apartment register of a guest house: stays, their costs
 by category and VAT rate, settlements, KP/KW cash documents and envelopes.
 Kuchnia books the consumption of the kitchen and the bar onto a guest's
-account from a touch screen; Klienci keeps the guest base. The programs
-share one data tree of record files; lokatio-drzewo lays one down.")
+account from a touch screen; Klienci keeps the guest base; Skrzyniak keeps
+copies of the data. The programs share one data tree of record files;
+lokatio-drzewo lays one down.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LOKATIO_WWW}")

@@ -11,11 +11,12 @@ cmake --install "$budowa" --prefix "$prefiks" >/dev/null
 bledy=0
 brak() { echo "brak: $1"; bledy=1; }
 programy=(lokatio kuchnia klienci)
-[ -f "$budowa/bin/skrzyniak" ] && programy+=(skrzyniak)
+wpisy=(lokatio lokatio-kuchnia lokatio-klienci)
+if [ -f "$budowa/bin/skrzyniak" ]; then programy+=(skrzyniak); wpisy+=(lokatio-skrzyniak); fi
 for p in "${programy[@]}" lokatio-drzewo lokatio-uruchom; do
   [ -x "$prefiks/bin/$p" ] || brak "bin/$p"
 done
-for wpis in lokatio lokatio-kuchnia lokatio-klienci; do
+for wpis in "${wpisy[@]}"; do
   plik="$prefiks/share/applications/$wpis.desktop"
   [ -f "$plik" ] || { brak "$plik"; continue; }
   if command -v desktop-file-validate >/dev/null; then
