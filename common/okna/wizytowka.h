@@ -1,25 +1,34 @@
 #pragma once
-// The maker's contact card: name, address, telephone, web and e-mail address from the build settings,
-// with a shortcut to the web page and one to a new mail. No caption and no system buttons; its own
-// button hides it. The close button's caption is the program's ("Powrót", "Zamknij okno").
+// The maker's contact card: six lines and a picture on a white panel, a button that opens the maker's
+// web page, one that starts a new mail to the maker, a close button and a clock. lokatio and kuchnia
+// differ in the close button's caption, the width and the colour of the lines.
 #include "common/okna/okno_pomocnicze.h"
 
+#include <QColor>
+
 class QLabel;
+class QPushButton;
 class QTimer;
 
 class Tform3 : public OknoPomocnicze {
     Q_OBJECT
 public:
-    // szerokosc: the width of the card's client area (the height is 175).
-    Tform3(const QString &napisZamkniecia, int szerokosc, QWidget *parent = nullptr);
+    // lokatio: "Powrót", 349, grey; kuchnia: "Zamknij okno", 317, navy. The client area is 175 high.
+    Tform3(const QString &napisZamkniecia, int szerokosc, const QColor &kolorTekstu, QWidget *parent = nullptr);
 
-    bool FormCreate() override; // nothing to set up: the card shows build settings
-    void SpeedButton1Click();   // "Odwiedź witrynę www autora"
-    void SpeedButton2Click();   // "Wyślij pocztę"
-    void SpeedButton3Click();   // close
-    void Timer1Timer();         // the clock
+    // Puts the build's contact texts on the card (run once at creation; opening the card again does not
+    // re-initialise it).
+    bool FormCreate() override;
+    // Enables and shows the card as it is.
+    void pokaz();
+
+    void SpeedButton1Click(); // "Odwiedź witrynę www autora"
+    void SpeedButton2Click(); // "Wyślij pocztę"
+    void SpeedButton3Click(); // close
+    void Timer1Timer();       // clock
 
 private:
+    QLabel *m_linie[6] = {};
     QLabel *m_zegar = nullptr;
-    QTimer *m_timer1 = nullptr;
+    QTimer *m_timer = nullptr;
 };

@@ -410,11 +410,12 @@ void Tbaza_f::Wydrukaktualnejlisty1Click()
 {
     if (m_przegladarka->liczbaLinii() == 0)
         return;
-    QList<QByteArray> rekordy;
-    if (Wynik w = plik::czytajWszystkie(sciezka(m_korzen, goscie::Lista), RekordGoscia::Rozmiar, rekordy); !w) {
+    plik::Rekordy lista;
+    if (Wynik w = plik::czytajWszystkie(sciezka(m_korzen, goscie::Lista), RekordGoscia::Rozmiar, lista); !w) {
         pokazBladPliku(w);
         return;
     }
+    const QList<QByteArray> rekordy = lista.lista();
     drukuj([&rekordy](Drukarka &d) {
         if (CzytajFonty(PlikCzcionkiDruku))
             drukujListe(d, rekordy);

@@ -13,11 +13,11 @@ bool korzenKuchni(QString &korzen)
 } // namespace
 
 OknaKuchni::OknaKuchni()
-    : wizytowka(QStringLiteral("Zamknij okno"), 317), firma(korzenLokalny), notatnik(korzenKuchni)
+    : wizytowka(QStringLiteral("Zamknij okno"), 317, QColor(0, 0, 128)), firma(korzenLokalny), notatnik(korzenKuchni)
 {
     kuchnia.FormCreate();
     firma.FormCreate();
     notatnik.FormCreate();
-    QObject::connect(&kuchnia, &Tkuchnia_f::wizytowka, &wizytowka, [this] { wizytowka.otworz(); });
+    QObject::connect(&kuchnia, &Tkuchnia_f::wizytowka, &wizytowka, &Tform3::pokaz);
     QObject::connect(&kuchnia, &Tkuchnia_f::koniecPracy, QCoreApplication::instance(), &QCoreApplication::quit);
 }
