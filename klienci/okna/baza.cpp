@@ -419,7 +419,7 @@ void Tbaza_f::Wydrukaktualnejlisty1Click()
     drukuj([&rekordy](Drukarka &d) {
         if (CzytajFonty(PlikCzcionkiDruku))
             drukujListe(d, rekordy);
-    });
+    }, QStringLiteral("lista_gosci"));
 }
 
 void Tbaza_f::Nadrukarce1Click()
@@ -428,7 +428,7 @@ void Tbaza_f::Nadrukarce1Click()
     drukuj([&teksty](Drukarka &d) {
         if (CzytajFonty(PlikCzcionkiDruku))
             drukujKarte(d, teksty);
-    });
+    }, QStringLiteral("karta_goscia"));
 }
 
 void Tbaza_f::Dopliku1Click()
