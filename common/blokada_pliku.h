@@ -17,6 +17,9 @@ public:
     explicit BlokadaPliku(const QString &sciezka, int czekajMs = 10000);
     ~BlokadaPliku();
     bool wziete() const { return m_stan == Stan::Wziete; }
+    // Not taken because another program holds it (rather than a leftover directory, or no lock
+    // possible there at all).
+    bool zajeta() const { return m_stan == Stan::Zajeta; }
     // The file error of a lock not taken: held by another program (named, when its lock file says who),
     // a leftover lock that is a directory, or no lock possible there at all.
     Wynik blad(const QString &sciezka) const;

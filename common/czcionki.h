@@ -53,6 +53,18 @@ struct CzcionkaDruku {
 };
 CzcionkaDruku &czcionkaDruku();
 
+// The print font as a printout uses it: without a font file the state is an empty face at size 0, which
+// would print unreadably small text in whatever face the printer picks; such a state falls back to
+// Arial at 10 points.
+inline CzcionkaDruku czcionkaWydruku(CzcionkaDruku c)
+{
+    if (c.nazwa.isEmpty())
+        c.nazwa = QStringLiteral("Arial");
+    if (c.rozmiar <= 0)
+        c.rozmiar = 10;
+    return c;
+}
+
 // The print font file's path: "FONT\" + name, relative to the current directory.
 QString sciezkaCzcionki(const QString &nazwaPliku);
 

@@ -2,6 +2,7 @@
 
 #include "common/kwoty.h"
 #include "common/plik.h"
+#include "common/plik_rejestru.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
 
@@ -99,9 +100,9 @@ Wynik zlyKlucz(const QString &sciezka, const QString &klucz)
                                                "tylko identyfikator liczbowy (lub 1a–10a).")
                                     .arg(klucz));
 }
+} // namespace
 
-// A ledger path: no ".." anywhere, and a name of a valid key followed by a category suffix.
-Wynik sprawdzSciezke(const QString &sciezka)
+Wynik sprawdzSciezkeRejestru(const QString &sciezka)
 {
     const QStringList czesci = QString(sciezka).replace('\\', '/').split('/');
     const QString nazwa = czesci.last();
@@ -115,14 +116,8 @@ Wynik sprawdzSciezke(const QString &sciezka)
     }
     return zlyKlucz(sciezka, nazwa);
 }
-} // namespace
 
-Wynik utworzRejestrGdyBrak(const QString &sciezka)
-{
-    if (Wynik w = sprawdzSciezke(sciezka); !w)
-        return w;
-    return plik::utworzGdyBrak(sciezka, QByteArray(RozmiarRejestru, '\0'));
-}
+Wynik utworzRejestrGdyBrak(const QString &sciezka) { return PlikRejestru(sciezka).utworzGdyBrak(); }
 
 Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
 {
@@ -134,23 +129,9 @@ Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
     return Wynik::sukces();
 }
 
-Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r)
-{
-    if (Wynik w = sprawdzSciezke(sciezka); !w)
-        return w;
-    QByteArray rekord;
-    if (Wynik w = plik::czytaj(sciezka, RozmiarRejestru, 0, rekord); !w)
-        return w;
-    r = rejestrZBajtow(rekord);
-    return Wynik::sukces();
-}
+Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r) { return PlikRejestru(sciezka).czytaj(r); }
 
-Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r)
-{
-    if (Wynik w = sprawdzSciezke(sciezka); !w)
-        return w;
-    return plik::zastap(sciezka, doBajtow(r));
-}
+Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r) { return PlikRejestru(sciezka).zastap(r); }
 
 LiniaKosztu normalizujLinie(const LiniaKosztu &k)
 {

@@ -1,6 +1,7 @@
 #include "common/plik.h"
 
 #include "common/cp1250.h"
+#include "common/mapa_pliku.h"
 #include "common/sciezki.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,29 @@
 #include <QStorageInfo>
 
 #include <atomic>
-#include <cerrno>
+#include <optional>
 
-#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
-#endif
 
 namespace plik {
+
+namespace {
+qint64 ns(const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+Znacznik znacznikZ(const struct stat &st)
+{
+    return {qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim), quint64(st.st_ino), quint64(st.st_dev)};
+}
+} // namespace
+
+struct Rekordy::Pamiec {
+    std::unique_ptr<MapaPliku> mapa;
+    QByteArray kopia;
+};
 
 namespace {
 // Large files are read and written in blocks of about this size, with progress between blocks.
@@ -117,49 +133,116 @@ QByteArray dopelnij(const QByteArray &rekord, int rozmiar)
 }
 } // namespace
 
-Wynik zastap(const QString &s, const QByteArray &zawartosc) { return zastapRekordami(s, {zawartosc}); }
-
-Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const QByteArray &ogon, const Postep &postep)
+Wynik zastap(const QString &s, const QByteArray &zawartosc)
 {
-    const QString p = rozwiaz(s);
-    if (QFileInfo(p).isDir())
-        return katalogZamiastPliku(s);
-    qint64 calosc = ogon.size();
+    Zapis z(s, Zapis::Atomowo);
+    z.dopisz(zawartosc);
+    return z.zakoncz();
+}
+
+Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const QByteArray &ogon)
+{
+    Zapis z(s, Zapis::Atomowo);
     for (const QByteArray &r : rekordy)
-        calosc += r.size();
-    QSaveFile f(p);
-    if (!f.open(QIODevice::WriteOnly | BezBufora)) {
-        const int nr = errno;
-        return bladZapisu(s, f, nr, calosc);
-    }
-    QByteArray blok;
-    blok.reserve(qMin(calosc, Blok));
+        z.dopisz(r);
+    z.dopisz(ogon);
+    return z.zakoncz();
+}
+
+Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)
+{
+    Zapis z(s, Zapis::Wprost);
+    z.dopisz(zawartosc);
+    return z.zakoncz();
+}
+
+struct Zapis::Dane {
+    QString sciezka;
+    std::unique_ptr<QFileDevice> plik;
+    std::optional<Wynik> blad;
+    QByteArray blok; // gathered up to Blok bytes, then written at once
     qint64 zapisane = 0;
-    const auto pisz = [&](const QByteArray &b, bool ostatni) {
-        blok += b;
-        if (blok.size() < Blok && !ostatni)
-            return true;
-        if (f.write(blok) != blok.size())
-            return false;
-        zapisane += blok.size();
-        blok.clear();
-        if (postep)
-            postep(zapisane, calosc);
-        return true;
-    };
-    for (const QByteArray &r : rekordy) {
-        if (!pisz(r, false)) {
+    Postep postep;
+    qint64 calosc = 0;
+
+    void pisz(QByteArrayView b)
+    {
+        if (blad || b.isEmpty())
+            return;
+        if (plik->write(b.data(), b.size()) != b.size()) {
             const int nr = errno;
-            const Wynik w = bladZapisu(s, f, nr, calosc);
-            f.cancelWriting();
-            return w;
+            blad = bladZapisu(sciezka, *plik, nr, b.size());
+            return;
         }
+        zapisane += b.size();
+        if (postep)
+            postep(qMin(zapisane, calosc), calosc);
     }
-    if (!pisz(ogon, true) || !f.commit()) {
+};
+
+Zapis::Zapis(const QString &s, Tryb tryb) : m_dane(std::make_unique<Dane>())
+{
+    m_dane->sciezka = s;
+    const QString p = rozwiaz(s);
+    if (tryb == Atomowo)
+        m_dane->plik = std::make_unique<QSaveFile>(p);
+    else
+        m_dane->plik = std::make_unique<QFile>(p);
+    if (QFileInfo(p).isDir()) {
+        m_dane->blad = katalogZamiastPliku(s);
+        return;
+    }
+    if (!m_dane->plik->open(QIODevice::WriteOnly | QIODevice::Truncate | BezBufora)) {
         const int nr = errno;
-        return bladZapisu(s, f, nr, calosc);
+        m_dane->blad = bladZapisu(s, *m_dane->plik, nr, 0);
     }
-    synchronizujKatalog(p);
+}
+
+Zapis::~Zapis()
+{
+    if (auto *z = qobject_cast<QSaveFile *>(m_dane->plik.get()); z && z->isOpen())
+        z->cancelWriting();
+}
+
+void Zapis::postep(const Postep &postep, qint64 calosc)
+{
+    m_dane->postep = postep;
+    m_dane->calosc = calosc;
+}
+
+void Zapis::dopisz(QByteArrayView bajty)
+{
+    Dane &d = *m_dane;
+    if (d.blad)
+        return;
+    if (d.blok.size() + bajty.size() <= Blok) {
+        d.blok.append(bajty);
+        return;
+    }
+    d.pisz(d.blok);
+    d.blok.resize(0);
+    if (bajty.size() >= Blok)
+        d.pisz(bajty);
+    else
+        d.blok.append(bajty);
+}
+
+Wynik Zapis::zakoncz()
+{
+    Dane &d = *m_dane;
+    d.pisz(d.blok);
+    d.blok.clear();
+    if (d.blad)
+        return *d.blad;
+    auto *z = qobject_cast<QSaveFile *>(d.plik.get());
+    if (z ? !z->commit() : !d.plik->flush()) {
+        const int nr = errno;
+        return bladZapisu(d.sciezka, *d.plik, nr, 0);
+    }
+    if (z)
+        synchronizujKatalog(d.plik->fileName());
+    else
+        d.plik->close();
     return Wynik::sukces();
 }
 
@@ -186,36 +269,48 @@ Wynik czytaj(const QString &s, int rozmiar, qint64 k, QByteArray &rekord)
     return Wynik::sukces();
 }
 
-Wynik czytajWszystkie(const QString &s, int rozmiar, QList<QByteArray> &rekordy, const Postep &postep)
+Wynik czytajWszystkie(const QString &s, int rozmiar, Rekordy &rekordy, Znacznik *odczytany, const Postep &postep)
 {
     QFile f(rozwiaz(s));
-    if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
+    if (Wynik w = otworz(f, s, QIODevice::ReadOnly | QIODevice::Unbuffered); !w)
         return w;
-    const qint64 calosc = f.size();
-    rekordy.clear();
-    rekordy.reserve(calosc / rozmiar);
-    const qint64 blok = qMax<qint64>(1, Blok / rozmiar) * rozmiar;
-    QByteArray reszta;
+    struct stat st {};
+    if (::fstat(f.handle(), &st) != 0)
+        return Wynik::blad(s, QString::fromLocal8Bit(strerror(errno)));
+    if (odczytany)
+        *odczytany = znacznikZ(st);
+    const qint64 dlugosc = st.st_size;
+    auto pamiec = std::make_shared<Rekordy::Pamiec>();
+    pamiec->mapa = MapaPliku::mapuj(f.handle(), dlugosc);
+    const char *dane = nullptr;
     qint64 przeczytane = 0;
-    for (;;) {
-        QByteArray b = f.read(blok);
-        if (b.isEmpty()) {
-            if (f.error() != QFileDevice::NoError)
+    if (pamiec->mapa) {
+        dane = pamiec->mapa->dane();
+        przeczytane = dlugosc;
+    } else {
+        // Read to the end: the file may have grown since its size was asked.
+        pamiec->kopia.resize(dlugosc);
+        for (;;) {
+            if (przeczytane == pamiec->kopia.size())
+                pamiec->kopia.resize(przeczytane + qMax<qint64>(przeczytane / 2, 1 << 16));
+            const qint64 n = f.read(pamiec->kopia.data() + przeczytane, pamiec->kopia.size() - przeczytane);
+            if (n < 0)
                 return bladPliku(s, f);
-            break;
+            if (n == 0)
+                break;
+            przeczytane += n;
+            if (postep)
+                postep(qMin(przeczytane, dlugosc), dlugosc);
         }
-        przeczytane += b.size();
-        if (!reszta.isEmpty()) {
-            b.prepend(reszta);
-            reszta.clear();
-        }
-        const qint64 cale = b.size() / rozmiar;
-        for (qint64 i = 0; i < cale; ++i)
-            rekordy.append(b.mid(i * rozmiar, rozmiar));
-        reszta = b.mid(cale * rozmiar);
-        if (postep)
-            postep(qMin(przeczytane, calosc), calosc);
+        pamiec->kopia.truncate(przeczytane);
+        dane = pamiec->kopia.constData();
     }
+    if (postep)
+        postep(dlugosc, dlugosc);
+    rekordy.m_pamiec = std::move(pamiec);
+    rekordy.m_dane = dane;
+    rekordy.m_dlugosc = przeczytane;
+    rekordy.m_rozmiar = rozmiar;
     return Wynik::sukces();
 }
 
@@ -342,7 +437,7 @@ Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
     return Wynik::sukces();
 }
 
-qint64 odszukaj(const QList<QByteArray> &rekordy, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam)
+qint64 odszukaj(const Rekordy &rekordy, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam)
 {
     if (przeczytany.isEmpty()) // nothing was read: there is nothing to find
         return Nieodnaleziony;
@@ -385,7 +480,7 @@ Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przecz
         }
         const qint64 cale = b.size() / rozmiar;
         for (qint64 i = 0; i < cale; ++i) {
-            if (!tenSam(QByteArray::fromRawData(b.constData() + i * rozmiar, rozmiar)))
+            if (!tenSam(QByteArrayView(b.constData() + i * rozmiar, rozmiar)))
                 continue;
             if (gdzie != Nieodnaleziony) {
                 gdzie = Niejednoznaczny;
@@ -410,12 +505,12 @@ QByteArray tekstDoBajtow(const QStringList &linie)
     return b;
 }
 
-Wynik czytajLinie(const QString &s, QStringList &linie)
+Wynik czytajLinie(const QString &s, QStringList &linie, qint64 najwyzejBajtow)
 {
     QFile f(rozwiaz(s));
     if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
         return w;
-    const QByteArray b = f.readAll();
+    const QByteArray b = najwyzejBajtow < 0 ? f.readAll() : f.read(najwyzejBajtow);
     if (f.error() != QFileDevice::NoError)
         return bladPliku(s, f);
     linie.clear();
@@ -435,5 +530,70 @@ Wynik czytajLinie(const QString &s, QStringList &linie)
 }
 
 Wynik zapiszLinie(const QString &s, const QStringList &linie) { return zastap(s, tekstDoBajtow(linie)); }
+
+Rekordy::Rekordy(QByteArray bajty, int rozmiar) : m_rozmiar(rozmiar)
+{
+    auto pamiec = std::make_shared<Pamiec>();
+    pamiec->kopia = std::move(bajty);
+    m_dane = pamiec->kopia.constData();
+    m_dlugosc = pamiec->kopia.size();
+    m_pamiec = std::move(pamiec);
+}
+
+QList<QByteArray> Rekordy::lista() const
+{
+    QList<QByteArray> l;
+    l.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        l.append((*this)[i].toByteArray());
+    return l;
+}
+
+bool Rekordy::mapowane() const { return m_pamiec && m_pamiec->mapa; }
+
+bool Rekordy::uszkodzone() const { return mapowane() && m_pamiec->mapa->uszkodzona(); }
+
+bool znacznik(const QString &s, Znacznik &z)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(rozwiaz(s)).constData(), &st) != 0)
+        return false;
+    z = znacznikZ(st);
+    return true;
+}
+
+qint64 terazNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return ns(t);
+}
+
+Wynik PamiecRekordow::odswiez(const QString &s, int rozmiar, const Postep &postep)
+{
+    Znacznik teraz;
+    if (plik::znacznik(s, teraz) && s == m_sciezka && rozmiar == m_rekordy.rozmiarRekordu() && !m_rekordy.uszkodzone()) {
+        const bool tenSam = teraz.wezel == m_znacznik.wezel && teraz.urzadzenie == m_znacznik.urzadzenie &&
+                            teraz.rozmiar == m_znacznik.rozmiar;
+        if (m_rekordy.mapowane() ? tenSam : teraz == m_znacznik && m_pewne) {
+            m_znacznik = teraz;
+            return Wynik::sukces();
+        }
+    }
+    zapomnij();
+    const qint64 poczatek = terazNs();
+    Rekordy r;
+    Znacznik odczytany;
+    if (Wynik w = czytajWszystkie(s, rozmiar, r, &odczytany, postep); !w)
+        return w;
+    Znacznik po;
+    m_sciezka = s;
+    m_rekordy = std::move(r);
+    m_znacznik = odczytany;
+    // A copy is trusted only when the file had not changed for a while before it was read, and the
+    // name still gives the same, unchanged file after it.
+    m_pewne = plik::znacznik(s, po) && po == odczytany && odczytany.zmiana < poczatek - ZiarnoCzasuNs;
+    return Wynik::sukces();
+}
 
 } // namespace plik

@@ -10,28 +10,123 @@
 #include "common/wynik.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace plik {
+
+// What tells, without reading, whether a file is still the one read before: size, modification and
+// status-change times, and the file itself (a replaced file is a new one).
+struct Znacznik {
+    qint64 rozmiar = -1;
+    qint64 zmiana = 0; // modification time, ns
+    qint64 stan = 0;   // status change time, ns
+    quint64 wezel = 0;
+    quint64 urzadzenie = 0;
+    bool operator==(const Znacznik &) const = default;
+};
+
+// The whole records of a file, held in one buffer; record i is a view into it. A file on a local disk
+// is mapped (the kernel's cache of it is the buffer), any other is read into memory. Copies share
+// the buffer.
+class Rekordy {
+public:
+    Rekordy() = default;
+    Rekordy(QByteArray bajty, int rozmiar); // a trailing partial record does not count
+
+    qsizetype size() const { return m_rozmiar > 0 ? qsizetype(m_dlugosc / m_rozmiar) : 0; }
+    bool isEmpty() const { return size() == 0; }
+    int rozmiarRekordu() const { return m_rozmiar; }
+    QByteArrayView operator[](qsizetype i) const { return {m_dane + i * m_rozmiar, m_rozmiar}; }
+    QByteArrayView bajty() const { return {m_dane, qsizetype(size()) * m_rozmiar}; } // whole records only
+    QList<QByteArray> lista() const; // each record copied apart, for small files
+    bool mapowane() const;
+    // A mapped page vanished while it was read (the file was cut short, the disk failed): what was
+    // read from it is zeros, and the reader reports a file error.
+    bool uszkodzone() const;
+
+private:
+    friend Wynik czytajWszystkie(const QString &, int, Rekordy &, Znacznik *, const Postep &);
+    struct Pamiec;
+    std::shared_ptr<const Pamiec> m_pamiec;
+    const char *m_dane = nullptr;
+    qint64 m_dlugosc = 0;
+    int m_rozmiar = 0;
+};
+
+// Time stamps of a file system may be as coarse as 2 s (FAT): a file changed less than this before it
+// was read may change again without its stamp showing it.
+constexpr qint64 ZiarnoCzasuNs = 2000000000;
+
+// False when the file cannot be looked at (missing, no access).
+bool znacznik(const QString &sciezka, Znacznik &z);
+qint64 terazNs(); // the wall clock file times are taken from, ns
+
+// The records of a file as last read, kept while the file on disk stays the same, so that building,
+// filtering and sorting again reads nothing that has not changed. A mapping follows the file's own
+// changes in place and is kept while the file keeps its size; a copy read into memory is kept while
+// the whole stamp is unchanged and was already older than the time-stamp granularity when read (a
+// change made within the same tick would leave the stamp as it was).
+class PamiecRekordow {
+public:
+    [[nodiscard]] Wynik odswiez(const QString &sciezka, int rozmiar, const Postep &postep = {});
+    const Rekordy &rekordy() const { return m_rekordy; }
+    // The stamp the held records were read under.
+    const Znacznik &znacznik() const { return m_znacznik; }
+    void zapomnij() { *this = PamiecRekordow(); }
+
+private:
+    QString m_sciezka;
+    Rekordy m_rekordy;
+    Znacznik m_znacznik;
+    bool m_pewne = false;
+};
 
 // Replaces the file with the given bytes (one or more records), atomically and durably: a failure
 // leaves the old file, and once this returns the new file and its name are on the disk (the file and
 // its directory are synced).
 Wynik zastap(const QString &sciezka, const QByteArray &zawartosc);
 // Replaces the file with the records, in order, then the cut tail `ogon` (see ogon()), atomically.
-Wynik zastapRekordami(const QString &sciezka, const QList<QByteArray> &rekordy, const QByteArray &ogon = {},
-                      const Postep &postep = {});
+Wynik zastapRekordami(const QString &sciezka, const QList<QByteArray> &rekordy, const QByteArray &ogon = {});
+// Replaces the content of a file that is only ever derived from others, in place and without waiting
+// for the disk: a failure leaves what was written so far.
+Wynik zapiszWprost(const QString &sciezka, QByteArrayView zawartosc);
+
+// A file written piece by piece. Atomowo: the file is replaced as a whole when the writing is ended,
+// after one sync to the disk (of the file and of its directory); a failure, or giving up, leaves the
+// old file. Wprost: a file that is only ever derived from others is emptied and written in place,
+// without waiting for the disk. Every write reaches the system at once (in blocks gathered here), so
+// a full disk is seen at the write that met it.
+class Zapis {
+public:
+    enum Tryb { Atomowo, Wprost };
+    Zapis(const QString &sciezka, Tryb tryb);
+    ~Zapis();
+    void dopisz(QByteArrayView bajty); // after a failure, nothing more is written
+    // Progress of a long writing: calosc is the number of bytes that will be written in all.
+    void postep(const Postep &postep, qint64 calosc);
+    [[nodiscard]] Wynik zakoncz();
+    Zapis(const Zapis &) = delete;
+    Zapis &operator=(const Zapis &) = delete;
+
+private:
+    struct Dane;
+    std::unique_ptr<Dane> m_dane;
+};
 
 // Number of whole records; a truncated tail does not count.
 Wynik liczba(const QString &sciezka, int rozmiar, qint64 &ile);
 // Record k (from 0); a file too short to hold it is an error.
 Wynik czytaj(const QString &sciezka, int rozmiar, qint64 k, QByteArray &rekord);
-// All whole records in file order, read in large blocks with progress.
-Wynik czytajWszystkie(const QString &sciezka, int rozmiar, QList<QByteArray> &rekordy, const Postep &postep = {});
+// All whole records in file order, in one buffer; `odczytany` gets the stamp of the file read. A file
+// that is read rather than mapped (a network share) reports its progress.
+Wynik czytajWszystkie(const QString &sciezka, int rozmiar, Rekordy &rekordy, Znacznik *odczytany = nullptr,
+                      const Postep &postep = {});
 // Writes record k in place in an existing file; k equal to the record count appends (see dopisz).
 Wynik zapisz(const QString &sciezka, int rozmiar, qint64 k, const QByteArray &rekord);
 // Appends a record after the last whole record of an existing file; a cut tail stays after it.
@@ -56,15 +151,16 @@ Wynik utworzGdyBrakPodBlokada(const QString &sciezka, const QByteArray &domyslna
 // (the same stay identifier, or the identical record). None or several: nothing may be written.
 constexpr qint64 Nieodnaleziony = -1;
 constexpr qint64 Niejednoznaczny = -2;
-using TenSam = std::function<bool(const QByteArray &rekord)>;
+using TenSam = std::function<bool(QByteArrayView rekord)>;
 // Over records already read.
-qint64 odszukaj(const QList<QByteArray> &rekordy, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam);
+qint64 odszukaj(const Rekordy &rekordy, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam);
 // Over the file (read only as far as needed); gdzie is the position or one of the two values above.
 Wynik odszukaj(const QString &sciezka, int rozmiar, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam,
                qint64 &gdzie);
 
 // Text files: lines in Windows-1250, each ended by CR LF (a lone LF is accepted on reading).
-Wynik czytajLinie(const QString &sciezka, QStringList &linie);
+// `najwyzejBajtow` >= 0 reads only the beginning of a file that may be of any length.
+Wynik czytajLinie(const QString &sciezka, QStringList &linie, qint64 najwyzejBajtow = -1);
 Wynik zapiszLinie(const QString &sciezka, const QStringList &linie);
 QByteArray tekstDoBajtow(const QStringList &linie);
 

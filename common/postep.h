@@ -3,15 +3,20 @@
 // it now and then, whoever started the operation decides whether and how to show it.
 #include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
 
-// Called with the work done so far and the whole, in the same units (bytes); zrobione grows to calosc.
+// Called with the work done so far and the whole, in the same units; zrobione grows to calosc.
 using Postep = std::function<void(qint64 zrobione, qint64 calosc)>;
 
-// A part of a larger operation: reports its own progress [0, czesc] as [od, od + czesc] of `calosc`.
-inline Postep etapPostepu(const Postep &postep, qint64 od, qint64 calosc)
+// Stage nr (from 0) of an operation made of `etapy` equal stages: the stage reports its own progress
+// in any units, the whole is reported in thousandths of a stage.
+inline Postep etapPostepu(const Postep &postep, int nr, int etapy)
 {
     if (!postep)
         return {};
-    return [postep, od, calosc](qint64 zrobione, qint64) { postep(qMin(od + zrobione, calosc), calosc); };
+    return [postep, nr, etapy](qint64 zrobione, qint64 calosc) {
+        const qint64 czesc = calosc > 0 ? std::clamp<qint64>(zrobione * 1000 / calosc, 0, 1000) : 1000;
+        postep(nr * 1000 + czesc, etapy * 1000);
+    };
 }

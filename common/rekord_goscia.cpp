@@ -80,7 +80,7 @@ Wynik zapiszWMiejscu(const QString &korzen, qint64 k, const QByteArray &przeczyt
     const BlokadaPliku blokada(s);
     if (!blokada.wziete())
         return blokada.blad(s);
-    const auto identyczny = [&przeczytany](const QByteArray &r) { return r == przeczytany; };
+    const auto identyczny = [&przeczytany](QByteArrayView r) { return r == przeczytany; };
     if (Wynik w = plik::odszukaj(s, RekordGoscia::Rozmiar, k, przeczytany, identyczny, gdzie); !w || gdzie < 0)
         return w;
     return plik::zapisz(s, RekordGoscia::Rozmiar, gdzie, rekord);
@@ -95,7 +95,11 @@ Wynik czytaj(const QString &korzen, qint64 k, QByteArray &rekord)
 
 Wynik czytajWszystkie(const QString &korzen, QList<QByteArray> &rekordy)
 {
-    return plik::czytajWszystkie(sciezkaBazy(korzen), RekordGoscia::Rozmiar, rekordy);
+    plik::Rekordy r;
+    if (Wynik w = plik::czytajWszystkie(sciezkaBazy(korzen), RekordGoscia::Rozmiar, r); !w)
+        return w;
+    rekordy = r.lista();
+    return Wynik::sukces();
 }
 
 Wynik zapamietaj(const QString &korzen, const QByteArray &rekord)

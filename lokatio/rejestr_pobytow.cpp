@@ -11,7 +11,7 @@ const QString PlikZapamietanego = QStringLiteral("\\DANE\\wpis_pam.dat");
 plik::TenSam tenSamPobyt(const QByteArray &przeczytany)
 {
     const QString id = RekordPobytu(przeczytany).tekst(RekordPobytu::Id);
-    return [id](const QByteArray &r) { return RekordPobytu(r).tekst(RekordPobytu::Id) == id; };
+    return [id](QByteArrayView r) { return RekordPobytu(r.toByteArray()).tekst(RekordPobytu::Id) == id; };
 }
 
 Wynik odszukajPobyt(const QString &baza, qint64 k, const QByteArray &przeczytany, qint64 &gdzie)

@@ -1,6 +1,6 @@
 #include "browser/okna/przegladarka.h"
 
-#include "browser/silnik_listy.h"
+#include "browser/model_listy.h"
 #include "common/czcionki.h"
 #include "common/okna/dialogi.h"
 #include "common/plik.h"
@@ -20,7 +20,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QStringListModel>
 
 namespace {
 QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis, const QString &podpowiedz = {})
@@ -61,7 +60,7 @@ private:
 } // namespace
 
 Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno)
-    : QObject(okno), m_p(parametry)
+    : QObject(okno), m_p(parametry), m_silnik(parametry)
 {
     m_lista = new QListView(okno);
     m_lista->setObjectName(QStringLiteral("lista"));
@@ -70,7 +69,7 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lista->setTextElideMode(Qt::ElideNone);
-    m_model = new QStringListModel(this);
+    m_model = new ModelListy(this);
     m_lista->setModel(m_model);
     m_lista->installEventFilter(new EnterWLiscie(this, [this] { listaClick(); }));
     connect(m_lista, &QListView::clicked, this, [this] { listaClick(); });
@@ -185,6 +184,11 @@ void Przegladarka::otworz(const QString &korzen, const PlikiListy &pliki, int wi
     m_pliki = pliki;
     m_indeks = 0;
     m_rekord.clear(); // nothing of this base has been read yet
+    // A data root that cannot be written still lists its records; only the list file is left alone.
+    PlikiListy plikiSilnika = pliki;
+    if (m_tylkoDoOdczytu)
+        plikiSilnika.lista.clear();
+    m_silnik.otworz(korzen, plikiSilnika);
     for (QLineEdit *e : m_filtry)
         e->clear();
     m_coszukac->clear();
@@ -218,16 +222,8 @@ void Przegladarka::pokazCzcionkeZPliku()
     m_lista->setPalette(paleta);
 }
 
-void Przegladarka::ustawListe(const QStringList &linie)
-{
-    m_model->setStringList(linie);
-    m_label9->setText(QStringLiteral(" %1 poz").arg(linie.size()));
-    zaznacz(linie.isEmpty() ? -1 : 0);
-}
-
 Wynik Przegladarka::budujListe()
 {
-    QStringList linie;
     const QStringList wzorce = [this] {
         QStringList w;
         for (QLineEdit *e : m_filtry)
@@ -237,14 +233,11 @@ Wynik Przegladarka::budujListe()
     Wynik w;
     {
         PostepOkna postep(m_lista->window(), opisPostepu(QStringLiteral("Wczytywanie pliku"), sciezka(m_korzen, m_pliki.baza)));
-        // A data root that cannot be written still lists its records; only the list file is left alone.
-        PlikiListy pliki = m_pliki;
-        if (m_tylkoDoOdczytu)
-            pliki.lista.clear();
-        w = silnik::budujListe(m_p, m_korzen, pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie,
-                               postep.funkcja());
+        w = m_silnik.budujListe(m_widok, m_zadanieFiltru ? &wzorce : nullptr, m_zapas, postep.funkcja());
     }
-    ustawListe(linie);
+    m_model->ustaw(m_zapas);
+    m_label9->setText(QStringLiteral(" %1 poz").arg(liczbaLinii()));
+    zaznacz(liczbaLinii() == 0 ? -1 : 0);
     if (!w)
         pokazBladPliku(w);
     return w;
@@ -265,12 +258,12 @@ void Przegladarka::zaznacz(int wiersz)
 
 int Przegladarka::liniaPozycji(qint64 k) const
 {
-    const QStringList linie = m_model->stringList();
+    const LinieListy &l = m_model->linie();
     // Unfiltered, line i shows record i: look there first.
-    if (k >= 0 && k < linie.size() && silnik::pozycjaLinii(m_p, linie[k]) == k + 1)
+    if (k >= 0 && k < l.size() && l.pozycja(int(k)) == k + 1)
         return int(k);
-    for (int i = 0; i < linie.size(); ++i)
-        if (silnik::pozycjaLinii(m_p, linie[i]) == k + 1)
+    for (int i = 0; i < l.size(); ++i)
+        if (l.pozycja(i) == k + 1)
             return i;
     return -1;
 }
@@ -283,14 +276,14 @@ int Przegladarka::zaznaczona() const
 
 int Przegladarka::liczbaLinii() const { return m_model->rowCount(); }
 
-QStringList Przegladarka::linie() const { return m_model->stringList(); }
+QStringList Przegladarka::linie() const { return m_model->linie().wszystkie(); }
 
 void Przegladarka::listaClick()
 {
     const int w = zaznaczona();
     if (w < 0)
         return;
-    const qint64 n = silnik::pozycjaLinii(m_p, m_model->stringList().at(w));
+    const qint64 n = m_model->linie().pozycja(w);
     QByteArray rekord;
     if (Wynik wynik = plik::czytaj(sciezka(m_korzen, m_pliki.baza), m_p.rozmiarRekordu, n - 1, rekord); !wynik) {
         pokazBladPliku(wynik);
@@ -327,7 +320,7 @@ void Przegladarka::sortuj(bool malejaco)
     Wynik w;
     {
         PostepOkna postep(m_lista->window(), opisPostepu(QStringLiteral("Sortowanie pliku"), sciezka(m_korzen, m_pliki.baza)));
-        w = silnik::sortuj(m_p, m_korzen, m_pliki, m_klucz, malejaco, postep.funkcja());
+        w = m_silnik.sortuj(m_klucz, malejaco, postep.funkcja());
     }
     emit zakonczDodawanie();
     if (!w) {
@@ -340,7 +333,7 @@ void Przegladarka::sortuj(bool malejaco)
 
 void Przegladarka::szukajTekstu()
 {
-    const int znaleziona = silnik::szukaj(m_model->stringList(), zaznaczona(), m_coszukac->text());
+    const int znaleziona = m_model->linie().szukaj(zaznaczona(), m_coszukac->text());
     if (znaleziona < 0) {
         dialogi().informacja(QStringLiteral("Na liście nie ma wpisu zawierającego podany ciąg znaków."));
         m_coszukac->clear();
@@ -405,7 +398,7 @@ void Przegladarka::usunWpis()
         {
             PostepOkna postep(m_lista->window(),
                               opisPostepu(QStringLiteral("Usuwanie wpisu z pliku"), sciezka(m_korzen, m_pliki.baza)));
-            w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks, m_rekord, gdzie, postep.funkcja());
+            w = m_silnik.usun(m_indeks, m_rekord, gdzie, postep.funkcja());
         }
         if (!w) {
             pokazBladPliku(w);
@@ -441,6 +434,10 @@ void Przegladarka::odswiezPoNieodnalezieniu(qint64 gdzie)
 void Przegladarka::ustawTylkoDoOdczytu(bool tak)
 {
     m_tylkoDoOdczytu = tak;
+    PlikiListy plikiSilnika = m_pliki;
+    if (tak)
+        plikiSilnika.lista.clear();
+    m_silnik.otworz(m_korzen, plikiSilnika);
     odswiez();
 }
 

@@ -181,8 +181,9 @@ QList<Czytelnik> czytelnicy()
         {"rekordy pobytu i baza", [](Generator &g, const QString &k) {
              const QString s = sciezka(k, "\\DANE\\umowy_n.dat");
              zapisz(s, g.plik(RekordPobytu::Rozmiar, bazaZ(g, g.liczba(1, 5), poprawnyPobyt)));
-             QList<QByteArray> rekordy;
-             uzyj(plik::czytajWszystkie(s, RekordPobytu::Rozmiar, rekordy));
+             plik::Rekordy wczytane;
+             uzyj(plik::czytajWszystkie(s, RekordPobytu::Rozmiar, wczytane));
+             const QList<QByteArray> rekordy = wczytane.lista();
              for (const QByteArray &r : rekordy)
                  for (int p = 0; p < RekordPobytu::LiczbaPol; ++p)
                      uzyj(RekordPobytu(r).tekst(RekordPobytu::Pole(p)));
@@ -201,15 +202,16 @@ QList<Czytelnik> czytelnicy()
              const PlikiListy pliki = goscie ? klienci::plikiGosci() : plikiListy(ZestawBazy::biezaca());
              zapisz(sciezka(k, pliki.baza),
                     g.plik(p.rozmiarRekordu, bazaZ(g, g.liczba(1, 8), goscie ? poprawnyGosc : poprawnyPobyt)));
-             QStringList linie;
+             LinieListy linie;
              const QStringList wzorce{QString(), QStringLiteral("a"), QStringLiteral("0")};
              for (int widok = 0; widok <= p.widoki.size() + 1; ++widok)
                  uzyj(silnik::budujListe(p, k, pliki, widok, g.liczba(0, 1) ? &wzorce : nullptr, linie));
-             for (const QString &l : linie)
-                 g_suma = g_suma + silnik::pozycjaLinii(p, l);
+             for (int i = 0; i < linie.size(); ++i)
+                 g_suma = g_suma + linie.pozycja(i);
              uzyj(silnik::sortuj(p, k, pliki, g.liczba(0, p.klucze.size() + 1), g.liczba(0, 1)));
-             QList<QByteArray> rekordy;
-             uzyj(plik::czytajWszystkie(sciezka(k, pliki.baza), p.rozmiarRekordu, rekordy));
+             plik::Rekordy wczytane;
+             uzyj(plik::czytajWszystkie(sciezka(k, pliki.baza), p.rozmiarRekordu, wczytane));
+             const QList<QByteArray> rekordy = wczytane.lista();
              qint64 gdzie = 0;
              uzyj(silnik::usun(p, k, pliki, g.liczba(-1, 8), rekordy.value(g.liczba(0, 8)), gdzie));
          }},

@@ -2,7 +2,10 @@
 
 #include "common/sciezki.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QThread>
 
 StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
 StalyZegar::~StalyZegar() { ustawZegar(nullptr); }
@@ -17,6 +20,7 @@ bool ZapisUruchomien::uruchom(const QString &program, const QStringList &argumen
     if (!katalog.isEmpty())
         czesci.append("@" + katalog);
     zapis.append(czesci.join(' '));
+    starty.append({program, argumenty, katalog});
     return wynik;
 }
 
@@ -60,3 +64,24 @@ void DrzewoDanych::zapisz(const QString &wzgledna, const QByteArray &b) const
 }
 
 bool DrzewoDanych::istnieje(const QString &wzgledna) const { return ::istnieje(sciezka(wzgledna)); }
+
+bool czekajNa(const std::function<bool()> &warunek, int ms)
+{
+    QDeadlineTimer koniec(ms);
+    while (!warunek()) {
+        if (koniec.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QString katalogArtefaktow()
+{
+    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
+    const QString dir =
+        env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
+}

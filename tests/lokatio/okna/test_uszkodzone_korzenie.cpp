@@ -48,6 +48,7 @@ public:
     bool drukarka(QPrinter &) override { return false; }
     std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
 
 private:
     bool dodaj(const char *rodzaj, QString t, bool odpowiedz)

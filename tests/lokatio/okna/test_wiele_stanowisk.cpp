@@ -42,8 +42,9 @@ TEST(WieleStanowisk, PotomekRejestru)
             const Wynik w = silnik::sortuj(p, korzen, pliki, czesci[1].toInt(), czesci[2] == "1");
             ASSERT_TRUE(w.ok) << w.powod.toStdString();
         } else if (czesci[0] == "usun") {
-            QList<QByteArray> rekordy;
-            ASSERT_TRUE(plik::czytajWszystkie(sciezka(korzen, pliki.baza), R::Rozmiar, rekordy).ok);
+            plik::Rekordy wczytane;
+            ASSERT_TRUE(plik::czytajWszystkie(sciezka(korzen, pliki.baza), R::Rozmiar, wczytane).ok);
+            const QList<QByteArray> rekordy = wczytane.lista();
             const qsizetype k = pozycjaId(rekordy, czesci[1]);
             ASSERT_GE(k, 0) << polecenie.toStdString();
             qint64 gdzie = 0;
