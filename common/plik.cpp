@@ -378,7 +378,10 @@ Wynik utworzGdyBrak(const QString &s, const QByteArray &domyslna)
         return katalogZamiastPliku(s);
     if (info.exists())
         return Wynik::sukces();
-    return zastap(s, domyslna);
+    BlokadaPliku blokada(s);
+    if (!blokada.wziete())
+        return blokada.blad(s);
+    return utworzGdyBrakPodBlokada(s, domyslna);
 }
 
 Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
@@ -389,7 +392,6 @@ Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
         return katalogZamiastPliku(s);
     if (info.exists())
         return Wynik::sukces();
-    if (1) return zastap(s, domyslna);
     // Written aside in full and synced, then linked in under its name: the name appears with the whole
     // content or not at all, and never replaces a file that appeared meanwhile.
     static std::atomic<int> licznik{0};
