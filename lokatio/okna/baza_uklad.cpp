@@ -1,6 +1,7 @@
 // The main window's controls, their places and the menus.
 #include "browser/okna/przegladarka.h"
 #include "lokatio/okna/baza.h"
+#include "common/okna/pole_kwoty.h"
 #include "lokatio/parametry_rejestru.h"
 
 #include <QAction>
@@ -263,7 +264,7 @@ void Tbaza_f::zbudujFormularz()
     connect(b2, &QPushButton::clicked, this, &Tbaza_f::Button2Click);
 
     dodajPole(panel, R::Ilenocy, QStringLiteral("Ile nocy"), xa, 202, le, 60)->setReadOnly(true);
-    dodajPole(panel, R::Cena, QStringLiteral("Cena"), xb, 202, lb, 80);
+    ograniczDoKwoty(dodajPole(panel, R::Cena, QStringLiteral("Cena"), xb, 202, lb, 80));
     QLineEdit *razem = dodajPole(panel, R::Razem, QStringLiteral("Razem"), xb + lb + 80, 202, 56, 74);
     razem->setReadOnly(true);
     m_pola[R::Cena]->installEventFilter(this);

@@ -1,6 +1,8 @@
 // Construction of the cash document window: controls, their places and their signals.
 #include "lokatio/okna/wkp.h"
 
+#include "common/okna/pole_kwoty.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QHeaderView>
@@ -20,11 +22,20 @@
 namespace {
 
 // Key rules of the grid's cell editor: in the amount column a comma becomes a point and only digits,
-// the point, backspace and Enter get through; Enter in either column also runs the window's Enter rule
-// after the cell has been committed.
+// the point, backspace and Enter get through, and neither typing nor pasting leaves a second point or
+// anything that is not a number; Enter in either column also runs the window's Enter rule after the
+// cell has been committed.
 class DelegatTabeli : public QStyledItemDelegate {
 public:
     DelegatTabeli(Tkp_f *okno, QTableWidget *tabela) : QStyledItemDelegate(tabela), m_okno(okno), m_tabela(tabela) {}
+
+    QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje, const QModelIndex &indeks) const override
+    {
+        QWidget *edytor = QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
+        if (auto *pole = qobject_cast<QLineEdit *>(edytor); pole && indeks.column() == 1)
+            ograniczDoKwoty(pole);
+        return edytor;
+    }
 
 protected:
     bool eventFilter(QObject *edytor, QEvent *zdarzenie) override
