@@ -3,6 +3,7 @@
 #include "common/sciezki.h"
 
 #include <QFile>
+#include <QProcess>
 
 StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
 StalyZegar::~StalyZegar() { ustawZegar(nullptr); }
@@ -60,3 +61,12 @@ void DrzewoDanych::zapisz(const QString &wzgledna, const QByteArray &b) const
 }
 
 bool DrzewoDanych::istnieje(const QString &wzgledna) const { return ::istnieje(sciezka(wzgledna)); }
+
+QString tekstPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}

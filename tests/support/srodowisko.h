@@ -47,3 +47,7 @@ private:
 
 // The directories of the data tree, as the install step creates them.
 QStringList katalogiDrzewa();
+
+// The text of a PDF as pdftotext lays it out (one string, pages joined); empty when the tool is
+// missing or the file cannot be read.
+QString tekstPdf(const QString &pdf);
