@@ -3,6 +3,7 @@
 #include "common/cp1250.h"
 #include "common/sciezki.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
@@ -13,16 +14,16 @@
 namespace plik {
 
 namespace {
-Wynik bladPliku(const QString &sciezka, const QFileDevice &f) { return Wynik::blad(sciezka, f.errorString()); }
-Wynik zaKrotki(const QString &sciezka)
+Wynik bladPliku(const QString &sciezka, const QFileDevice &f)
 {
-    return Wynik::blad(sciezka, QStringLiteral("Plik jest krótszy niż oczekiwany rekord."));
+    return Wynik::blad(sciezka, przyczynaBledu(sciezka, f.errorString()), f.errorString());
 }
+Wynik zaKrotki(const QString &sciezka) { return Wynik::blad(sciezka, przyczyny::zaKrotki()); }
 
 Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
 {
     if (!QFileInfo(f.fileName()).isFile())
-        return Wynik::blad(sciezka, QStringLiteral("Nie znaleziono pliku."));
+        return Wynik::blad(sciezka, przyczyny::brakPliku());
     if (!f.open(tryb))
         return bladPliku(sciezka, f);
     return Wynik::sukces();
@@ -185,8 +186,11 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane(roz
 Wynik BlokadaPliku::blad(const QString &s) const
 {
     if (m_zajeta)
-        return Wynik::blad(s, QStringLiteral("Plik jest zajęty przez inny program; spróbuj ponownie."));
-    return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku (brak katalogu lub dostępu)."));
+        return Wynik::blad(s, przyczyny::zajety());
+    // The lock file could not be made beside the file: its directory is missing or closed to us.
+    const bool katalog = QFileInfo(rozwiaz(s)).absoluteDir().exists();
+    return Wynik::blad(s, katalog ? przyczyny::brakUprawnien() : przyczyny::brakPliku(),
+                       QStringLiteral("blokada %1.lck").arg(QFileInfo(rozwiaz(s)).fileName()));
 }
 
 BlokadaPliku::~BlokadaPliku()
