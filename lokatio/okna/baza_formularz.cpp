@@ -11,6 +11,7 @@
 #include "common/ustawienia_druku.h"
 #include "common/zegar.h"
 #include "lokatio/okna/baza.h"
+#include "lokatio/okna/formy_platnosci.h"
 #include "lokatio/noce.h"
 #include "lokatio/parametry_rejestru.h"
 #include "common/okna/blad_pliku.h"
@@ -140,22 +141,12 @@ void Tbaza_f::Inicjacja()
 
 void Tbaza_f::zaladujFormyPlatnosci()
 {
-    const QString plikForm = sciezka(m_korzen, QStringLiteral("\\DANE\\formyplatnosci.dat"));
-    const QStringList domyslne = {QStringLiteral("Gotówka"), QStringLiteral("Przelew"), QStringLiteral("Karta")};
-    if (Wynik w = plik::utworzGdyBrak(plikForm, plik::tekstDoBajtow(domyslne)); !w) {
+    if (Wynik w = utworzFormyPlatnosciGdyBrak(m_korzen); !w) {
         pokazBladPliku(w);
         return;
     }
-    QStringList linie;
-    if (Wynik w = plik::czytajLinie(plikForm, linie); !w) {
-        pokazBladPliku(w);
-        return;
-    }
-    const QString tekst = m_formaplatnosci->currentText();
-    linie.sort(Qt::CaseInsensitive); // the combo's item list is sorted
-    m_formaplatnosci->addItems(linie);
-    m_formaplatnosci->setCurrentIndex(-1);
-    m_formaplatnosci->setEditText(tekst);
+    // The same list, in the same Polish order, as when the field is entered.
+    wczytajFormyPlatnosci(m_formaplatnosci, m_korzen);
 }
 
 void Tbaza_f::CzyscPola()
