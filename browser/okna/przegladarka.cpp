@@ -6,6 +6,7 @@
 #include "common/plik.h"
 #include "common/sciezki.h"
 #include "common/okna/blad_pliku.h"
+#include "common/okna/kontrolki.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,9 +24,7 @@
 namespace {
 QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis, const QString &podpowiedz = {})
 {
-    auto *b = new QPushButton(podpis, rodzic);
-    b->setObjectName(nazwa);
-    b->setAccessibleName(QString(podpis).remove('&'));
+    QPushButton *b = kontrolki::przycisk(rodzic, nazwa, podpis);
     if (!podpowiedz.isEmpty())
         b->setToolTip(podpowiedz);
     return b;
@@ -60,8 +59,8 @@ private:
 };
 } // namespace
 
-Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno, Zdarzenia zdarzenia)
-    : QObject(okno), m_p(parametry), m_z(std::move(zdarzenia))
+Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno)
+    : QObject(okno), m_p(parametry)
 {
     m_lista = new QListView(okno);
     m_lista->setObjectName(QStringLiteral("lista"));
@@ -275,8 +274,7 @@ void Przegladarka::listaClick()
     }
     m_indeks = n - 1;
     m_rekord = rekord;
-    if (m_z.podstawDoFormatki)
-        m_z.podstawDoFormatki(rekord);
+    emit podstawDoFormatki(rekord);
 }
 
 void Przegladarka::wybierzWidok(int widok)
@@ -303,8 +301,7 @@ void Przegladarka::sortuj(bool malejaco)
                            QStringLiteral(" ?")))
         return;
     const Wynik w = silnik::sortuj(m_p, m_korzen, m_pliki, m_klucz, malejaco);
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit zakonczDodawanie();
     if (!w) {
         pokazBladPliku(w);
         return;
@@ -331,8 +328,7 @@ int ograniczDo(int w, int n) { return std::clamp(w, 0, n - 1); }
 
 void Przegladarka::naPoczatek()
 {
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
     zaznacz(0);
@@ -341,8 +337,7 @@ void Przegladarka::naPoczatek()
 
 void Przegladarka::wstecz()
 {
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
     const int w = zaznaczona();
@@ -352,8 +347,7 @@ void Przegladarka::wstecz()
 
 void Przegladarka::dalej()
 {
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
     zaznacz(ograniczDo(zaznaczona() + 1, liczbaLinii()));
@@ -362,8 +356,7 @@ void Przegladarka::dalej()
 
 void Przegladarka::naKoniec()
 {
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
     zaznacz(liczbaLinii() - 1);
@@ -376,8 +369,7 @@ void Przegladarka::usunWpis()
         dialogi().informacja(QStringLiteral("Nie można skasować ostatniego wpisu."));
         return;
     }
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit zakonczDodawanie();
     if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
         if (Wynik w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks); !w) {
             pokazBladPliku(w);
@@ -385,8 +377,7 @@ void Przegladarka::usunWpis()
         }
         dialogi().informacja(QStringLiteral("Wpis został usunięty."));
     }
-    if (m_z.czyscPola)
-        m_z.czyscPola();
+    emit czyscPola();
     if (budujListe())
         listaClick();
 }
@@ -395,17 +386,14 @@ void Przegladarka::wlaczNawigacje(bool wl)
 {
     for (QPushButton *b : m_nawigacja)
         b->setEnabled(wl);
-    if (m_z.ustawPanele)
-        m_z.ustawPanele(wl);
+    emit ustawPanele(wl);
 }
 
 void Przegladarka::otworzFiltr()
 {
     wlaczNawigacje(false);
-    if (m_z.czyscPola)
-        m_z.czyscPola();
-    if (m_z.zakonczDodawanie)
-        m_z.zakonczDodawanie();
+    emit czyscPola();
+    emit zakonczDodawanie();
     m_panel12->setGeometry(m_p.miejscePanelu);
     m_panel12->raise();
     m_panel12->show();

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QStringList>
-#include <functional>
 
 class QAction;
 class QActionGroup;
@@ -23,16 +22,9 @@ class QFrame;
 class Przegladarka : public QObject {
     Q_OBJECT
 public:
-    struct Zdarzenia {
-        std::function<void(const QByteArray &)> podstawDoFormatki; // show a record on the form
-        std::function<void()> czyscPola;                            // empty the form
-        std::function<void()> zakonczDodawanie;                     // end adding mode
-        std::function<void(bool)> ustawPanele;                      // enable/disable Panel1 and Panel2
-    };
-
     // Creates the controls (with their objectNames and accessible names) as children of `okno`;
     // the window places them. `panelListy` holds the list and its buttons.
-    Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno, Zdarzenia zdarzenia);
+    Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno);
 
     // Opens a base: resets filter edits, search text, filtered flag, view and sort key, reads the list font.
     void otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz);
@@ -100,12 +92,19 @@ public:
     // Timer refresh of the caption and the sort menu (the window's 100 ms timer calls it).
     void odswiez();
 
+signals:
+    // What the window does for the browser: show a record on the form, empty the form, end adding
+    // mode, enable or disable its panels.
+    void podstawDoFormatki(const QByteArray &rekord);
+    void czyscPola();
+    void zakonczDodawanie();
+    void ustawPanele(bool wlaczone);
+
 private:
     void ustawListe(const QStringList &linie);
     void pokazCzcionkeZPliku();
 
     ParametryPrzegladarki m_p;
-    Zdarzenia m_z;
     QString m_korzen;
     PlikiListy m_pliki;
     qint64 m_indeks = 0;

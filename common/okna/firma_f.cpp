@@ -20,8 +20,7 @@ QLabel *etykieta(const QString &tekst, QWidget *rodzic)
 } // namespace
 
 Tfirma_f::Tfirma_f(std::function<QString()> regulaKorzenia, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_regula(std::move(regulaKorzenia))
+    : OknoPomocnicze(parent), m_regula(std::move(regulaKorzenia))
 {
     setObjectName(QStringLiteral("firma_f"));
     setWindowTitle(QStringLiteral("Dane firmy"));
@@ -68,29 +67,23 @@ Tfirma_f::Tfirma_f(std::function<QString()> regulaKorzenia, QWidget *parent)
     connect(m_koniec, &QPushButton::clicked, this, &Tfirma_f::Button1Click);
 }
 
-void Tfirma_f::FormCreate()
+bool Tfirma_f::FormCreate()
 {
     for (QLineEdit *e : m_pola)
         e->clear();
     m_korzen = m_regula();
     if (Wynik w = utworzFirmeGdyBrak(m_korzen); !w) {
         pokazBladPliku(w);
-        return;
+        return true;
     }
     DaneFirmy d;
     if (Wynik w = czytajFirme(m_korzen, d); !w) {
         pokazBladPliku(w);
-        return;
+        return true;
     }
     for (int i = 0; i < LICZBA_POL_FIRMY; ++i)
         m_pola[i]->setText(d.linie[i]);
-}
-
-void Tfirma_f::otworz()
-{
-    setEnabled(true);
-    FormCreate();
-    pokazNaSrodku(*this);
+    return true;
 }
 
 void Tfirma_f::Button1Click()
@@ -102,6 +95,5 @@ void Tfirma_f::Button1Click()
         pokazBladPliku(w);
         return;
     }
-    setEnabled(false);
-    hide();
+    zamknij();
 }

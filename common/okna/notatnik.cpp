@@ -30,7 +30,7 @@ void ustawCzcionkeMemo(QPlainTextEdit *memo, const CzcionkaDruku &c)
 } // namespace
 
 Tlogowania_f::Tlogowania_f(RegulaKorzenia regula, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_regula(std::move(regula))
+    : OknoPomocnicze(parent), m_regula(std::move(regula))
 {
     setObjectName(QStringLiteral("logowania_f"));
     setFixedSize(536, 476);
@@ -104,12 +104,8 @@ void Tlogowania_f::otworz(const QString &plikWzgledny, const QString &podpis)
 {
     plik = plikWzgledny;
     tytul = podpis;
-    setEnabled(true);
-    if (!FormCreate()) {
+    if (!otworz())
         QCoreApplication::exit(0);
-        return;
-    }
-    pokazNaSrodku(*this);
 }
 
 QStringList Tlogowania_f::linieMemo() const
@@ -133,14 +129,12 @@ void Tlogowania_f::SpeedButton4Click()
 {
     // A file that could not be read is not written over with an empty memo.
     if (!m_wczytany) {
-        setEnabled(false);
-        hide();
+        zamknij();
         return;
     }
     if (Wynik w = plik::zapiszLinie(sciezkaPliku(), linieMemo()); !w) {
         pokazBladPliku(w);
         return;
     }
-    setEnabled(false);
-    hide();
+    zamknij();
 }

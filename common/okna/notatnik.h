@@ -3,15 +3,16 @@
 // Notepad window: the one plain-text editor of the programs. The caller names a file (relative to
 // the data root, "\ADMINI\notatnik_n.dat") and a caption; the window loads the file into Memo1 in the
 // print font, prints it on "Drukuj" and writes it back on "Powrót".
+#include "common/okna/okno_pomocnicze.h"
+
 #include <QString>
-#include <QWidget>
 #include <functional>
 
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class Tlogowania_f : public QWidget {
+class Tlogowania_f : public OknoPomocnicze {
     Q_OBJECT
 public:
     // Resolves the data root into its argument; false when the program has to end (an unreachable
@@ -25,9 +26,10 @@ public:
 
     // Initialisation (also run once at program start with no file set). False when the program has to
     // end; then nothing else was done.
-    bool FormCreate();
+    bool FormCreate() override;
     // The caller's protocol: set the parameters, enable, initialise, show without blocking.
     void otworz(const QString &plikWzgledny, const QString &podpis);
+    using OknoPomocnicze::otworz;
     void SpeedButton3Click(); // "Drukuj"
     void SpeedButton4Click(); // "Powrót": save and close; a failed save keeps the window open
 

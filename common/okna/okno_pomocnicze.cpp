@@ -17,4 +17,8 @@ bool OknoPomocnicze::otworz()
     return true;
 }
 
-void OknoPomocnicze::zamknij() { hide(); }
+void OknoPomocnicze::zamknij()
+{
+    setEnabled(false);
+    hide();
+}

@@ -14,6 +14,6 @@ public:
     virtual bool FormCreate() = 0;
     // Enable, FormCreate, show centred and in front; false (nothing shown) when FormCreate refused.
     bool otworz();
-    // Hides the window (its "Powrót" / "Koniec").
+    // Disables and hides the window (its "Powrót" / "Koniec").
     void zamknij();
 };

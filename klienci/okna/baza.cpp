@@ -16,6 +16,7 @@
 #include "klienci/wydruki.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/czcionka_druku.h"
+#include "common/okna/kontrolki.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,10 +44,7 @@ const QRect MiejsceWyboru(8, 32, 441, 433);
 
 QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis)
 {
-    auto *b = new QPushButton(podpis, rodzic);
-    b->setObjectName(nazwa);
-    b->setAccessibleName(QString(podpis).remove('&'));
-    return b;
+    return kontrolki::przycisk(rodzic, nazwa, podpis);
 }
 
 QFrame *panel(QWidget *rodzic, const QString &nazwa, const QRect &miejsce)
@@ -74,15 +72,14 @@ Tbaza_f::Tbaza_f(QWidget *parent)
     m_srodek->setFixedSize(979, 504);
     setCentralWidget(m_srodek);
 
-    Przegladarka::Zdarzenia z;
-    z.podstawDoFormatki = [this](const QByteArray &r) { PodstawDoFormatki(r); };
-    z.czyscPola = [this] { CzyscPola(); };
-    z.zakonczDodawanie = [this] { zakonczDodawanie(); };
-    z.ustawPanele = [this](bool wl) {
+    m_przegladarka = new Przegladarka(parametryGosci(), m_srodek);
+    connect(m_przegladarka, &Przegladarka::podstawDoFormatki, this, &Tbaza_f::PodstawDoFormatki);
+    connect(m_przegladarka, &Przegladarka::czyscPola, this, &Tbaza_f::CzyscPola);
+    connect(m_przegladarka, &Przegladarka::zakonczDodawanie, this, &Tbaza_f::zakonczDodawanie);
+    connect(m_przegladarka, &Przegladarka::ustawPanele, this, [this](bool wl) {
         m_panel1->setEnabled(wl);
         m_panel2->setEnabled(wl);
-    };
-    m_przegladarka = new Przegladarka(parametryGosci(), m_srodek, z);
+    });
 
     m_panel1 = panel(m_srodek, QStringLiteral("Panel1"), QRect(4, 4, 452, 496));
     m_panel1->setAccessibleName(QStringLiteral("Lista gości"));
@@ -98,7 +95,6 @@ Tbaza_f::Tbaza_f(QWidget *parent)
     connect(m_timer, &QTimer::timeout, this, &Tbaza_f::Timer1Timer);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    FormCreate();
 }
 
 void Tbaza_f::zbudujPanelListy()
@@ -405,8 +401,7 @@ void Tbaza_f::Timer1Timer()
 
 void Tbaza_f::Notatnik1Click()
 {
-    if (m_notatnik)
-        m_notatnik->otworz(QString::fromLatin1(goscie::Notatki), QStringLiteral("Moje notatki"));
+    emit notatnik(QString::fromLatin1(goscie::Notatki), QStringLiteral("Moje notatki"));
 }
 
 void Tbaza_f::Czcionkadruku1Click() { ZapiszFonty(PlikCzcionkiDruku); }

@@ -15,7 +15,6 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
-class Tlogowania_f;
 class WyborWojewodztwa;
 
 namespace klienci {
@@ -23,10 +22,7 @@ namespace klienci {
 class Tbaza_f : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tbaza_f(QWidget *parent = nullptr); // runs FormCreate
-
-    // The notepad window of the program ("&Notatnik"), created after this window.
-    void ustawNotatnik(Tlogowania_f *notatnik) { m_notatnik = notatnik; }
+    explicit Tbaza_f(QWidget *parent = nullptr);
 
     void FormCreate();
     void Inicjacja();
@@ -63,6 +59,10 @@ public:
     WyborWojewodztwa &wyborWojewodztwa() { return *m_wybor; }
     bool zakonczony() const { return m_zakonczony; }
 
+signals:
+    // "&Notatnik": the program's notepad on the given file with the caption.
+    void notatnik(const QString &plik, const QString &tytul);
+
 protected:
     void closeEvent(QCloseEvent *e) override;
 
@@ -85,7 +85,6 @@ private:
     QFrame *m_panel2 = nullptr;
     Przegladarka *m_przegladarka = nullptr;
     WyborWojewodztwa *m_wybor = nullptr;
-    Tlogowania_f *m_notatnik = nullptr;
     QList<QLineEdit *> m_pola; // field order
     QPushButton *m_dodaj = nullptr;
     QPushButton *m_zapisz = nullptr;

@@ -4,11 +4,11 @@
 #include "common/rekord_pobytu.h"
 #include "common/wynik.h"
 #include "lokatio/historia_uruchomien.h"
+#include "lokatio/rejestr_pobytow.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QMainWindow>
-#include <functional>
 
 class Przegladarka;
 class QAction;
@@ -39,17 +39,12 @@ public:
     void Inicjacja();
     void Wygaszaj();
 
-    // Hooks for the cost panel and other windows plugged in later.
-    std::function<void()> poPokazaniuWpisu; // after the six ledgers of the shown entry exist: show the summary
-    std::function<void()> czyscKoszty;      // empty the cost grid and the summary total
-    std::function<void()> czyscSumeKosztow; // empty only the summary total (after opening the current base)
-    std::function<void()> naTimer1;         // extra state refresh of the 100 ms clock timer
-
     // What other parts of the program read.
     const QString &korzen() const { return m_korzen; }
     QString identyfikator() const;          // Label12
     const QString &tekstDzisiaj() const { return m_dzisiaj; }
     const ZestawBazy &zestaw() const { return m_zestaw; }
+    RejestrPobytow rejestr() const { return {m_korzen, m_zestaw}; } // the store of the open base
     bool dodawanie() const { return m_dodawanie; }
     bool archiwum() const { return m_zestaw.archiwum; }
     int trybDruku() const { return m_trybDruku; }
@@ -87,6 +82,38 @@ public:
     void dr2Click();
     void Czcionkadruku1Click();
 
+signals:
+    // For the cost panel.
+    void wpisPokazany();          // the six ledgers of the shown entry exist: show the summary
+    void kosztyDoWyczyszczenia(); // empty the cost grid and the summary total
+    void bazaBiezacaOtwarta();    // the current base was opened: empty the summary total
+    // Menu entries and form buttons that other windows carry out.
+    void daneFirmy();
+    void edytorFormPlatnosci();
+    void definiowanieKonsumpcji();
+    void notatnik();
+    void kp();
+    void kw();
+    void bazaGosci();
+    void wstawDane();
+    void dopiszDane();
+    void wyborWojewodztwa();
+    void szczegoly();      // "Szczegóły": the stay's notes
+    void oApartamencie();  // "O apartamencie": the apartment's description
+    void email();          // "E-mail"
+    void koperta();        // "Koperta"
+    void terminarz();      // companion programs of the menus
+    void papeteria();
+    void ochronaDanych();
+    void rejestrZadan();
+    void czytnikZadan();
+    void komentarze();
+    void zestawDokumentow();
+    void narzedziaAdministratora();
+    void historiaUruchomienWybrana(); // "Historia uruchomień"
+    void wizytowka();
+    void opis();
+
 protected:
     void closeEvent(QCloseEvent *e) override;
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
@@ -98,8 +125,6 @@ private:
     void zbudujMenu();
     QLineEdit *dodajPole(QWidget *rodzic, RekordPobytu::Pole p, const QString &etykieta, int x, int y,
                          int szerokoscEtykiety, int szerokosc);
-    QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &napis, const QRect &miejsce);
-    QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis);
 
     void zakonczDodawanie();
     void otworzBaze(const ZestawBazy &zestaw, const QString &podpis);

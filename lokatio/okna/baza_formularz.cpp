@@ -93,13 +93,12 @@ void Tbaza_f::FormCreate()
 void Tbaza_f::otworzBaze(const ZestawBazy &zestaw, const QString &podpis)
 {
     m_label1->setText(podpis);
-    if (czyscKoszty)
-        czyscKoszty();
+    emit kosztyDoWyczyszczenia();
     m_zestaw = zestaw;
     m_dodaj->setEnabled(!zestaw.archiwum);
     Inicjacja();
-    if (!zestaw.archiwum && czyscSumeKosztow)
-        czyscSumeKosztow();
+    if (!zestaw.archiwum)
+        emit bazaBiezacaOtwarta();
 }
 
 void Tbaza_f::Bazaapartamentw1Click()
@@ -118,17 +117,13 @@ void Tbaza_f::Inicjacja()
     d2Click();
     m_timer1->start();
     zakonczDodawanie();
-    if (Wynik w = utworzLicznikGdyBrak(m_korzen, m_zestaw); !w) {
+    bool nowa = false;
+    if (Wynik w = rejestr().otworz(nowa); !w) {
         pokazBladPliku(w);
         return;
     }
-    if (!istnieje(sciezka(m_korzen, m_zestaw.baza))) {
-        if (Wynik w = utworzBazeGdyBrak(m_korzen, m_zestaw); !w) {
-            pokazBladPliku(w);
-            return;
-        }
+    if (nowa)
         m_przegladarka->ustawBiezacyIndeks(0);
-    }
     CzyscPola();
     if (!m_przegladarka->budujListe()) // the browser has shown the error
         return;
@@ -145,7 +140,7 @@ void Tbaza_f::zaladujFormyPlatnosci()
         pokazBladPliku(w);
         return;
     }
-    // The same list, in the same Polish order, as when the field is entered.
+    // The same list, in the same Polish order, as when the field is entered: listed once.
     wczytajFormyPlatnosci(m_formaplatnosci, m_korzen);
 }
 
@@ -175,8 +170,7 @@ void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
         pokazBladPliku(w);
         return;
     }
-    if (poPokazaniuWpisu)
-        poPokazaniuWpisu();
+    emit wpisPokazany();
 }
 
 RekordPobytu Tbaza_f::rekordZFormularza(QByteArray podstawa) const
@@ -205,8 +199,6 @@ void Tbaza_f::Timer1Timer()
     const QDateTime teraz = zegar().teraz();
     m_label6->setText(m_zegarData ? historia::tekstDaty(teraz.date()) : historia::tekstCzasu(teraz.time()));
     m_przegladarka->odswiez();
-    if (naTimer1)
-        naTimer1();
 }
 
 void Tbaza_f::Timer2Timer()

@@ -4,8 +4,6 @@
 #include "lokatio/okna/baza.h"
 #include "lokatio/okna/wymiana_gosci.h"
 
-#include <QAction>
-#include <QPushButton>
 
 GoscieOkna podlaczWymianeGosci(Tbaza_f &okno)
 {
@@ -16,14 +14,9 @@ GoscieOkna podlaczWymianeGosci(Tbaza_f &okno)
     auto *wymiana = new WymianaGosci(okno.panel2(), pola, [&okno] { return okno.korzen(); });
     auto *wybor = new WyborWojewodztwa(okno.centralWidget(), okno.pole(R::Wojewodztwo));
 
-    auto klik = [&okno](const char *nazwa, auto funkcja) {
-        if (auto *b = okno.findChild<QPushButton *>(QString::fromLatin1(nazwa)))
-            QObject::connect(b, &QPushButton::clicked, b, funkcja);
-    };
-    klik("SpeedButton23", [wymiana] { wymiana->SpeedButton23Click(); });
-    klik("SpeedButton24", [wymiana] { wymiana->SpeedButton24Click(); });
-    klik("Button3", [wybor] { wybor->pokaz(QRect(16, 16, 321, 593)); });
-    if (auto *a = okno.findChild<QAction *>(QStringLiteral("Bazagoci1")))
-        QObject::connect(a, &QAction::triggered, wymiana, [wymiana] { wymiana->Bazagoci1Click(); });
+    QObject::connect(&okno, &Tbaza_f::wstawDane, wymiana, &WymianaGosci::SpeedButton23Click);
+    QObject::connect(&okno, &Tbaza_f::dopiszDane, wymiana, &WymianaGosci::SpeedButton24Click);
+    QObject::connect(&okno, &Tbaza_f::bazaGosci, wymiana, &WymianaGosci::Bazagoci1Click);
+    QObject::connect(&okno, &Tbaza_f::wyborWojewodztwa, wybor, [wybor] { wybor->pokaz(QRect(16, 16, 321, 593)); });
     return {wymiana, wybor};
 }

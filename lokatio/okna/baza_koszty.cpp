@@ -7,7 +7,6 @@
 #include "lokatio/okna/otwarcia.h"
 #include "lokatio/okna/panel_kosztow.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QPushButton>
 
@@ -20,20 +19,17 @@ PanelKosztow *podlaczPanelKosztow(Tbaza_f &baza)
     przyciski.podsumowanie = baza.przyciskPodsumowania();
     auto *panel = new PanelKosztow(
         baza.panel3(), przyciski, [&baza] { return baza.identyfikator(); }, [&baza] { return baza.korzen(); });
-    baza.poPokazaniuWpisu = [panel] { panel->SpeedButton13Click(); };
-    baza.czyscKoszty = [panel] { panel->czyscKoszty(); };
+    QObject::connect(&baza, &Tbaza_f::wpisPokazany, panel, [panel] { panel->SpeedButton13Click(); });
+    QObject::connect(&baza, &Tbaza_f::kosztyDoWyczyszczenia, panel, &PanelKosztow::czyscKoszty);
+    QObject::connect(&baza, &Tbaza_f::bazaBiezacaOtwarta, panel, &PanelKosztow::czyscSumeKosztow);
     podlaczFormyPlatnosci(baza.formaPlatnosci(), [&baza] { return baza.korzen(); });
     return panel;
 }
 
 void podlaczOknaKosztow(Tbaza_f &baza, Tfirma_f &firma, Tdefinicje_f &definicje, Tlogowania_f &notatnik)
 {
-    auto polacz = [&baza](const char *nazwa, auto akcja) {
-        if (QAction *a = baza.findChild<QAction *>(QString::fromLatin1(nazwa)))
-            QObject::connect(a, &QAction::triggered, &baza, akcja);
-    };
-    polacz("Danefirmy1", [&firma] { firma.otworz(); });
-    polacz("Definiowaniekonsumcji1", [&definicje] { definicje.otworzKonsumpcje(); });
-    polacz("Edytorformpatnoci1", [&notatnik] { Edytorformpatnoci1Click(notatnik); });
-    polacz("Notatnik1", [&notatnik] { Notatnik1Click(notatnik); });
+    QObject::connect(&baza, &Tbaza_f::daneFirmy, &firma, [&firma] { firma.otworz(); });
+    QObject::connect(&baza, &Tbaza_f::definiowanieKonsumpcji, &definicje, [&definicje] { definicje.otworzKonsumpcje(); });
+    QObject::connect(&baza, &Tbaza_f::edytorFormPlatnosci, &notatnik, [&notatnik] { Edytorformpatnoci1Click(notatnik); });
+    QObject::connect(&baza, &Tbaza_f::notatnik, &notatnik, [&notatnik] { Notatnik1Click(notatnik); });
 }

@@ -1,5 +1,6 @@
 // The main window's controls, their places and the menus.
 #include "browser/okna/przegladarka.h"
+#include "common/okna/kontrolki.h"
 #include "lokatio/okna/baza.h"
 #include "common/okna/pole_kwoty.h"
 #include "lokatio/parametry_rejestru.h"
@@ -18,15 +19,13 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
+using kontrolki::akcja;
+using kontrolki::przycisk;
+
 namespace {
 
 const int SzerokoscOkna = 994;
 const int WysokoscOkna = 648;
-
-QString bezMnemonika(QString napis)
-{
-    return napis.remove(QLatin1Char('&'));
-}
 
 QLabel *etykieta(QWidget *rodzic, const QString &nazwa, const QString &tekst, const QRect &miejsce)
 {
@@ -79,15 +78,14 @@ Tbaza_f::Tbaza_f(QWidget *parent) : QMainWindow(parent)
     setCentralWidget(srodek);
 
     m_pola.resize(RekordPobytu::LiczbaPol);
-    Przegladarka::Zdarzenia z;
-    z.podstawDoFormatki = [this](const QByteArray &r) { PodstawDoFormatki(r); };
-    z.czyscPola = [this] { CzyscPola(); };
-    z.zakonczDodawanie = [this] { zakonczDodawanie(); };
-    z.ustawPanele = [this](bool wl) {
+    m_przegladarka = new Przegladarka(parametryRejestru(), srodek);
+    connect(m_przegladarka, &Przegladarka::podstawDoFormatki, this, &Tbaza_f::PodstawDoFormatki);
+    connect(m_przegladarka, &Przegladarka::czyscPola, this, &Tbaza_f::CzyscPola);
+    connect(m_przegladarka, &Przegladarka::zakonczDodawanie, this, &Tbaza_f::zakonczDodawanie);
+    connect(m_przegladarka, &Przegladarka::ustawPanele, this, [this](bool wl) {
         m_panel1->setEnabled(wl);
         m_panel2->setEnabled(wl);
-    };
-    m_przegladarka = new Przegladarka(parametryRejestru(), srodek, z);
+    });
 
     zbudujPanelListy();
     zbudujFormularz();
@@ -113,16 +111,6 @@ Tbaza_f::Tbaza_f(QWidget *parent) : QMainWindow(parent)
 }
 
 Tbaza_f::~Tbaza_f() = default;
-
-QPushButton *Tbaza_f::przycisk(QWidget *rodzic, const QString &nazwa, const QString &napis, const QRect &miejsce)
-{
-    auto *b = new QPushButton(napis, rodzic);
-    b->setObjectName(nazwa);
-    b->setAccessibleName(bezMnemonika(napis));
-    b->setGeometry(miejsce);
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLineEdit *Tbaza_f::dodajPole(QWidget *rodzic, RekordPobytu::Pole p, const QString &tekst, int x, int y,
                               int szerokoscEtykiety, int szerokosc)
@@ -177,7 +165,8 @@ void Tbaza_f::zbudujPanelListy()
     m_usun = przycisk(panel, QStringLiteral("SpeedButton4"), QStringLiteral("Usuń z listy"), QRect(216, 442, 106, 26));
     m_wymeldowanie =
         przycisk(panel, QStringLiteral("SpeedButton22"), QStringLiteral("Wymeldowanie"), QRect(8, 472, 155, 26));
-    przycisk(panel, QStringLiteral("SpeedButton9"), QStringLiteral("Szczegóły"), QRect(167, 472, 155, 26));
+    connect(przycisk(panel, QStringLiteral("SpeedButton9"), QStringLiteral("Szczegóły"), QRect(167, 472, 155, 26)),
+            &QPushButton::clicked, this, &Tbaza_f::szczegoly);
     connect(m_dodaj, &QPushButton::clicked, this, &Tbaza_f::SpeedButton7Click);
     connect(m_zapisz, &QPushButton::clicked, this, &Tbaza_f::SpeedButton5Click);
     connect(m_usun, &QPushButton::clicked, this, &Tbaza_f::SpeedButton4Click);
@@ -239,8 +228,9 @@ void Tbaza_f::zbudujFormularz()
     dodajPole(panel, R::Adres, QStringLiteral("Adres"), xa, 90, le, 220);
     dodajPole(panel, R::Miejscowosc, QStringLiteral("Miejscowość"), xb, 90, lb, 210);
     dodajPole(panel, R::Wojewodztwo, QStringLiteral("Województwo"), xa, 118, le, 188);
-    przycisk(panel, QStringLiteral("Button3"), QStringLiteral("?"), QRect(xa + le + 192, 118, 28, 24))
-        ->setAccessibleName(QStringLiteral("Wybierz województwo"));
+    QPushButton *b3 = przycisk(panel, QStringLiteral("Button3"), QStringLiteral("?"), QRect(xa + le + 192, 118, 28, 24));
+    b3->setAccessibleName(QStringLiteral("Wybierz województwo"));
+    connect(b3, &QPushButton::clicked, this, &Tbaza_f::wyborWojewodztwa);
     dodajPole(panel, R::Telefon, QStringLiteral("Telefon"), xb, 118, lb, 210);
     dodajPole(panel, R::Poczta, QStringLiteral("E-mail"), xa, 146, le, 220);
 
@@ -284,9 +274,15 @@ void Tbaza_f::zbudujFormularz()
         {QStringLiteral("SpeedButton20"), QStringLiteral("O apartamencie")},
         {QStringLiteral("SpeedButton19"), QStringLiteral("Koperta")},
     };
+    QList<QPushButton *> b;
     for (int i = 0; i < przyciski.size(); ++i)
-        przycisk(panel, przyciski[i].first, przyciski[i].second, QRect(10 + i * 129, 344, 125, 26));
-    panel->findChild<QPushButton *>(QStringLiteral("SpeedButton19"))->setToolTip(QStringLiteral("Wydruk koperty"));
+        b << przycisk(panel, przyciski[i].first, przyciski[i].second, QRect(10 + i * 129, 344, 125, 26));
+    b[4]->setToolTip(QStringLiteral("Wydruk koperty"));
+    connect(b[0], &QPushButton::clicked, this, &Tbaza_f::wstawDane);
+    connect(b[1], &QPushButton::clicked, this, &Tbaza_f::dopiszDane);
+    connect(b[2], &QPushButton::clicked, this, &Tbaza_f::email);
+    connect(b[3], &QPushButton::clicked, this, &Tbaza_f::oApartamencie);
+    connect(b[4], &QPushButton::clicked, this, &Tbaza_f::koperta);
 
     m_panel3 = new QFrame(panel);
     m_panel3->setObjectName(QStringLiteral("Panel3"));
@@ -300,13 +296,6 @@ void Tbaza_f::zbudujFormularz()
     m_memo1->setGeometry(10, 378, 644, 262);
     m_memo1->setPlainText(tekstPomocy().join(QLatin1Char('\n')));
     m_memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-}
-
-QAction *Tbaza_f::akcja(QMenu *menu, const QString &nazwa, const QString &napis)
-{
-    QAction *a = menu->addAction(napis);
-    a->setObjectName(nazwa);
-    return a;
 }
 
 QMenu *Tbaza_f::menu(const QString &nazwa) const
@@ -329,19 +318,25 @@ void Tbaza_f::zbudujMenu()
     Przegladarka *p = m_przegladarka;
 
     QMenu *baza = nowe(QStringLiteral("Baza1"), QStringLiteral("&Baza"));
-    akcja(baza, QStringLiteral("Danefirmy1"), QStringLiteral("Dane firmy"));
-    akcja(baza, QStringLiteral("Terminarzzaj1"), QStringLiteral("Terminarz - Rezerwacje"));
-    akcja(baza, QStringLiteral("Papeteria1"), QStringLiteral("Papeteria"));
-    akcja(baza, QStringLiteral("Ochronadanych1"), QStringLiteral("Ochrona danych"));
+    connect(akcja(baza, QStringLiteral("Danefirmy1"), QStringLiteral("Dane firmy")), &QAction::triggered, this,
+            &Tbaza_f::daneFirmy);
+    connect(akcja(baza, QStringLiteral("Terminarzzaj1"), QStringLiteral("Terminarz - Rezerwacje")), &QAction::triggered, this,
+            &Tbaza_f::terminarz);
+    connect(akcja(baza, QStringLiteral("Papeteria1"), QStringLiteral("Papeteria")), &QAction::triggered, this,
+            &Tbaza_f::papeteria);
+    connect(akcja(baza, QStringLiteral("Ochronadanych1"), QStringLiteral("Ochrona danych")), &QAction::triggered, this,
+            &Tbaza_f::ochronaDanych);
     baza->addSeparator();
     connect(akcja(baza, QStringLiteral("Bazaapartamentw1"), QStringLiteral("Baza apartamentów")),
             &QAction::triggered, this, &Tbaza_f::Bazaapartamentw1Click);
     connect(akcja(baza, QStringLiteral("Archiwa1"), QStringLiteral("Archiwa")), &QAction::triggered, this,
             &Tbaza_f::Archiwa1Click);
-    akcja(baza, QStringLiteral("Bazagoci1"), QStringLiteral("Baza gości"));
+    connect(akcja(baza, QStringLiteral("Bazagoci1"), QStringLiteral("Baza gości")), &QAction::triggered, this,
+            &Tbaza_f::bazaGosci);
     baza->addSeparator();
     baza->addMenu(p->menuSortowania());
-    akcja(baza, QStringLiteral("Narzdziaadministratora1"), QStringLiteral("Narzędzia administratora"));
+    connect(akcja(baza, QStringLiteral("Narzdziaadministratora1"), QStringLiteral("Narzędzia administratora")), &QAction::triggered, this,
+            &Tbaza_f::narzedziaAdministratora);
     baza->addSeparator();
     connect(akcja(baza, QStringLiteral("Wyjciezprogramu1"), QStringLiteral("&Wyjście z programu")),
             &QAction::triggered, this, &Tbaza_f::Wyjciezprogramu1Click);
@@ -352,8 +347,10 @@ void Tbaza_f::zbudujMenu()
     connect(akcja(edycja, QStringLiteral("e2"), QStringLiteral("Wstaw wpis")), &QAction::triggered, this,
             &Tbaza_f::e2Click);
     edycja->addSeparator();
-    akcja(edycja, QStringLiteral("Edytorformpatnoci1"), QStringLiteral("Edytor form płatności"));
-    akcja(edycja, QStringLiteral("Definiowaniekonsumcji1"), QStringLiteral("Definiowanie konsumpcji"));
+    connect(akcja(edycja, QStringLiteral("Edytorformpatnoci1"), QStringLiteral("Edytor form płatności")), &QAction::triggered, this,
+            &Tbaza_f::edytorFormPlatnosci);
+    connect(akcja(edycja, QStringLiteral("Definiowaniekonsumcji1"), QStringLiteral("Definiowanie konsumpcji")), &QAction::triggered, this,
+            &Tbaza_f::definiowanieKonsumpcji);
     edycja->addSeparator();
     connect(akcja(edycja, QStringLiteral("StawkaVatnoclegw1"), QStringLiteral("Stawka Vat noclegów")),
             &QAction::triggered, this, &Tbaza_f::StawkaVatnoclegw1Click);
@@ -371,13 +368,19 @@ void Tbaza_f::zbudujMenu()
             this, &Tbaza_f::Czcionkadruku1Click);
 
     QMenu *dokumenty = nowe(QStringLiteral("Dokumenty1"), QStringLiteral("Dokumenty"));
-    akcja(dokumenty, QStringLiteral("Kp1"), QStringLiteral("Kp"));
-    akcja(dokumenty, QStringLiteral("Kw1"), QStringLiteral("Kw"));
+    connect(akcja(dokumenty, QStringLiteral("Kp1"), QStringLiteral("Kp")), &QAction::triggered, this,
+            &Tbaza_f::kp);
+    connect(akcja(dokumenty, QStringLiteral("Kw1"), QStringLiteral("Kw")), &QAction::triggered, this,
+            &Tbaza_f::kw);
     dokumenty->addSeparator();
-    akcja(dokumenty, QStringLiteral("Rejestrzada1"), QStringLiteral("Rejestr zadań"));
-    akcja(dokumenty, QStringLiteral("Vzytnikzada1"), QStringLiteral("Czytnik zadań"));
-    akcja(dokumenty, QStringLiteral("Komentarze1"), QStringLiteral("Komentarze"));
-    akcja(dokumenty, QStringLiteral("Zestawdokumentw1"), QStringLiteral("Zestaw dokumentów"));
+    connect(akcja(dokumenty, QStringLiteral("Rejestrzada1"), QStringLiteral("Rejestr zadań")), &QAction::triggered, this,
+            &Tbaza_f::rejestrZadan);
+    connect(akcja(dokumenty, QStringLiteral("Vzytnikzada1"), QStringLiteral("Czytnik zadań")), &QAction::triggered, this,
+            &Tbaza_f::czytnikZadan);
+    connect(akcja(dokumenty, QStringLiteral("Komentarze1"), QStringLiteral("Komentarze")), &QAction::triggered, this,
+            &Tbaza_f::komentarze);
+    connect(akcja(dokumenty, QStringLiteral("Zestawdokumentw1"), QStringLiteral("Zestaw dokumentów")), &QAction::triggered, this,
+            &Tbaza_f::zestawDokumentow);
 
     QMenu *widok = nowe(QStringLiteral("Widok1"), QStringLiteral("&Widok"));
     widok->addActions(p->akcjeWidokow());
@@ -392,8 +395,12 @@ void Tbaza_f::zbudujMenu()
     connect(m_d2, &QAction::triggered, this, &Tbaza_f::d2Click);
 
     QMenu *dodatki = nowe(QStringLiteral("Dodatki1"), QStringLiteral("&Dodatki"));
-    akcja(dodatki, QStringLiteral("Notatnik1"), QStringLiteral("&Notatnik"));
-    akcja(dodatki, QStringLiteral("Historiauruchomie1"), QStringLiteral("Historia uruchomień"));
-    akcja(dodatki, QStringLiteral("Wizytwka1"), QStringLiteral("Wizytówka"));
-    akcja(dodatki, QStringLiteral("Opis1"), QStringLiteral("Opis"));
+    connect(akcja(dodatki, QStringLiteral("Notatnik1"), QStringLiteral("&Notatnik")), &QAction::triggered, this,
+            &Tbaza_f::notatnik);
+    connect(akcja(dodatki, QStringLiteral("Historiauruchomie1"), QStringLiteral("Historia uruchomień")), &QAction::triggered, this,
+            &Tbaza_f::historiaUruchomienWybrana);
+    connect(akcja(dodatki, QStringLiteral("Wizytwka1"), QStringLiteral("Wizytówka")), &QAction::triggered, this,
+            &Tbaza_f::wizytowka);
+    connect(akcja(dodatki, QStringLiteral("Opis1"), QStringLiteral("Opis")), &QAction::triggered, this,
+            &Tbaza_f::opis);
 }

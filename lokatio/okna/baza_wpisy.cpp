@@ -2,8 +2,6 @@
 #include "browser/okna/przegladarka.h"
 #include "browser/silnik_listy.h"
 #include "common/okna/dialogi.h"
-#include "common/plik.h"
-#include "common/sciezki.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/parametry_rejestru.h"
 #include "common/okna/blad_pliku.h"
@@ -12,25 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-const QString PlikNowegoWpisu = QStringLiteral("\\DANE\\wpis.dat");
-const QString PlikZapamietanego = QStringLiteral("\\DANE\\wpis_pam.dat");
-
-// Writes one record of a base file in place (or appends it) under the lock that sorting and deleting
-// take while they replace the file, so the write cannot fall into a file being replaced.
-Wynik zapiszRekordBazy(const QString &sciezkaBazy, bool dopisz, qint64 k, const QByteArray &rekord)
-{
-    BlokadaPliku blokada(sciezkaBazy);
-    if (!blokada.wziete())
-        return blokada.blad(sciezkaBazy);
-    if (dopisz)
-        return plik::dopisz(sciezkaBazy, RekordPobytu::Rozmiar, rekord);
-    return plik::zapisz(sciezkaBazy, RekordPobytu::Rozmiar, k, rekord);
-}
-
-} // namespace
 
 void Tbaza_f::zakonczDodawanie()
 {
@@ -43,13 +22,12 @@ void Tbaza_f::zakonczDodawanie()
 Wynik Tbaza_f::zapiszWBazie(bool nowy, const QByteArray &rekord, qint64 &pozycja)
 {
     pozycja = m_przegladarka->biezacyIndeks();
-    return zapiszRekordBazy(sciezka(m_korzen, m_zestaw.baza), nowy, pozycja, rekord);
+    return nowy ? rejestr().dopisz(rekord) : rejestr().zapisz(pozycja, rekord);
 }
 
 void Tbaza_f::SpeedButton7Click()
 {
-    if (czyscKoszty)
-        czyscKoszty();
+    emit kosztyDoWyczyszczenia();
     if (m_dodawanie) {
         m_przegladarka->listaClick();
         zakonczDodawanie();
@@ -62,7 +40,7 @@ void Tbaza_f::SpeedButton7Click()
     m_dodaj->setAccessibleName(QStringLiteral("Zaniechaj"));
     // The identifier shown is the counter as it stands; it is taken only when the entry is saved.
     qint32 c = 0;
-    if (Wynik w = czytajLicznik(m_korzen, m_zestaw, c); !w) {
+    if (Wynik w = rejestr().czytajLicznik(c); !w) {
         pokazBladPliku(w);
         return;
     }
@@ -80,7 +58,7 @@ void Tbaza_f::SpeedButton5Click()
             // The counter is taken now, under its lock; the entry carries the identifier actually given,
             // unless "Wstaw wpis" gave it the remembered entry's identifier.
             qint32 c = 0;
-            if (Wynik w = wezIdentyfikator(m_korzen, m_zestaw, c); !w) {
+            if (Wynik w = rejestr().wezIdentyfikator(c); !w) {
                 pokazBladPliku(w);
                 return;
             }
@@ -90,7 +68,7 @@ void Tbaza_f::SpeedButton5Click()
                 r.ustaw(RekordPobytu::Id, identyfikator());
                 m_rekord = r.bajty();
             }
-            if (Wynik w = plik::zastap(sciezka(m_korzen, PlikNowegoWpisu), m_rekord); !w) {
+            if (Wynik w = rejestr().zapiszNowyWpis(m_rekord); !w) {
                 pokazBladPliku(w);
                 return;
             }
@@ -113,14 +91,14 @@ void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
 void Tbaza_f::e1Click()
 {
     PodstawDoPliku();
-    if (Wynik w = plik::zastap(sciezka(m_korzen, PlikZapamietanego), m_rekord); !w)
+    if (Wynik w = rejestr().zapamietaj(m_rekord); !w)
         pokazBladPliku(w);
 }
 
 void Tbaza_f::e2Click()
 {
     QByteArray rekord;
-    if (Wynik w = plik::czytaj(sciezka(m_korzen, PlikZapamietanego), RekordPobytu::Rozmiar, 0, rekord); !w) {
+    if (Wynik w = rejestr().czytajZapamietany(rekord); !w) {
         pokazBladPliku(w);
         return;
     }
@@ -139,13 +117,8 @@ void Tbaza_f::SpeedButton22Click()
             "Wymeldowanie spowoduje przeniesienia wpisu do archiwum z jednoczesnym wykasowaniem danych w bazie "
             "apartamentów. Kontynuować operację wymeldowania? ?")))
         return;
-    const ZestawBazy archiwum = ZestawBazy::archiwalna();
-    if (Wynik w = utworzBazeGdyBrak(m_korzen, archiwum); !w) {
-        pokazBladPliku(w);
-        return;
-    }
     const RekordPobytu pobyt = rekordZFormularza(QByteArray(RekordPobytu::Rozmiar, '\0'));
-    if (Wynik w = zapiszRekordBazy(sciezka(m_korzen, archiwum.baza), true, 0, pobyt.bajty()); !w) {
+    if (Wynik w = rejestr().doArchiwum(pobyt.bajty()); !w) {
         pokazBladPliku(w);
         return;
     }
@@ -153,7 +126,7 @@ void Tbaza_f::SpeedButton22Click()
     CzyscPola();
     m_pola[RekordPobytu::Apartament]->setText(apartament);
     qint32 c = 0;
-    if (Wynik w = wezIdentyfikator(m_korzen, m_zestaw, c); !w) {
+    if (Wynik w = rejestr().wezIdentyfikator(c); !w) {
         pokazBladPliku(w);
         return;
     }

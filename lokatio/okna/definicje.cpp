@@ -3,6 +3,7 @@
 #include "common/okna/aplikacja.h"
 #include "common/okna/dialogi.h"
 #include "common/okna/blad_pliku.h"
+#include "common/okna/kontrolki.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,15 +19,14 @@ using namespace koszty;
 namespace {
 QPushButton *przycisk(const QString &nazwa, const QString &napis, const QString &opis, QWidget *rodzic)
 {
-    auto *b = new QPushButton(napis, rodzic);
-    b->setObjectName(nazwa);
+    QPushButton *b = kontrolki::przycisk(rodzic, nazwa, napis);
     b->setAccessibleName(opis);
     return b;
 }
 } // namespace
 
 Tdefinicje_f::Tdefinicje_f(std::function<QString()> korzen, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+    : OknoPomocnicze(parent, Qt::WindowStaysOnTopHint),
       m_korzen(std::move(korzen))
 {
     setObjectName(QStringLiteral("definicje_f"));
@@ -90,7 +90,7 @@ Tdefinicje_f::Tdefinicje_f(std::function<QString()> korzen, QWidget *parent)
     connect(rezygnuj, &QPushButton::clicked, this, &Tdefinicje_f::SpeedButton2Click);
 }
 
-void Tdefinicje_f::FormCreate()
+bool Tdefinicje_f::FormCreate()
 {
     m_szukaj->clear();
     m_szukanie.odNowa();
@@ -111,14 +111,10 @@ void Tdefinicje_f::FormCreate()
     m_akceptuj->setEnabled(m_wczytane);
     if (!w)
         pokazBladPliku(w);
+    return true;
 }
 
-void Tdefinicje_f::otworzKonsumpcje()
-{
-    setEnabled(true);
-    FormCreate();
-    pokazNaSrodku(*this);
-}
+void Tdefinicje_f::otworzKonsumpcje() { otworz(); }
 
 DefinicjeKonsumpcji Tdefinicje_f::zSiatki() const
 {
@@ -157,12 +153,6 @@ bool Tdefinicje_f::zapisz()
         return false;
     }
     return true;
-}
-
-void Tdefinicje_f::zamknij()
-{
-    setEnabled(false);
-    hide();
 }
 
 void Tdefinicje_f::SpeedButton1Click()

@@ -3,9 +3,9 @@
 // in a grid of 1000 rows over def_konsumpcja.dat. Entry 1001 is never shown but is carried through
 // every save unchanged.
 #include "common/koszty.h"
+#include "common/okna/okno_pomocnicze.h"
 #include "lokatio/definicje_lista.h"
 
-#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -13,13 +13,13 @@ class QLineEdit;
 class QPushButton;
 class QTableWidget;
 
-class Tdefinicje_f : public QWidget {
+class Tdefinicje_f : public OknoPomocnicze {
     Q_OBJECT
 public:
     explicit Tdefinicje_f(std::function<QString()> korzen, QWidget *parent = nullptr);
 
     // Set-up in consumption mode: empty search, headers, create a missing file, fill the grid.
-    void FormCreate();
+    bool FormCreate() override;
     // "Definiowanie konsumpcji" of the main window: consumption mode, enable, set up, show.
     void otworzKonsumpcje();
 
@@ -32,7 +32,6 @@ private:
     koszty::DefinicjeKonsumpcji zSiatki() const;
     void doSiatki(const koszty::DefinicjeKonsumpcji &d);
     bool zapisz(); // false after a failure (shown)
-    void zamknij();
 
     std::function<QString()> m_korzen;
     QString m_sciezka;

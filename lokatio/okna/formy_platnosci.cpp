@@ -1,50 +1,23 @@
 #include "lokatio/okna/formy_platnosci.h"
 
-#include "common/plik.h"
-#include "common/sciezki.h"
+#include "lokatio/formy_platnosci.h"
 #include "common/okna/blad_pliku.h"
 
-#include <QCollator>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QLocale>
-#include <algorithm>
-
-QString sciezkaFormPlatnosci(const QString &korzen)
-{
-    return sciezka(korzen, QStringLiteral("\\DANE\\formyplatnosci.dat"));
-}
-
-QStringList domyslneFormyPlatnosci()
-{
-    return {QStringLiteral("Gotówka"), QStringLiteral("Przelew"), QStringLiteral("Karta")};
-}
-
-Wynik utworzFormyPlatnosciGdyBrak(const QString &korzen)
-{
-    return plik::utworzGdyBrak(sciezkaFormPlatnosci(korzen), plik::tekstDoBajtow(domyslneFormyPlatnosci()));
-}
-
-QStringList posortowaneFormy(QStringList formy)
-{
-    QCollator c{QLocale(QLocale::Polish, QLocale::Poland)};
-    c.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(formy.begin(), formy.end(), [&c](const QString &a, const QString &b) { return c.compare(a, b) < 0; });
-    return formy;
-}
 
 bool wczytajFormyPlatnosci(QComboBox *combo, const QString &korzen)
 {
-    QStringList linie;
-    if (Wynik w = plik::czytajLinie(sciezkaFormPlatnosci(korzen), linie); !w) {
+    QStringList formy;
+    if (Wynik w = czytajFormyPlatnosci(korzen, formy); !w) {
         pokazBladPliku(w);
         return false;
     }
     const QString tekst = combo->currentText();
     const QSignalBlocker cisza(combo);
     combo->clear();
-    combo->addItems(posortowaneFormy(linie));
+    combo->addItems(formy);
     combo->setCurrentIndex(-1);
     if (combo->isEditable())
         combo->setEditText(tekst);

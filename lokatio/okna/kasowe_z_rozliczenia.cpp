@@ -40,9 +40,7 @@ void otworzDokumentKasowy(Tkp_f &okno, const WypelnienieKasowe &w)
                 t->setItem(i, c, new QTableWidgetItem(tekst));
         }
     }
-    okno.setEnabled(true);
-    okno.FormCreate();
-    pokazNaSrodku(okno);
+    okno.otworz();
 }
 
 bool kasoweZRozliczenia(Tkp_f &okno, kasa::Rodzaj rodzaj, const QString &korzenFirmy, const GoscSlipu &gosc,

@@ -2,6 +2,7 @@
 
 #include "common/kwoty.h"
 #include "common/okna/blad_pliku.h"
+#include "common/okna/kontrolki.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -42,10 +43,7 @@ private:
 
 QPushButton *przycisk(const QString &nazwa, const QString &napis, QWidget *rodzic)
 {
-    auto *b = new QPushButton(napis, rodzic);
-    b->setObjectName(nazwa);
-    b->setAccessibleName(napis);
-    return b;
+    return kontrolki::przycisk(rodzic, nazwa, napis);
 }
 
 QLineEdit *pole(const QString &nazwa, const QString &opis, QWidget *rodzic)
@@ -226,6 +224,8 @@ void PanelKosztow::czyscKoszty()
     m_zapisz->setEnabled(false);
     ustawWidok(Brak);
 }
+
+void PanelKosztow::czyscSumeKosztow() { m_suma->clear(); }
 
 void PanelKosztow::pokazRejestr(const RejestrKosztow &r)
 {

@@ -57,6 +57,8 @@ public:
     // "Podsumowanie", no view until the next stay is shown. "Zapisz koszty" is disabled with it, so
     // the emptied grid cannot be written over the ledger of the stay shown before.
     void czyscKoszty();
+    // After the current base is opened: only the summary total `sumakosztow` is emptied.
+    void czyscSumeKosztow();
 
     int widok() const { return m_widok; }
     QString biezacaSciezka() const { return m_sciezka; }

@@ -11,7 +11,6 @@
 #include "lokatio/okna/wkp.h"
 #include "common/okna/korzen_okna.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -56,9 +55,8 @@ void podlaczRozliczenie(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowani
     const auto kasowy = [&baza, &panel, &kp](kasa::Rodzaj r) { return [&baza, &panel, &kp, r] { otworzKasowy(baza, panel, kp, r); }; };
     QObject::connect(&panel, &PanelKosztow::kp, &baza, kasowy(kasa::KP));
     QObject::connect(&panel, &PanelKosztow::kw, &baza, kasowy(kasa::KW));
-    if (QAction *a = baza.findChild<QAction *>(QStringLiteral("Kp1")))
-        QObject::connect(a, &QAction::triggered, &baza, kasowy(kasa::KP));
-    if (QAction *a = baza.findChild<QAction *>(QStringLiteral("Kw1")))
-        QObject::connect(a, &QAction::triggered, &baza, kasowy(kasa::KW));
-    kp.otworzNotatnik = [&notatnik](const QString &plik, const QString &tytul) { notatnik.otworz(plik, tytul); };
+    QObject::connect(&baza, &Tbaza_f::kp, &baza, kasowy(kasa::KP));
+    QObject::connect(&baza, &Tbaza_f::kw, &baza, kasowy(kasa::KW));
+    QObject::connect(&kp, &Tkp_f::edytorTresci, &notatnik,
+                     qOverload<const QString &, const QString &>(&Tlogowania_f::otworz));
 }

@@ -84,7 +84,7 @@ void Tkp_f::ustawKomorki(const kasa::Tabela &t)
     }
 }
 
-void Tkp_f::FormCreate()
+bool Tkp_f::FormCreate()
 {
     m_korzen = korzenCichy();
     for (QLineEdit *p : m_pola)
@@ -92,7 +92,7 @@ void Tkp_f::FormCreate()
     m_k1->setChecked(true);
     m_k2->setChecked(false);
     if (m_rodzaj == kasa::Nieustawiony)
-        return;
+        return true;
     m_tytul->setText(kasa::tytulPanelu(m_rodzaj));
     m_tytul->setAccessibleName(m_tytul->text());
     setWindowTitle(kasa::tytulOkna(m_rodzaj));
@@ -100,11 +100,12 @@ void Tkp_f::FormCreate()
     m_sciezkaNumeracji = kasa::sciezkaNumeracji(m_korzen, m_rodzaj);
     if (Wynik w = kasa::utworzNumeracjeGdyBrak(m_sciezkaNumeracji); !w) {
         pokazBladPliku(w);
-        return;
+        return true;
     }
     m_timer->start();
     m_razem->clear();
     m_data->setText(historia::tekstDaty(zegar().teraz().date()));
+    return true;
 }
 
 void Tkp_f::Timer1Timer()
@@ -178,8 +179,7 @@ void Tkp_f::SpeedButton10Click() { m_panel2->hide(); }
 
 void Tkp_f::SpeedButton5Click()
 {
-    if (otworzNotatnik)
-        otworzNotatnik(kasa::wzglednaSciezkaTresci(m_rodzaj), QStringLiteral("Edytor stałej treści"));
+    emit edytorTresci(kasa::wzglednaSciezkaTresci(m_rodzaj), QStringLiteral("Edytor stałej treści"));
 }
 
 void Tkp_f::SpeedButton6Click()
@@ -260,12 +260,7 @@ void Tkp_f::SpeedButton11Click()
 
 void Tkp_f::SpeedButton12Click() { m_panel3->hide(); }
 
-void Tkp_f::SpeedButton1Click()
-{
-    setEnabled(false);
-    hide();
-    close();
-}
+void Tkp_f::SpeedButton1Click() { zamknij(); }
 
 void Tkp_f::SpeedButton15Click()
 {

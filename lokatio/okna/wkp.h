@@ -7,7 +7,8 @@
 // setEnabled(true), FormCreate(), show(). FormCreate never touches the blocks or the grid.
 #include "lokatio/dokument_kasowy.h"
 
-#include <QWidget>
+#include "common/okna/okno_pomocnicze.h"
+
 #include <array>
 #include <functional>
 
@@ -21,7 +22,7 @@ class QRadioButton;
 class QTableWidget;
 class QTimer;
 
-class Tkp_f : public QWidget {
+class Tkp_f : public OknoPomocnicze {
     Q_OBJECT
 public:
     explicit Tkp_f(QWidget *parent = nullptr);
@@ -37,16 +38,12 @@ public:
     kasa::Tabela komorki() const;
     void ustawKomorki(const kasa::Tabela &t);
 
-    // Opens the notepad on a file (relative to the notepad's data root) with a caption: set by the main
-    // window, which owns the notepad.
-    std::function<void(const QString &plik, const QString &tytul)> otworzNotatnik;
-
     const QString &korzen() const { return m_korzen; }
     const QString &sciezkaNumeracji() const { return m_sciezkaNumeracji; }
     bool kolor() const { return m_kolor; }
 
     // Handlers.
-    void FormCreate();
+    bool FormCreate() override;
     void Timer1Timer();
     void Wyrownaj();
     void gotowkaKeyPress();   // Enter in the cash field
@@ -68,6 +65,10 @@ public:
     void SpeedButton1Click(); // Powrót
     void SpeedButton15Click(); // Zapisz parametry
     void SpeedButton13Click(); // Drukuj dokument
+
+signals:
+    // "Edytor treści": the notepad on the fixed texts file (relative to the notepad's data root).
+    void edytorTresci(const QString &plik, const QString &tytul);
 
 protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;

@@ -1,5 +1,6 @@
 // Construction of the cash document window: controls, their places and their signals.
 #include "lokatio/okna/wkp.h"
+#include "common/okna/kontrolki.h"
 
 #include "common/okna/pole_kwoty.h"
 
@@ -109,7 +110,7 @@ const QStringList &tekstPomocy()
 
 } // namespace
 
-Tkp_f::Tkp_f(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+Tkp_f::Tkp_f(QWidget *parent) : OknoPomocnicze(parent)
 {
     setObjectName(QStringLiteral("kp_f"));
     setWindowTitle(QStringLiteral("Dokument KP/KW"));
@@ -120,34 +121,21 @@ Tkp_f::Tkp_f(QWidget *parent) : QWidget(parent, Qt::Window | Qt::CustomizeWindow
     m_timer->setInterval(100);
     connect(m_timer, &QTimer::timeout, this, &Tkp_f::Timer1Timer);
     m_timer->start();
-    FormCreate();
 }
 
 QPushButton *Tkp_f::przycisk(const QString &nazwa, const QString &napis, const QRect &miejsce, QWidget *rodzic)
 {
-    auto *b = new QPushButton(napis, rodzic ? rodzic : this);
-    b->setObjectName(nazwa);
-    b->setAccessibleName(napis);
-    b->setGeometry(miejsce);
-    return b;
+    return kontrolki::przycisk(rodzic ? rodzic : this, nazwa, napis, miejsce);
 }
 
 QLabel *Tkp_f::etykieta(const QString &nazwa, const QString &tekst, const QRect &miejsce, QWidget *rodzic)
 {
-    auto *l = new QLabel(tekst, rodzic ? rodzic : this);
-    l->setObjectName(nazwa);
-    l->setAccessibleName(tekst);
-    l->setGeometry(miejsce);
-    return l;
+    return kontrolki::etykieta(rodzic ? rodzic : this, nazwa, tekst, miejsce);
 }
 
 QLineEdit *Tkp_f::pole(const QString &nazwa, const QString &dostepna, const QRect &miejsce, QWidget *rodzic)
 {
-    auto *e = new QLineEdit(rodzic ? rodzic : this);
-    e->setObjectName(nazwa);
-    e->setAccessibleName(dostepna);
-    e->setGeometry(miejsce);
-    return e;
+    return kontrolki::pole(rodzic ? rodzic : this, nazwa, dostepna, miejsce);
 }
 
 QFrame *Tkp_f::blok(const QString &nazwa, const QString &dostepna, std::array<QLabel *, 4> &linie, int pierwsza,

@@ -39,7 +39,11 @@ protected:
         drzewo.zapisz(goscie::Baza, b);
     }
     QByteArray baza() const { return drzewo.bajty(goscie::Baza); }
-    void otworz() { okno = std::make_unique<klienci::Tbaza_f>(); }
+    void otworz()
+    {
+        okno = std::make_unique<klienci::Tbaza_f>();
+        okno->FormCreate();
+    }
 
     template <class T = QWidget> T *w(const QString &nazwa) const
     {

@@ -5,6 +5,7 @@
 #include "browser/okna/wybor_wojewodztwa.h"
 #include "common/czcionki.h"
 #include "common/okna/notatnik.h"
+#include "klienci/okna/okna.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -342,17 +343,11 @@ TEST_F(OknoGosci, NaPustejLiscieWydrukListyNiePokazujeDialogu)
 TEST_F(OknoGosci, NotatnikOtwieraUwagiOGosciach)
 {
     drzewo.zapisz("Admini/goscie.dat", "Stali go\x9C\x63ie\r\n");
-    otworz();
-    Tlogowania_f notatnik([](QString &k) {
-        k = QDir::currentPath();
-        return true;
-    });
-    notatnik.FormCreate();
-    okno->ustawNotatnik(&notatnik);
-    menu("Notatnik1");
-    EXPECT_TRUE(notatnik.isVisible());
-    EXPECT_EQ(notatnik.windowTitle(), "Moje notatki");
-    EXPECT_EQ(notatnik.findChild<QPlainTextEdit *>("Memo1")->toPlainText(), "Stali goście");
+    OknaKlientow okna; // the windows as the program creates and plugs them
+    okna.baza.findChild<QAction *>("Notatnik1")->trigger();
+    EXPECT_TRUE(okna.notatnik.isVisible());
+    EXPECT_EQ(okna.notatnik.windowTitle(), "Moje notatki");
+    EXPECT_EQ(okna.notatnik.findChild<QPlainTextEdit *>("Memo1")->toPlainText(), "Stali goście");
 }
 
 TEST_F(OknoGosci, CzcionkaDrukuICzcionkaListyTrafiajaDoSwoichPlikow)

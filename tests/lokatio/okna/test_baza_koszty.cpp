@@ -20,7 +20,9 @@ TEST_F(OknoBazy, PanelKosztowWOknieGlownym)
     EXPECT_EQ(panel->biezacaSciezka().section('/', -1), "1_inne_vat.dat");
     EXPECT_EQ(etykieta("Label23"), "Podsumowanie");
     EXPECT_EQ(w<QTableWidget>("tabelka")->item(0, 1)->text(), "Konsumpcja");
-    EXPECT_EQ(w<QLineEdit>("sumakosztow")->text(), "        0.00");
+    // The current base opened: the summary total is emptied after the first entry's summary.
+    EXPECT_TRUE(w<QLineEdit>("sumakosztow")->text().isEmpty());
+    EXPECT_FALSE(w<QLineEdit>("sumakosztowvat")->text().isEmpty());
 
     kliknij("SpeedButton15");
     EXPECT_EQ(etykieta("Label23"), "Serwis kawowy");

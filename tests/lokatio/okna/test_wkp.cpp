@@ -154,6 +154,7 @@ TEST(OknoKpStart, RodzajNieustawionyKonczyPrzygotowanieBezPlikow)
 {
     DrzewoDanych drzewo;
     Tkp_f okno; // created at program start: kind 0
+    ASSERT_TRUE(okno.FormCreate());
     EXPECT_FALSE(drzewo.istnieje("\\DOKUMENTY\\nrkp.dat"));
     EXPECT_FALSE(drzewo.istnieje("\\DOKUMENTY\\nrkw.dat"));
     EXPECT_TRUE(drzewo.istnieje("\\Admini\\siec.dat")); // the data root was resolved
@@ -356,7 +357,7 @@ TEST_F(OknoKp, PrzyciskiPomocnicze)
     EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), numeracja);
 
     QString plik, tytul;
-    okno.otworzNotatnik = [&](const QString &p, const QString &t) { plik = p, tytul = t; };
+    QObject::connect(&okno, &Tkp_f::edytorTresci, [&](const QString &p, const QString &t) { plik = p, tytul = t; });
     okno.SpeedButton5Click();
     EXPECT_EQ(plik, "\\DOKUMENTY\\kptresc.dat");
     EXPECT_EQ(tytul, "Edytor stałej treści");

@@ -1,0 +1,13 @@
+#pragma once
+// The windows of klienci in their start order (the guest base, the notepad, then the print font),
+// created and plugged together in one place for the program and its tests.
+#include "common/okna/notatnik.h"
+#include "klienci/okna/baza.h"
+
+class OknaKlientow {
+public:
+    OknaKlientow();
+
+    klienci::Tbaza_f baza;
+    Tlogowania_f notatnik;
+};
