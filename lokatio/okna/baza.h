@@ -141,7 +141,6 @@ private:
     HistoriaUruchomien m_historia;
     QByteArray m_rekord = QByteArray(RekordPobytu::Rozmiar, '\0'); // the record buffer
     bool m_dodawanie = false;
-    bool m_idZeWstawienia = false; // "Wstaw wpis" gave the new entry its identifier
     bool m_zegarData = false;      // clock mode: date (else time)
     bool m_moznaZamknac = false;
     int m_trybDruku = 1;

@@ -324,6 +324,7 @@ void Tbaza_f::zakoncz(bool zapiszHistorie)
     hide();
     m_moznaZamknac = true;
     close();
+    zakonczProgram(); // a hidden window's close does not end the program by itself
 }
 
 void Tbaza_f::BitBtn6Click()

@@ -94,7 +94,6 @@ bool Tkp_f::FormCreate()
     if (m_rodzaj == kasa::Nieustawiony)
         return true;
     m_tytul->setText(kasa::tytulPanelu(m_rodzaj));
-    m_tytul->setAccessibleName(m_tytul->text());
     setWindowTitle(kasa::tytulOkna(m_rodzaj));
     m_label8->setText(kasa::etykietaKontrahenta(m_rodzaj));
     m_sciezkaNumeracji = kasa::sciezkaNumeracji(m_korzen, m_rodzaj);

@@ -147,8 +147,8 @@ QFrame *Tkp_f::blok(const QString &nazwa, const QString &dostepna, std::array<QL
     f->setFrameShape(QFrame::Box);
     f->setGeometry(miejsce);
     for (int i = 0; i < 4; ++i) {
-        linie[i] = etykieta(QStringLiteral("Label%1").arg(pierwsza + i), QString(), QRect(8, 4 + 19 * i, 212, 18), f);
-        linie[i]->setAccessibleName(QStringLiteral("%1, wiersz %2").arg(dostepna).arg(i + 1));
+        linie[i] = kontrolki::etykietaWartosci(f, QStringLiteral("Label%1").arg(pierwsza + i), QString(),
+                                               QRect(8, 4 + 19 * i, 212, 18));
     }
     return f;
 }
@@ -161,7 +161,8 @@ void Tkp_f::zbuduj()
     m_panel1->setFrameShape(QFrame::Panel);
     m_panel1->setFrameShadow(QFrame::Raised);
     m_panel1->setGeometry(8, 8, 250, 40);
-    m_tytul = etykieta(QStringLiteral("Panel1Caption"), QStringLiteral("Dowód wpłaty"), QRect(2, 2, 246, 36), m_panel1);
+    m_tytul = kontrolki::etykietaWartosci(m_panel1, QStringLiteral("Panel1Caption"), QStringLiteral("Dowód wpłaty"),
+                                          QRect(2, 2, 246, 36));
     QFont duza = m_tytul->font();
     duza.setPointSize(16);
     duza.setItalic(true);

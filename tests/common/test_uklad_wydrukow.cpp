@@ -12,8 +12,10 @@ TEST(UkladWydrukow, CheckFindsOverlapsAndTextsOffThePage)
     Drukarka d(p);
     d.RozpocznijWydruk(0, 0);
     d.UstawCzcionke(QStringLiteral("Arial"), 10);
+    d.Pogrub(true);
     d.PiszTekst(10, 79, QStringLiteral("Liczba dni pobytu :"));
-    d.PiszTekst(40, 79, QStringLiteral("3"));              // over the colon at 10 points
+    d.Pogrub(false);
+    d.PiszTekst(40, 79, QStringLiteral("3"));              // over the colon at 10 points, bold
     d.PiszTekst(10, 90, QStringLiteral("a"));
     d.PiszTekst(12, 93, QStringLiteral("b"));              // clear of "a"
     d.PiszTekst(200, 100, QStringLiteral("poza kartką"));  // runs off the right edge

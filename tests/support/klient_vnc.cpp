@@ -37,7 +37,8 @@ ProgramPrzezVnc::ProgramPrzezVnc(const QString &program, const QString &katalog,
                       QStringLiteral("vnc:size=%1x%2:port=%3").arg(ekran.width()).arg(ekran.height()).arg(m_port));
     m_proces.setProcessEnvironment(srodowisko);
     m_proces.setWorkingDirectory(katalog);
-    m_proces.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_proces.setStandardOutputFile(QProcess::nullDevice());
+    m_proces.setStandardErrorFile(QProcess::nullDevice()); // the platform's notices on window opacity
     m_proces.start(program, {});
 }
 

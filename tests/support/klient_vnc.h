@@ -3,7 +3,9 @@
 // drives it: key presses and mouse clicks go in through the RFB protocol of the platform's own VNC
 // server, so they reach the program as the window system's input and nothing in the program knows it
 // is being tested.
+#include <QPoint>
 #include <QProcess>
+#include <QSize>
 #include <QTcpSocket>
 
 class ProgramPrzezVnc {
