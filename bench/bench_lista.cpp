@@ -33,6 +33,7 @@ public:
     bool drukarka(QPrinter &) override { return false; }
     std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
 };
 
 double zmierz(const std::function<void()> &f)
@@ -77,7 +78,7 @@ int main(int argc, char **argv)
 
     QWidget okno;
     okno.resize(400, 600);
-    Przegladarka p(parametryRejestru(), &okno, {});
+    Przegladarka p(parametryRejestru(), &okno);
     p.lista()->setGeometry(0, 0, 400, 600);
     p.otworz(korzen, plikiListy(zestaw), 3, 2);
 

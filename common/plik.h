@@ -43,6 +43,8 @@ public:
     explicit BlokadaPliku(const QString &sciezka, int czekajMs = 10000);
     ~BlokadaPliku();
     bool wziete() const { return m_wziete; }
+    // Not taken because another program holds it (rather than because it cannot be made there at all).
+    bool zajeta() const { return m_zajeta; }
     // The file error of a lock not taken: held by another program, or not possible at all there.
     Wynik blad(const QString &sciezka) const;
     BlokadaPliku(const BlokadaPliku &) = delete;

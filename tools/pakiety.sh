@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs, only those that are missing.
 set -euo pipefail
-pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libgtest-dev
+pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libarchive-dev libgtest-dev
          fonts-liberation fonts-dejavu-core poppler-utils)
 brakujace=()
 for p in "${pakiety[@]}"; do

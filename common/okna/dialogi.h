@@ -30,6 +30,8 @@ public:
     // Open/save file dialogs; empty optional on Cancel. Filter in Qt form ("Pliki (*.kpw)").
     virtual std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) = 0;
     virtual std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) = 0;
+    // Folder choice starting in `katalog`; empty optional on Cancel.
+    virtual std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) = 0;
 };
 
 // The dialogs in use: Qt's own unless a test installed a script.

@@ -81,3 +81,11 @@ std::optional<QString> DialogiQt::zapiszPlik(const QString &tytul, const QString
         return std::nullopt;
     return f;
 }
+
+std::optional<QString> DialogiQt::wybierzFolder(const QString &tytul, const QString &katalog)
+{
+    const QString f = QFileDialog::getExistingDirectory(rodzic(), tytul, katalog);
+    if (f.isEmpty())
+        return std::nullopt;
+    return f;
+}

@@ -13,4 +13,5 @@ public:
     bool drukarka(QPrinter &printer) override;
     std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+    std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) override;
 };

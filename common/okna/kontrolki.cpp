@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 namespace kontrolki {
 
@@ -83,6 +85,26 @@ QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis)
     QAction *a = menu->addAction(napis);
     a->setObjectName(nazwa);
     return a;
+}
+
+QTreeWidget *tabela(QWidget *rodzic, const QString &nazwa, const QString &opis, const QStringList &kolumny,
+                    const QRect &miejsce)
+{
+    auto *t = nazwij(new QTreeWidget(rodzic), nazwa, opis, miejsce);
+    t->setHeaderLabels(kolumny);
+    t->setRootIsDecorated(false);
+    t->setUniformRowHeights(true);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setAllColumnsShowFocus(true);
+    return t;
+}
+
+QProgressBar *pasekPostepu(QWidget *rodzic, const QString &nazwa, const QString &opis, const QRect &miejsce)
+{
+    auto *p = nazwij(new QProgressBar(rodzic), nazwa, opis, miejsce);
+    p->setRange(0, 1000);
+    p->setValue(0);
+    return p;
 }
 
 } // namespace kontrolki

@@ -4,14 +4,17 @@
 // Labels that show a value keep no fixed accessible name, so a screen reader reads the value.
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class QTreeWidget;
 class QWidget;
 
 namespace kontrolki {
@@ -32,5 +35,9 @@ QLabel *etykietaWartosci(QWidget *rodzic, const QString &nazwa, const QString &t
 // An edit named by the text of its label.
 QLineEdit *pole(QWidget *rodzic, const QString &nazwa, const QString &opis, const QRect &miejsce = {});
 QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis);
+// A list of lines in columns with their headers, one line selected at a time, named by what it lists.
+QTreeWidget *tabela(QWidget *rodzic, const QString &nazwa, const QString &opis, const QStringList &kolumny,
+                    const QRect &miejsce = {});
+QProgressBar *pasekPostepu(QWidget *rodzic, const QString &nazwa, const QString &opis, const QRect &miejsce = {});
 
 } // namespace kontrolki

@@ -68,3 +68,8 @@ std::optional<QString> SkryptDialogow::zapiszPlik(const QString &tytul, const QS
 {
     return wez<std::optional<QString>>("zapisz: " + tytul, std::nullopt);
 }
+
+std::optional<QString> SkryptDialogow::wybierzFolder(const QString &tytul, const QString &)
+{
+    return wez<std::optional<QString>>("folder: " + tytul, std::nullopt);
+}

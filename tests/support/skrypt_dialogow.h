@@ -21,11 +21,12 @@ public:
     SkryptDialogow &wybierzCzcionke(const WyborCzcionki &w) { return dodaj(std::optional<WyborCzcionki>(w)); }
     SkryptDialogow &anulujCzcionke() { return dodaj(std::optional<WyborCzcionki>()); }
     SkryptDialogow &plik(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
+    SkryptDialogow &folder(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
     // Print dialog: the printer is set to write a PDF to this file; empty path cancels.
     SkryptDialogow &pdf(const QString &sciezka) { m_pdf.push_back(sciezka); return *this; }
 
     // Every dialog shown, as "kind: text" ("pytanie: Koniec pracy ?", "informacja: ...", "blad: ...",
-    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "otworz: title", "zapisz: title").
+    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "otworz: title", "zapisz: title", "folder: title").
     QStringList pokazane;
     bool wszystkieZuzyte() const { return m_odpowiedzi.empty() && m_pdf.empty(); }
 
@@ -38,6 +39,7 @@ public:
     bool drukarka(QPrinter &printer) override;
     std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
+    std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) override;
 
 private:
     using Odpowiedz = std::variant<bool, std::optional<QString>, std::optional<WyborCzcionki>>;

@@ -4,7 +4,7 @@
 #include "common/koszty.h"
 #include "common/plotno_zapis.h"
 #include "common/ustawienia_druku.h"
-#include "lokatio/rozliczenie.h"
+#include "lokatio/okna/druk_rozliczenia.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 

@@ -208,7 +208,7 @@ TEST_F(NumeracjaWydruku, NumerZPlikuWNaglowkuIPlikPrzesuniety)
     d.rozszerzenie = "x";
     PlotnoZapis p;
     Drukarka dr(p);
-    ASSERT_TRUE(wydrukujDokumentKasowy(dr, d, kp));
+    ASSERT_TRUE(wydrukujDokumentKasowy(dr, d, kp, czcionkaDruku()));
     EXPECT_EQ(d.numer, "1");
     EXPECT_EQ(d.rozszerzenie, "");
     EXPECT_NE(p.znajdz("Dowód wpłaty KP nr 1/"), nullptr) << p.teksty().join('|').toStdString();
@@ -217,13 +217,13 @@ TEST_F(NumeracjaWydruku, NumerZPlikuWNaglowkuIPlikPrzesuniety)
 
     PlotnoZapis p2;
     Drukarka dr2(p2);
-    ASSERT_TRUE(wydrukujDokumentKasowy(dr2, d, kp));
+    ASSERT_TRUE(wydrukujDokumentKasowy(dr2, d, kp, czcionkaDruku()));
     EXPECT_NE(p2.znajdz("Dowód wpłaty KP nr 2/"), nullptr);
 
     DokumentKasowy w = przykladowy(kasa::KW);
     PlotnoZapis p3;
     Drukarka dr3(p3);
-    ASSERT_TRUE(wydrukujDokumentKasowy(dr3, w, kw));
+    ASSERT_TRUE(wydrukujDokumentKasowy(dr3, w, kw, czcionkaDruku()));
     EXPECT_NE(p3.znajdz("Dowód wypłaty KW nr 1/"), nullptr);
     EXPECT_EQ(numerWPliku("\\DOKUMENTY\\nrkp.dat"), 3);
     EXPECT_EQ(numerWPliku("\\DOKUMENTY\\nrkw.dat"), 2);
@@ -235,20 +235,19 @@ TEST_F(NumeracjaWydruku, RozszerzenieZPlikuPrzechodziDalej)
     DokumentKasowy d = przykladowy();
     PlotnoZapis p;
     Drukarka dr(p);
-    ASSERT_TRUE(wydrukujDokumentKasowy(dr, d, kp));
+    ASSERT_TRUE(wydrukujDokumentKasowy(dr, d, kp, czcionkaDruku()));
     EXPECT_NE(p.znajdz("Dowód wpłaty KP nr 12/2008"), nullptr);
     EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), (kasa::Numeracja{13, "2008"}.bajty()));
 }
 
 TEST_F(NumeracjaWydruku, GdyNumeruNieDaSiePrzesunacNicNieJestDrukowane)
 {
-    SkryptDialogow skrypt;
     // Unreadable: a file shorter than its record.
     drzewo.zapisz("\\DOKUMENTY\\nrkw.dat", QByteArray(3, '\x01'));
     DokumentKasowy w = przykladowy(kasa::KW);
     PlotnoZapis p;
     Drukarka dr(p);
-    EXPECT_FALSE(wydrukujDokumentKasowy(dr, w, kw));
+    EXPECT_FALSE(wydrukujDokumentKasowy(dr, w, kw, czcionkaDruku()));
     EXPECT_TRUE(p.wpisy.isEmpty());
     EXPECT_EQ(w.numer, "17");
 
@@ -260,14 +259,11 @@ TEST_F(NumeracjaWydruku, GdyNumeruNieDaSiePrzesunacNicNieJestDrukowane)
     DokumentKasowy d = przykladowy();
     PlotnoZapis p2;
     Drukarka dr2(p2);
-    const bool wydrukowano = wydrukujDokumentKasowy(dr2, d, kp);
+    const bool wydrukowano = wydrukujDokumentKasowy(dr2, d, kp, czcionkaDruku()).ok;
     QProcess::execute("chattr", {"-i", plik});
     EXPECT_FALSE(wydrukowano);
     EXPECT_TRUE(p2.wpisy.isEmpty());
     EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), przed);
-    ASSERT_EQ(skrypt.pokazane.size(), 2);
-    EXPECT_TRUE(skrypt.pokazane[0].startsWith("blad: "));
-    EXPECT_TRUE(skrypt.pokazane[1].startsWith("blad: "));
 }
 
 // ---- From the window, through the print dialog -----------------------------------------------------

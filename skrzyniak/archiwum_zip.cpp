@@ -1,0 +1,118 @@
+#include "skrzyniak/archiwum_zip.h"
+
+#include <QFile>
+#include <archive.h>
+#include <archive_entry.h>
+#include <memory>
+
+namespace skrzyniak {
+
+namespace {
+struct UsunWpis {
+    void operator()(archive_entry *e) const { archive_entry_free(e); }
+};
+using NowyWpis = std::unique_ptr<archive_entry, UsunWpis>;
+
+QString bladBiblioteki(archive *a)
+{
+    const char *t = archive_error_string(a);
+    return t ? QString::fromUtf8(t) : QStringLiteral("Nieznany błąd archiwum.");
+}
+} // namespace
+
+ZapisZip::ZapisZip() : m_a(archive_write_new()) {}
+
+ZapisZip::~ZapisZip()
+{
+    if (m_otwarte)
+        archive_write_fail(m_a);
+    archive_write_free(m_a);
+}
+
+bool ZapisZip::otworz(const QString &sciezka)
+{
+    if (archive_write_set_format_zip(m_a) != ARCHIVE_OK || archive_write_zip_set_compression_deflate(m_a) != ARCHIVE_OK
+        || archive_write_set_option(m_a, "zip", "hdrcharset", "UTF-8") != ARCHIVE_OK
+        || archive_write_set_bytes_in_last_block(m_a, 1) != ARCHIVE_OK)
+        return false;
+    m_otwarte = archive_write_open_filename(m_a, QFile::encodeName(sciezka).constData()) == ARCHIVE_OK;
+    return m_otwarte;
+}
+
+bool ZapisZip::naglowek(const QString &nazwa, bool katalog, qint64 rozmiar, const QDateTime &zmieniony)
+{
+    NowyWpis e(archive_entry_new());
+    archive_entry_set_pathname_utf8(e.get(), nazwa.toUtf8().constData());
+    archive_entry_set_filetype(e.get(), katalog ? AE_IFDIR : AE_IFREG);
+    archive_entry_set_perm(e.get(), katalog ? 0755 : 0644);
+    archive_entry_set_size(e.get(), rozmiar);
+    if (zmieniony.isValid())
+        archive_entry_set_mtime(e.get(), zmieniony.toSecsSinceEpoch(), 0);
+    return archive_write_header(m_a, e.get()) == ARCHIVE_OK;
+}
+
+bool ZapisZip::dodajKatalog(const QString &nazwa, const QDateTime &zmieniony)
+{
+    return naglowek(nazwa + '/', true, 0, zmieniony) && archive_write_finish_entry(m_a) == ARCHIVE_OK;
+}
+
+bool ZapisZip::dodajPlik(const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony)
+{
+    if (!naglowek(nazwa, false, dane.size(), zmieniony))
+        return false;
+    if (!dane.isEmpty() && archive_write_data(m_a, dane.constData(), size_t(dane.size())) != dane.size())
+        return false;
+    return archive_write_finish_entry(m_a) == ARCHIVE_OK;
+}
+
+bool ZapisZip::zamknij()
+{
+    if (!m_otwarte)
+        return false;
+    m_otwarte = false;
+    return archive_write_close(m_a) == ARCHIVE_OK;
+}
+
+QString ZapisZip::blad() const { return bladBiblioteki(m_a); }
+
+OdczytZip::OdczytZip() : m_a(archive_read_new()) { archive_read_support_format_zip(m_a); }
+
+OdczytZip::~OdczytZip() { archive_read_free(m_a); }
+
+bool OdczytZip::otworz(const QString &sciezka)
+{
+    return archive_read_open_filename(m_a, QFile::encodeName(sciezka).constData(), 64 * 1024) == ARCHIVE_OK;
+}
+
+OdczytZip::Stan OdczytZip::nastepny(NaglowekWpisu &n)
+{
+    archive_entry *e = nullptr;
+    const int r = archive_read_next_header(m_a, &e);
+    if (r == ARCHIVE_EOF)
+        return Koniec;
+    if (r != ARCHIVE_OK && r != ARCHIVE_WARN)
+        return Blad;
+    const char *utf8 = archive_entry_pathname_utf8(e);
+    const char *surowa = archive_entry_pathname(e);
+    n.nazwa = utf8 ? QString::fromUtf8(utf8) : QString::fromLocal8Bit(surowa ? surowa : "");
+    switch (archive_entry_filetype(e)) {
+    case AE_IFREG: n.rodzaj = RodzajWpisu::Plik; break;
+    case AE_IFDIR: n.rodzaj = RodzajWpisu::Katalog; break;
+    case AE_IFLNK: n.rodzaj = RodzajWpisu::Dowiazanie; break;
+    default: n.rodzaj = RodzajWpisu::Inny; break;
+    }
+    n.twardeDowiazanie = archive_entry_hardlink(e) != nullptr;
+    n.rozmiar = archive_entry_size_is_set(e) ? archive_entry_size(e) : 0;
+    n.zmieniony = archive_entry_mtime_is_set(e) ? QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e)) : QDateTime();
+    return Wpis;
+}
+
+qsizetype OdczytZip::czytaj(char *bufor, qsizetype ile)
+{
+    const la_ssize_t r = archive_read_data(m_a, bufor, size_t(ile));
+    return r < 0 ? -1 : qsizetype(r);
+}
+
+QString OdczytZip::blad() const { return bladBiblioteki(m_a); }
+
+} // namespace skrzyniak

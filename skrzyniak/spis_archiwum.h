@@ -1,0 +1,22 @@
+#pragma once
+// An archive read through to its end: every entry's header and a SHA-256 digest of its data. Reading
+// all data is what finds damage (the library checks each entry's CRC on the way).
+#include "common/wynik.h"
+#include "skrzyniak/archiwum_zip.h"
+
+#include <QList>
+#include <functional>
+
+namespace skrzyniak {
+
+struct WpisSpisu {
+    NaglowekWpisu naglowek;
+    qint64 dlugosc = 0; // bytes of data actually read
+    QByteArray skrot;   // SHA-256 of the data
+};
+
+// `przeczytano` is told how many bytes of data each piece brought (for a progress bar).
+[[nodiscard]] Wynik spisArchiwum(const QString &archiwum, QList<WpisSpisu> &spis,
+                                 const std::function<void(qint64)> &przeczytano = {});
+
+} // namespace skrzyniak
