@@ -13,11 +13,12 @@
 
 namespace plik {
 
-namespace {
-Wynik bladPliku(const QString &sciezka, const QFileDevice &f)
+Wynik blad(const QString &sciezka, const QFileDevice &f)
 {
     return Wynik::blad(sciezka, przyczynaBledu(sciezka, f.errorString()), f.errorString());
 }
+
+namespace {
 Wynik zaKrotki(const QString &sciezka) { return Wynik::blad(sciezka, przyczyny::zaKrotki()); }
 
 Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
@@ -25,7 +26,7 @@ Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
     if (!QFileInfo(f.fileName()).isFile())
         return Wynik::blad(sciezka, przyczyny::brakPliku());
     if (!f.open(tryb))
-        return bladPliku(sciezka, f);
+        return blad(sciezka, f);
     return Wynik::sukces();
 }
 } // namespace
@@ -34,14 +35,14 @@ Wynik zastap(const QString &s, const QByteArray &zawartosc)
 {
     QSaveFile f(rozwiaz(s));
     if (!f.open(QIODevice::WriteOnly))
-        return bladPliku(s, f);
+        return blad(s, f);
     if (f.write(zawartosc) != zawartosc.size()) {
-        const Wynik w = bladPliku(s, f);
+        const Wynik w = blad(s, f);
         f.cancelWriting();
         return w;
     }
     if (!f.commit())
-        return bladPliku(s, f);
+        return blad(s, f);
     return Wynik::sukces();
 }
 
@@ -75,7 +76,7 @@ Wynik czytaj(const QString &s, int rozmiar, qint64 k, QByteArray &rekord)
         return zaKrotki(s);
     QByteArray r = f.read(rozmiar);
     if (r.size() != rozmiar)
-        return r.isEmpty() && f.error() != QFileDevice::NoError ? bladPliku(s, f) : zaKrotki(s);
+        return r.isEmpty() && f.error() != QFileDevice::NoError ? blad(s, f) : zaKrotki(s);
     rekord = std::move(r);
     return Wynik::sukces();
 }
@@ -87,7 +88,7 @@ Wynik czytajWszystkie(const QString &s, int rozmiar, QList<QByteArray> &rekordy)
         return w;
     const QByteArray wszystko = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return bladPliku(s, f);
+        return blad(s, f);
     const qint64 n = wszystko.size() / rozmiar;
     rekordy.clear();
     rekordy.reserve(n);
@@ -106,7 +107,7 @@ Wynik zapisz(const QString &s, int rozmiar, qint64 k, const QByteArray &rekord)
     if (k < 0 || k > f.size() / rozmiar || !f.seek(k * rozmiar))
         return zaKrotki(s);
     if (f.write(r) != rozmiar || !f.flush())
-        return bladPliku(s, f);
+        return blad(s, f);
     return Wynik::sukces();
 }
 
@@ -142,7 +143,7 @@ Wynik czytajLinie(const QString &s, QStringList &linie)
         return w;
     const QByteArray b = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return bladPliku(s, f);
+        return blad(s, f);
     linie.clear();
     qsizetype poczatek = 0;
     while (poczatek < b.size()) {

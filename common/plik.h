@@ -8,7 +8,12 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDevice;
+
 namespace plik {
+
+// The failure of an operation on the file: its common cause in Polish, the device's own text as a detail.
+Wynik blad(const QString &sciezka, const QFileDevice &f);
 
 // Replaces the file with the given bytes (one or more records), atomically: a failure leaves the old file.
 Wynik zastap(const QString &sciezka, const QByteArray &zawartosc);

@@ -14,17 +14,20 @@ bool ksztaltKwoty(const QString &t)
 
 class WalidatorKwoty : public QValidator {
 public:
-    explicit WalidatorKwoty(QLineEdit *pole) : QValidator(pole), m_pole(pole) {}
+    explicit WalidatorKwoty(QLineEdit *pole) : QValidator(pole), m_przed(pole->text())
+    {
+        connect(pole, &QLineEdit::textChanged, this, [this](const QString &t) { m_przed = t; });
+    }
     State validate(QString &tekst, int &) const override
     {
         if (ksztaltKwoty(tekst))
             return Acceptable;
         // A text that was no amount before the edit: let the user mend it.
-        return ksztaltKwoty(m_pole->text()) ? Invalid : Intermediate;
+        return ksztaltKwoty(m_przed) ? Invalid : Intermediate;
     }
 
 private:
-    QLineEdit *m_pole;
+    QString m_przed; // the text before the edit being checked
 };
 
 } // namespace

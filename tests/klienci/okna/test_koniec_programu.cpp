@@ -3,6 +3,9 @@
 #include "okno_gosci.h"
 #include "support/klient_vnc.h"
 
+#include "common/okna/aplikacja.h"
+#include "klienci/okna/okna.h"
+
 #include <QCoreApplication>
 #include <QThread>
 #include <QTimer>
@@ -34,6 +37,18 @@ TEST_F(OknoGosci, KoniecIWyjscieKonczaPetleZdarzenZeStatusemZero)
         EXPECT_EQ(status, 0) << sposob;
         EXPECT_FALSE(okno->isVisible());
     }
+}
+
+TEST_F(OknoGosci, KoniecKonczyProgramTakzeGdyNotatnikJestOtwarty)
+{
+    // Another window still open (the notepad) does not keep the program running.
+    OknaKlientow okna;
+    pokazNaSrodku(okna.baza);
+    okna.baza.findChild<QAction *>("Notatnik1")->trigger();
+    ASSERT_TRUE(okna.notatnik.isVisible());
+    dialogi.tak();
+    EXPECT_EQ(petlaPo([&okna] { okna.baza.findChild<QPushButton *>("BitBtn6")->click(); }), 0);
+    EXPECT_FALSE(okna.baza.isVisible());
 }
 
 TEST(KoniecProgramu, KlienciKonczySieZeStatusemZeroPoKlawiszach)

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -168,6 +169,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
     const QString tekst = tekstPdf(pdf);
     if (tekst.isEmpty())
         GTEST_SKIP() << "pdftotext is not available here";
-    EXPECT_TRUE(tekst.contains("Noclegi ( 3  X150")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains("X150)")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QRegularExpression("X150\\) +450\\.00"))) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QStringLiteral("czterysta pięćdziesiąt  złotych"))) << tekst.toStdString();
 }

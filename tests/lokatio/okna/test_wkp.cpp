@@ -6,6 +6,7 @@
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -381,7 +382,12 @@ TEST_F(OknoKp, KazdaKontrolkaMaNazweDostepnaIMiesciSieWOknie)
     for (QWidget *w : okno.findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
             continue;
-        if (!qobject_cast<QLabel *>(w) || !qobject_cast<QLabel *>(w)->text().isEmpty()) {
+        // A label is spoken by its text unless it has a name of its own (labels that show a value keep none).
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (!l->text().isEmpty())
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name).isEmpty())
+                    << w->objectName().toStdString();
+        } else {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
         }
         if (w->parentWidget() == &okno) {
