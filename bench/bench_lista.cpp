@@ -1,23 +1,23 @@
-// Benchmark of the stay register's list: build, sort and search of a large base, beside copying the
-// same base file with cp (the file I/O floor).
-//   bench_lista [records]   (100000 by default; runs on the offscreen platform when no display is set)
+// Benchmark of the stay register on a large base: every operation against its reference, measured
+// in the same run (the median of the repeats of each), with the ratio and its goal.
+//   bench_lista [--rekordy N] [--powtorzenia N] [--bez-startu] [--sprawdz]
+// --sprawdz: the exit code is 1 when a goal is missed. --bez-startu leaves out the start-up of lokatio
+// (bench_start measures it alone). Runs on the offscreen platform when no display is set.
 #include "browser/okna/przegladarka.h"
-#include "browser/silnik_listy.h"
 #include "common/okna/dialogi.h"
-#include "common/sciezki.h"
-#include "generator_bazy.h"
+#include "common/plik.h"
+#include "lokatio/okna/baza.h"
 #include "lokatio/parametry_rejestru.h"
+#include "pomiar.h"
 
+#include <QAction>
 #include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <cstdio>
-#include <functional>
+#include <QPushButton>
+#include <QThread>
+
+#include <memory>
 
 namespace {
 
@@ -36,17 +36,16 @@ public:
     std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
 };
 
-double zmierz(const std::function<void()> &f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed() / 1e6;
-}
+void pokaz() { QApplication::processEvents(); }
 
-void wiersz(const char *co, double ms)
+template <class T> T *kontrolka(QObject *okno, const char *nazwa)
 {
-    std::printf("%-52s %10.1f ms\n", co, ms);
+    T *k = okno->findChild<T *>(QString::fromLatin1(nazwa));
+    if (!k) {
+        std::fprintf(stderr, "brak kontrolki %s\n", nazwa);
+        std::exit(2);
+    }
+    return k;
 }
 
 } // namespace
@@ -56,72 +55,169 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const qint64 liczba = app.arguments().size() > 1 ? app.arguments()[1].toLongLong() : 100000;
+    const QStringList a = app.arguments();
+    const int rekordy = pomiar::argument(a, QStringLiteral("--rekordy"), 100000);
+    const int powtorzenia = std::max(1, pomiar::argument(a, QStringLiteral("--powtorzenia"), 3));
     OdpowiedziTak tak;
     ustawDialogi(&tak);
 
-    QTemporaryDir katalog;
-    for (const char *k : {"Dane", "Admini", "Koszty"})
-        QDir(katalog.path()).mkdir(QString::fromLatin1(k));
-    const QString korzen = katalog.path();
+    const pomiar::Korzen korzen(rekordy);
+    const QString katalog = korzen.katalog.path();
+    QDir::setCurrent(katalog); // lokatio's data root is its current directory
+    QFile obciazenie(QStringLiteral("/proc/loadavg"));
+    obciazenie.open(QIODevice::ReadOnly);
+    std::printf("baza: %d rekordow, %.1f MB; rdzenie: %d; obciazenie: %s", rekordy, korzen.rozmiarBazy / 1048576.0,
+                QThread::idealThreadCount(), obciazenie.readAll().constData());
+    std::fflush(stdout);
+
+    std::vector<pomiar::Wiersz> wiersze;
+    const QString cp = QStringLiteral("cp");
+    const QString cpSync = QStringLiteral("cp + fsync kopii");
+    auto porownaj = [&](const QString &nazwa, double cel, const QString &opis, const std::function<double()> &odniesienie,
+                        const std::function<double()> &operacja) {
+        std::vector<double> t, o;
+        for (int i = 0; i < powtorzenia; ++i) {
+            o.push_back(odniesienie());
+            t.push_back(operacja());
+        }
+        wiersze.push_back({nazwa, pomiar::mediana(t), pomiar::mediana(o), cel, opis});
+        std::fprintf(stderr, "%s: %.1f ms\n", qPrintable(nazwa), wiersze.back().czas);
+    };
+    auto kopia = [&] { return pomiar::cp(korzen.baza); };
+    auto kopiaISync = [&] { return pomiar::cp(korzen.baza, true); };
+
+    // Reading the base file: every record is looked at once.
+    std::vector<plik::Rekordy> przeczytane;
+    porownaj(QStringLiteral("odczyt pliku bazy (czytajWszystkie)"), 0.7, cp, kopia, [&] {
+        return pomiar::ms([&] {
+            plik::Rekordy r;
+            if (!plik::czytajWszystkie(korzen.baza, RekordPobytu::Rozmiar, r))
+                std::exit(2);
+            quint64 suma = 0;
+            for (qsizetype i = 0; i < r.size(); ++i)
+                suma += quint8(r[i][0]);
+            if (suma == 1)
+                std::printf(" ");
+            przeczytane.push_back(std::move(r));
+        });
+    });
+    przeczytane.clear();
+
+    // The list built on opening a base, in a shown window.
     const ZestawBazy zestaw = ZestawBazy::biezaca();
-    const QString baza = sciezka(korzen, zestaw.baza);
-    const QByteArray dane = wygenerujBaze(liczba);
-    if (!plik::zastap(baza, dane)) {
-        std::fprintf(stderr, "nie mozna zapisac bazy\n");
-        return 1;
-    }
-    std::printf("baza: %lld rekordow, %.1f MB\n", static_cast<long long>(liczba), dane.size() / 1048576.0);
-
-    const double cp = zmierz([&] { QProcess::execute(QStringLiteral("cp"), {baza, baza + QStringLiteral(".kopia")}); });
-    QFile::remove(baza + QStringLiteral(".kopia"));
-
     QWidget okno;
     okno.resize(400, 600);
-    Przegladarka p(parametryRejestru(), &okno);
-    p.lista()->setGeometry(0, 0, 400, 600);
-    p.otworz(korzen, plikiListy(zestaw), 3, 2);
-
-    QList<QByteArray> rekordy;
-    const double odczyt = zmierz([&] { plik::czytajWszystkie(baza, RekordPobytu::Rozmiar, rekordy); });
-    const double zapis =
-        zmierz([&] { plik::zastapRekordami(sciezka(korzen, QStringLiteral("\\DANE\\proba.dat")), rekordy); });
-    QStringList linie;
-    const double silnikBudowa =
-        zmierz([&] { silnik::budujListe(parametryRejestru(), korzen, plikiListy(zestaw), 3, nullptr, linie); });
-    const double budowa = zmierz([&] {
-        p.budujListe();
+    std::unique_ptr<Przegladarka> p;
+    porownaj(QStringLiteral("budowa listy z widokiem (BudujListe)"), 1.5, cp, kopia, [&] {
+        p.reset();
+        p = std::make_unique<Przegladarka>(parametryRejestru(), &okno);
+        p->lista()->setGeometry(0, 0, 400, 600);
+        p->otworz(katalog, plikiListy(zestaw), 3, 2);
         okno.show();
-        QApplication::processEvents();
+        pokaz();
+        return pomiar::ms([&] {
+            p->budujListe();
+            pokaz();
+        });
     });
-    p.wybierzKlucz(1);
-    const double sortowanie = zmierz([&] {
-        p.sortuj(false);
-        QApplication::processEvents();
-    });
-    p.wybierzKlucz(2);
-    const double sortowanieMalejace = zmierz([&] {
-        p.sortuj(true);
-        QApplication::processEvents();
-    });
-    p.zaznacz(0);
-    p.coszukac()->setText(QStringLiteral("brak takiego tekstu"));
-    const double szukanie = zmierz([&] { p.szukajTekstu(); });
-    p.budujBezFiltrow();
-    for (int i = 0; i < p.parametry().filtry.size(); ++i)
-        p.edycjaFiltru(i)->setText(i == 0 ? QStringLiteral("owa") : i == 4 ? QStringLiteral("VIP") : QString());
-    const double filtr = zmierz([&] { p.budujPrzefiltrowana(); });
 
-    wiersz("cp pliku bazy", cp);
-    wiersz("odczyt pliku bazy (czytajWszystkie)", odczyt);
-    wiersz("zapis pliku tej wielkosci (zastapRekordami)", zapis);
-    wiersz("budowa linii i pliku listy (silnik, bez widoku)", silnikBudowa);
-    wiersz("budowa listy z widokiem (BudujListe + pokazanie)", budowa);
-    wiersz("sortowanie rosnace (Personalia) + przebudowa", sortowanie);
-    wiersz("sortowanie malejace (Data) + przebudowa", sortowanieMalejace);
-    wiersz("szukanie bez trafienia (cala lista)", szukanie);
-    wiersz("lista przefiltrowana (owa + VIP)", filtr);
-    std::printf("linie: %d, po filtrze: %d\n", static_cast<int>(linie.size()), p.liczbaLinii());
+    p->wybierzKlucz(1);
+    porownaj(QStringLiteral("sortowanie rosnace (Personalia) + przebudowa"), 4, cpSync, kopiaISync, [&] {
+        return pomiar::ms([&] {
+            p->sortuj(false);
+            pokaz();
+        });
+    });
+    p->wybierzKlucz(2);
+    porownaj(QStringLiteral("sortowanie malejace (Data) + przebudowa"), 4, cpSync, kopiaISync, [&] {
+        return pomiar::ms([&] {
+            p->sortuj(true);
+            pokaz();
+        });
+    });
+    porownaj(QStringLiteral("usuniecie wpisu + przebudowa"), 3, cpSync, kopiaISync, [&] {
+        p->zaznacz(p->liczbaLinii() / 2);
+        p->listaClick();
+        return pomiar::ms([&] {
+            p->usunWpis();
+            pokaz();
+        });
+    });
+
+    for (int i = 0; i < p->parametry().filtry.size(); ++i)
+        p->edycjaFiltru(i)->setText(i == 0 ? QStringLiteral("owa") : i == 4 ? QStringLiteral("VIP") : QString());
+    porownaj(QStringLiteral("lista przefiltrowana (owa + VIP)"), 1.5, cp, kopia, [&] {
+        return pomiar::ms([&] {
+            p->budujPrzefiltrowana();
+            pokaz();
+        });
+    });
+    const int poFiltrze = p->liczbaLinii();
+
+    // Search over all lines, against grep -F -c over a text file of the same lines.
+    p->budujBezFiltrow();
+    const QString linie = katalog + QStringLiteral("/linie.txt");
+    {
+        QFile f(linie);
+        if (!f.open(QIODevice::WriteOnly) || f.write(p->linie().join('\n').toUtf8() + '\n') < 0)
+            std::exit(2);
+    }
+    const QString brak = QStringLiteral("brak takiego tekstu");
+    porownaj(QStringLiteral("szukanie bez trafienia (cala lista)"), 1.0, QStringLiteral("grep -F -c"),
+             [&] { return pomiar::grepF(brak, linie); },
+             [&] {
+                 p->zaznacz(-1);
+                 p->coszukac()->setText(brak);
+                 return pomiar::ms([&] { p->szukajTekstu(); });
+             });
+    const int liczbaLinii = p->liczbaLinii();
+    p.reset();
+
+    // lokatio's main window on the base: saving a changed entry, another view, ">>".
+    {
+        Tbaza_f baza;
+        baza.FormCreate();
+        baza.show();
+        pokaz();
+        Przegladarka *pb = baza.przegladarka();
+        int zapis = 0;
+        porownaj(QStringLiteral("zapis zmienionego wpisu (Zapisz)"), 2, cp, kopia, [&] {
+            pb->zaznacz(pb->liczbaLinii() / 3);
+            pb->listaClick();
+            kontrolka<QLineEdit>(&baza, "uwaga2")->setText(QStringLiteral("zmiana %1").arg(++zapis));
+            return pomiar::ms([&] {
+                kontrolka<QPushButton>(&baza, "SpeedButton5")->click();
+                pokaz();
+            });
+        });
+        int widok = 0;
+        porownaj(QStringLiteral("zmiana widoku"), 2, cp, kopia, [&] {
+            const char *nazwy[] = {"l1", "l4", "l2"};
+            QAction *a = kontrolka<QAction>(&baza, nazwy[widok++ % 3]);
+            return pomiar::ms([&] {
+                a->trigger();
+                pokaz();
+            });
+        });
+        porownaj(QStringLiteral("\">>\" na ostatni wpis"), 2, cp, kopia, [&] {
+            pb->zaznacz(0);
+            pb->listaClick();
+            pokaz();
+            return pomiar::ms([&] {
+                kontrolka<QPushButton>(&baza, "Button8")->click();
+                pokaz();
+            });
+        });
+    }
     ustawDialogi(nullptr);
-    return 0;
+
+    if (!a.contains(QStringLiteral("--bez-startu"))) {
+        const std::vector<pomiar::Wiersz> start = pomiar::pomiarStartu(korzen, powtorzenia);
+        wiersze.insert(wiersze.end(), start.begin(), start.end());
+    }
+
+    std::printf("linie: %d, po filtrze: %d\n", liczbaLinii, poFiltrze);
+    pomiar::wypisz(wiersze);
+    const bool wCelu = std::all_of(wiersze.begin(), wiersze.end(), [](const pomiar::Wiersz &w) { return w.wCelu(); });
+    return a.contains(QStringLiteral("--sprawdz")) && !wCelu ? 1 : 0;
 }

@@ -1,147 +1,222 @@
 #include "browser/silnik_listy.h"
 
-#include "common/plik.h"
+#include "browser/porzadek_sortowania.h"
+#include "common/cp1250.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
 
-#include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <numeric>
-
-namespace silnik {
+#include <string_view>
 
 namespace {
-QString poleRekordu(const QByteArray &rekord, const PoleListy &p) { return czytajPole(rekord, p.offset, p.pojemnosc); }
 
-constexpr int DlugoscKlucza = 100;
-constexpr int PoczatekPozycjiKlucza = 79; // character 80, counted from 0
+Wynik zmienionyPodczasOdczytu(const QString &s)
+{
+    return Wynik::blad(s, QStringLiteral("Plik został zmieniony przez inny program podczas odczytu."));
+}
+
+std::string_view widok(QByteArrayView b) { return {b.data(), size_t(b.size())}; }
+
+// The filter rows in the code page of the records. A pattern with a character the code page lacks
+// occurs in no field, so no record passes.
+struct Filtr {
+    QList<QByteArray> wzorce; // empty pattern: the row is satisfied
+    bool zaden = false;
+
+    Filtr(const ParametryPrzegladarki &p, const QStringList &teksty)
+    {
+        for (int i = 0; i < p.filtry.size() && i < teksty.size(); ++i) {
+            QByteArray b;
+            if (!teksty[i].isEmpty() && !doCp1250Dokladnie(teksty[i], b))
+                zaden = true;
+            wzorce.append(b);
+        }
+    }
+    // SprKlucz: every pattern that is not empty occurs in its field, with case.
+    bool przechodzi(const ParametryPrzegladarki &p, QByteArrayView rekord) const
+    {
+        if (zaden)
+            return false;
+        for (int i = 0; i < wzorce.size(); ++i) {
+            const PoleListy &pole = p.filtry[i].pole;
+            if (!wzorce[i].isEmpty() &&
+                widok(bajtyPola(rekord, pole.offset, pole.pojemnosc)).find(widok(wzorce[i])) == std::string_view::npos)
+                return false;
+        }
+        return true;
+    }
+};
+
+// Writes records in the given order, runs of neighbours at once and scattered ones gathered in `bufor`.
+void zapiszRekordy(plik::Zapis &z, const plik::Rekordy &r, const std::vector<qint32> &porzadek, QByteArray &bufor)
+{
+    constexpr qsizetype Porcja = 1 << 19;
+    bufor.reserve(Porcja);
+    bufor.resize(0);
+    const qsizetype rozmiar = r.rozmiarRekordu();
+    for (size_t i = 0; i < porzadek.size();) {
+        size_t j = i + 1;
+        while (j < porzadek.size() && porzadek[j] == porzadek[j - 1] + 1)
+            ++j;
+        const QByteArrayView ciag(r[porzadek[i]].data(), qsizetype(j - i) * rozmiar);
+        if (bufor.size() + ciag.size() > Porcja) {
+            z.dopisz(bufor);
+            bufor.resize(0);
+        }
+        if (ciag.size() >= Porcja)
+            z.dopisz(ciag);
+        else
+            bufor.append(ciag);
+        i = j;
+    }
+    z.dopisz(bufor);
+    bufor.resize(0);
+}
+
 } // namespace
 
-QString tekstWidoku(const ParametryPrzegladarki &p, const QByteArray &rekord, int widok)
+void SilnikListy::otworz(const QString &korzen, const PlikiListy &pliki)
 {
-    if (widok < 1 || widok > p.widoki.size())
-        return {};
-    QStringList czesci;
-    for (const PoleListy &pole : p.widoki[widok - 1].pola)
-        czesci.append(poleRekordu(rekord, pole));
-    return czesci.join(' ');
+    m_korzen = korzen;
+    m_pliki = pliki;
+    m_baza.zapomnij();
+    m_lista.reset();
 }
 
-QString liniaListy(const ParametryPrzegladarki &p, const QString &tekst, qint64 pozycja)
+Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &linie)
 {
-    QString linia = tekst.left(p.szerokoscTekstu).leftJustified(p.szerokoscTekstu, ' ');
-    linia += QString::number(pozycja);
-    return linia.leftJustified(p.szerokoscLinii, ' ', true);
-}
-
-qint64 pozycjaLinii(const ParametryPrzegladarki &p, const QString &linia)
-{
-    qint64 n = 0;
-    for (QChar c : linia.mid(p.szerokoscTekstu, 10))
-        if (c >= '0' && c <= '9')
-            n = n * 10 + (c.unicode() - '0');
-    return n;
-}
-
-bool sprKlucz(const ParametryPrzegladarki &p, const QByteArray &rekord, const QStringList &wzorce)
-{
-    for (int i = 0; i < p.filtry.size() && i < wzorce.size(); ++i)
-        if (!wzorce[i].isEmpty() && !poleRekordu(rekord, p.filtry[i].pole).contains(wzorce[i], Qt::CaseSensitive))
-            return false;
-    return true;
-}
-
-Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok,
-                 const QStringList *wzorce, QStringList &linie)
-{
-    linie.clear();
-    QList<QByteArray> rekordy;
-    Wynik odczyt = plik::czytajWszystkie(sciezka(korzen, pliki.baza), p.rozmiarRekordu, rekordy);
-    QList<QByteArray> naLiscie;
-    naLiscie.reserve(rekordy.size());
-    linie.reserve(rekordy.size());
-    for (qsizetype i = 0; i < rekordy.size(); ++i) {
-        if (wzorce && !sprKlucz(p, rekordy[i], *wzorce))
-            continue;
-        naLiscie.append(rekordy[i]);
-        linie.append(liniaListy(p, tekstWidoku(p, rekordy[i], widok), i + 1));
+    linie.wyczysc(m_p.szerokoscLinii, m_p.szerokoscTekstu);
+    const QString baza = sciezka(m_korzen, m_pliki.baza);
+    const QString lista = sciezka(m_korzen, m_pliki.lista);
+    QStringList teksty = wzorce ? *wzorce : QStringList();
+    if (std::all_of(teksty.cbegin(), teksty.cend(), [](const QString &t) { return t.isEmpty(); }))
+        teksty.clear(); // a filter of empty rows lets every record through
+    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu); !w) {
+        m_lista.reset();
+        (void)plik::zapiszWprost(lista, {}); // a build empties the list file before it reads the base
+        return w;
     }
-    const Wynik zapis = plik::zastapRekordami(sciezka(korzen, pliki.lista), naLiscie);
-    return odczyt ? zapis : odczyt;
+
+    const plik::Rekordy &r = m_baza.rekordy();
+    const Filtr filtr(m_p, teksty);
+    const WidokListy *v = widok >= 1 && widok <= m_p.widoki.size() ? &m_p.widoki[widok - 1] : nullptr;
+    std::vector<qint32> wybrane;
+    linie.rezerwuj(r.size(), r.size() * m_p.szerokoscTekstu);
+    QByteArray tekst;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QByteArrayView rekord = r[i];
+        if (!teksty.isEmpty()) {
+            if (!filtr.przechodzi(m_p, rekord))
+                continue;
+            wybrane.push_back(qint32(i));
+        }
+        // The view text: its fields joined with single spaces (an empty field keeps its space).
+        tekst.resize(0);
+        if (v)
+            for (int j = 0; j < v->pola.size(); ++j) {
+                if (j > 0)
+                    tekst.append(' ');
+                tekst.append(bajtyPola(rekord, v->pola[j].offset, v->pola[j].pojemnosc));
+            }
+        linie.dodaj(tekst, i + 1);
+    }
+
+    // The list file holds the records listed. It is written again only when they may differ from what
+    // this engine wrote into it last.
+    plik::Znacznik obecna;
+    const bool bezZmian = m_lista && m_lista->baza == m_baza.znacznik() && m_lista->wzorce == teksty &&
+                          plik::znacznik(lista, obecna) && obecna == m_lista->lista &&
+                          m_baza.znacznik().zmiana < m_lista->kiedy - plik::ZiarnoCzasuNs;
+    Wynik zapis = Wynik::sukces();
+    if (!bezZmian) {
+        m_lista.reset();
+        const qint64 kiedy = plik::terazNs();
+        plik::Zapis z(lista, plik::Zapis::Wprost);
+        if (teksty.isEmpty())
+            z.dopisz(r.bajty());
+        else
+            zapiszRekordy(z, r, wybrane, m_bufor);
+        zapis = z.zakoncz();
+        plik::Znacznik zapisana;
+        if (zapis && plik::znacznik(lista, zapisana))
+            m_lista = ZapisanaLista{m_baza.znacznik(), teksty, zapisana, kiedy};
+    }
+    if (r.uszkodzone()) {
+        m_lista.reset();
+        return zmienionyPodczasOdczytu(baza);
+    }
+    return zapis;
 }
 
-QString kluczSortowania(const ParametryPrzegladarki &p, const QByteArray &rekord, int klucz, qint64 pozycja)
+Wynik SilnikListy::przepisz(const QString &baza, const std::vector<qint32> &porzadek)
 {
-    QString k = poleRekordu(rekord, p.klucze[klucz - 1].pole).left(PoczatekPozycjiKlucza);
-    k = k.leftJustified(PoczatekPozycjiKlucza, ' ');
-    k += QString::number(pozycja).left(6);
-    return k.leftJustified(DlugoscKlucza, ' ');
+    const plik::Rekordy &r = m_baza.rekordy();
+    plik::Zapis roboczy(sciezka(m_korzen, m_p.plikRoboczy), plik::Zapis::Wprost);
+    zapiszRekordy(roboczy, r, porzadek, m_bufor);
+    if (Wynik w = roboczy.zakoncz(); !w)
+        return w;
+    plik::Zapis nowa(baza, plik::Zapis::Atomowo);
+    zapiszRekordy(nowa, r, porzadek, m_bufor);
+    if (r.uszkodzone())
+        return zmienionyPodczasOdczytu(baza); // the base stays as it was
+    return nowa.zakoncz();
 }
 
-namespace {
-// Rewrites the base file with its records in a new order, through the scratch file, under the lock.
-template <class Uklad>
-Wynik przepisz(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, Uklad uklad)
+Wynik SilnikListy::sortuj(int klucz, bool malejaco)
 {
-    const QString baza = sciezka(korzen, pliki.baza);
+    if (klucz < 1 || klucz > m_p.klucze.size())
+        return Wynik::sukces();
+    const QString baza = sciezka(m_korzen, m_pliki.baza);
     BlokadaPliku blokada(baza);
     if (!blokada.wziete())
         return blokada.blad(baza);
-    QList<QByteArray> rekordy;
-    if (Wynik w = plik::czytajWszystkie(baza, p.rozmiarRekordu, rekordy); !w)
+    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu); !w)
         return w;
-    const QList<QByteArray> nowe = uklad(rekordy);
-    if (Wynik w = plik::zastapRekordami(sciezka(korzen, p.plikRoboczy), nowe); !w)
-        return w;
-    return plik::zastapRekordami(baza, nowe);
+    // Descending is the exact reverse of ascending, ties included.
+    std::vector<qint32> porzadek = silnik::porzadekRosnacy(m_baza.rekordy(), m_p.klucze[klucz - 1].pole);
+    if (malejaco)
+        std::reverse(porzadek.begin(), porzadek.end());
+    return przepisz(baza, porzadek);
 }
-} // namespace
+
+Wynik SilnikListy::usun(qint64 k)
+{
+    const QString baza = sciezka(m_korzen, m_pliki.baza);
+    BlokadaPliku blokada(baza);
+    if (!blokada.wziete())
+        return blokada.blad(baza);
+    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu); !w)
+        return w;
+    std::vector<qint32> porzadek(static_cast<size_t>(m_baza.rekordy().size()));
+    std::iota(porzadek.begin(), porzadek.end(), 0);
+    if (k >= 0 && k < qint64(porzadek.size()))
+        porzadek.erase(porzadek.begin() + k);
+    return przepisz(baza, porzadek);
+}
+
+namespace silnik {
+
+Wynik budujListe(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok,
+                 const QStringList *wzorce, LinieListy &linie)
+{
+    SilnikListy s(p);
+    s.otworz(korzen, pliki);
+    return s.budujListe(widok, wzorce, linie);
+}
 
 Wynik sortuj(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int klucz, bool malejaco)
 {
-    if (klucz < 1 || klucz > p.klucze.size())
-        return Wynik::sukces();
-    return przepisz(p, korzen, pliki, [&](const QList<QByteArray> &rekordy) {
-        QCollator kolator{QLocale(QLocale::Polish, QLocale::Poland)};
-        kolator.setCaseSensitivity(Qt::CaseInsensitive);
-        // Locale order, case-insensitive, compared through precomputed sort keys. Every key ends with
-        // its record's position, so equal fields are ordered by their position texts (10 before 9).
-        std::vector<QCollatorSortKey> klucze;
-        klucze.reserve(rekordy.size());
-        for (qsizetype i = 0; i < rekordy.size(); ++i)
-            klucze.push_back(kolator.sortKey(kluczSortowania(p, rekordy[i], klucz, i + 1)));
-        std::vector<qsizetype> porzadek(rekordy.size());
-        std::iota(porzadek.begin(), porzadek.end(), 0);
-        std::stable_sort(porzadek.begin(), porzadek.end(),
-                         [&](qsizetype a, qsizetype b) { return klucze[a].compare(klucze[b]) < 0; });
-        if (malejaco)
-            std::reverse(porzadek.begin(), porzadek.end());
-        QList<QByteArray> nowe;
-        nowe.reserve(rekordy.size());
-        for (qsizetype i : porzadek)
-            nowe.append(rekordy[i]);
-        return nowe;
-    });
+    SilnikListy s(p);
+    s.otworz(korzen, pliki);
+    return s.sortuj(klucz, malejaco);
 }
 
 Wynik usun(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, qint64 k)
 {
-    return przepisz(p, korzen, pliki, [&](QList<QByteArray> rekordy) {
-        if (k >= 0 && k < rekordy.size())
-            rekordy.removeAt(k);
-        return rekordy;
-    });
-}
-
-int szukaj(const QStringList &linie, int zaznaczona, const QString &tekst)
-{
-    if (tekst.isEmpty())
-        return -1;
-    for (int i = std::max(zaznaczona + 1, 0); i < linie.size(); ++i)
-        if (linie[i].contains(tekst, Qt::CaseSensitive))
-            return i;
-    return -1;
+    SilnikListy s(p);
+    s.otworz(korzen, pliki);
+    return s.usun(k);
 }
 
 } // namespace silnik

@@ -13,3 +13,7 @@ set(LOKATIO_ADRES_AKTUALIZACJI "https://lokatio.example.pl/28.txt" CACHE STRING 
 set(USTAWIENIA_BUDOWY_KATALOG ${CMAKE_BINARY_DIR}/wygenerowane)
 configure_file(${CMAKE_SOURCE_DIR}/cmake/ustawienia_budowy.h.in
                ${USTAWIENIA_BUDOWY_KATALOG}/ustawienia_budowy.h @ONLY)
+
+# The picture on the maker's contact card (any PNG; it is stretched to its frame).
+set(LOKATIO_OBRAZ_WIZYTOWKI "${CMAKE_SOURCE_DIR}/common/okna/obrazy/wizytowka.png" CACHE FILEPATH
+    "Picture on the maker's contact card")

@@ -33,23 +33,40 @@ struct Odwrotna {
                 bajt[gorna[i]] = static_cast<unsigned char>(0x80 + i);
     }
 };
+
+// The byte of a character, or -1 when the code page has none.
+int bajtZnaku(char16_t u)
+{
+    static const Odwrotna odwrotna;
+    if (u < 0x80)
+        return u;
+    if (u < odwrotna.bajt.size() && odwrotna.bajt[u])
+        return odwrotna.bajt[u];
+    return -1;
+}
 } // namespace
 
 QByteArray doCp1250(const QString &tekst)
 {
-    static const Odwrotna odwrotna;
     QByteArray wynik;
     wynik.reserve(tekst.size());
     for (QChar c : tekst) {
-        const char16_t u = c.unicode();
-        if (u < 0x80)
-            wynik.append(static_cast<char>(u));
-        else if (u < odwrotna.bajt.size() && odwrotna.bajt[u])
-            wynik.append(static_cast<char>(odwrotna.bajt[u]));
-        else
-            wynik.append('?');
+        const int b = bajtZnaku(c.unicode());
+        wynik.append(b < 0 ? '?' : static_cast<char>(b));
     }
     return wynik;
+}
+
+bool doCp1250Dokladnie(const QString &tekst, QByteArray &bajty)
+{
+    bajty.resize(tekst.size());
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        const int b = bajtZnaku(tekst[i].unicode());
+        if (b < 0)
+            return false;
+        bajty[i] = static_cast<char>(b);
+    }
+    return true;
 }
 
 QString zCp1250(const char *bajty, qsizetype n)

@@ -8,7 +8,9 @@
 
 class Drukarka {
 public:
-    explicit Drukarka(Plotno &plotno) : m_plotno(plotno) {}
+    // podglad: the pages are drawn for a preview on screen, not for paper (a printout that uses something
+    // up when printed, a cash document's number, only looks at it then).
+    explicit Drukarka(Plotno &plotno, bool podglad = false) : m_plotno(plotno), m_podglad(podglad) {}
 
     void UstawSkale(int korekcjaX = 0, int korekcjaY = 0);
     bool RozpocznijWydruk(int korekcjaX, int korekcjaY); // stores corrections, measures, begins the job
@@ -32,9 +34,11 @@ public:
     int pikseleX() const { return m_pikseleX; }
     int pikseleY() const { return m_pikseleY; }
     Plotno &plotno() { return m_plotno; }
+    bool podglad() const { return m_podglad; }
 
 private:
     Plotno &m_plotno;
+    bool m_podglad = false;
     int m_dpiX = 0, m_dpiY = 0, m_pikseleX = 0, m_pikseleY = 0;
     int m_korekcjaX = 0, m_korekcjaY = 0;
 };

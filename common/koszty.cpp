@@ -2,6 +2,7 @@
 
 #include "common/kwoty.h"
 #include "common/plik.h"
+#include "common/plik_rejestru.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
 
@@ -84,10 +85,7 @@ QString sciezkaRejestru(const QString &korzen, const QString &klucz, int kodKate
     return katalogKosztow(korzen, klucz + kategoria(kodKategorii).przyrostek);
 }
 
-Wynik utworzRejestrGdyBrak(const QString &sciezka)
-{
-    return plik::utworzGdyBrak(sciezka, QByteArray(RozmiarRejestru, '\0'));
-}
+Wynik utworzRejestrGdyBrak(const QString &sciezka) { return PlikRejestru(sciezka).utworzGdyBrak(); }
 
 Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
 {
@@ -97,19 +95,9 @@ Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
     return Wynik::sukces();
 }
 
-Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r)
-{
-    QByteArray rekord;
-    if (Wynik w = plik::czytaj(sciezka, RozmiarRejestru, 0, rekord); !w)
-        return w;
-    r = rejestrZBajtow(rekord);
-    return Wynik::sukces();
-}
+Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r) { return PlikRejestru(sciezka).czytaj(r); }
 
-Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r)
-{
-    return plik::zastap(sciezka, doBajtow(r));
-}
+Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r) { return PlikRejestru(sciezka).zastap(r); }
 
 LiniaKosztu normalizujLinie(const LiniaKosztu &k)
 {

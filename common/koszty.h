@@ -14,7 +14,8 @@
 //
 // Reading needs the whole record: a shorter (truncated) file is reported as a file error and never
 // read in part, so a damaged ledger is not mistaken for a smaller bill. Writing replaces the file
-// atomically with exactly one record. Texts are cut to 50 characters on storing.
+// atomically with exactly one record, under the ledger's lock (common/plik_rejestru.h). Texts are cut
+// to 50 characters on storing.
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -73,6 +74,7 @@ struct LiniaKosztu {
 // A whole ledger: always LiczbaLinii lines, linie[n - 1] is line n.
 struct RejestrKosztow {
     QList<LiniaKosztu> linie = QList<LiniaKosztu>(LiczbaLinii);
+    bool operator==(const RejestrKosztow &) const = default;
 };
 
 // The 76500-byte record: zero bytes, then the fields of every line (missing lines stay empty).
@@ -86,15 +88,17 @@ RejestrKosztow rejestrZBajtow(const QByteArray &rekord);
 // ("_konsumpcja_vat.dat").
 QString sciezkaRejestru(const QString &korzen, const QString &klucz, int kodKategorii);
 
+// Shorthands of the ledger store (common/plik_rejestru.h), which owns the lock: every write runs under it.
 // Creates an empty ledger (76500 zero bytes) when the file is missing; an existing file is untouched.
-Wynik utworzRejestrGdyBrak(const QString &sciezka);
+[[nodiscard]] Wynik utworzRejestrGdyBrak(const QString &sciezka);
 // The six ledgers of a key, created where missing in category order; stops at the first failure.
-Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz);
+[[nodiscard]] Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz);
 // Reads the first 76500 bytes; a missing or shorter file is an error and leaves r unchanged.
-Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r);
-// Replaces the file with the one record.
-Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r);
-inline Wynik oproznijRejestr(const QString &sciezka) { return zapiszRejestr(sciezka, {}); }
+[[nodiscard]] Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r);
+// Replaces the file with the one record, whatever it holds now. A window that loaded the ledger saves
+// with PlikRejestru::zastapJesliBezZmian instead, so it never writes over another program's lines.
+[[nodiscard]] Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r);
+[[nodiscard]] inline Wynik oproznijRejestr(const QString &sciezka) { return zapiszRejestr(sciezka, {}); }
 
 // A grid line as lokatio's "Zapisz koszty" stores it: the description cut to 50 characters; for a
 // described line the amount as "%8.2f" and the rate as "%5.2f" of their numbers (an empty amount

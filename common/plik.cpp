@@ -1,6 +1,7 @@
 #include "common/plik.h"
 
 #include "common/cp1250.h"
+#include "common/mapa_pliku.h"
 #include "common/sciezki.h"
 
 #include <QDir>
@@ -11,7 +12,27 @@
 #include <QThread>
 #include <QSaveFile>
 
+#include <optional>
+
+#include <sys/stat.h>
+#include <cerrno>
+#include <cstring>
+#include <time.h>
+
 namespace plik {
+
+namespace {
+qint64 ns(const timespec &t) { return qint64(t.tv_sec) * 1000000000 + t.tv_nsec; }
+Znacznik znacznikZ(const struct stat &st)
+{
+    return {qint64(st.st_size), ns(st.st_mtim), ns(st.st_ctim), quint64(st.st_ino), quint64(st.st_dev)};
+}
+} // namespace
+
+struct Rekordy::Pamiec {
+    std::unique_ptr<MapaPliku> mapa;
+    QByteArray kopia;
+};
 
 Wynik blad(const QString &sciezka, const QFileDevice &f)
 {
@@ -33,17 +54,9 @@ Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
 
 Wynik zastap(const QString &s, const QByteArray &zawartosc)
 {
-    QSaveFile f(rozwiaz(s));
-    if (!f.open(QIODevice::WriteOnly))
-        return blad(s, f);
-    if (f.write(zawartosc) != zawartosc.size()) {
-        const Wynik w = blad(s, f);
-        f.cancelWriting();
-        return w;
-    }
-    if (!f.commit())
-        return blad(s, f);
-    return Wynik::sukces();
+    Zapis z(s, Zapis::Atomowo);
+    z.dopisz(zawartosc);
+    return z.zakoncz();
 }
 
 Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy)
@@ -56,6 +69,54 @@ Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy)
     for (const QByteArray &r : rekordy)
         wszystko.append(r);
     return zastap(s, wszystko);
+}
+
+Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)
+{
+    Zapis z(s, Zapis::Wprost);
+    z.dopisz(zawartosc);
+    return z.zakoncz();
+}
+
+struct Zapis::Dane {
+    QString sciezka;
+    std::unique_ptr<QFileDevice> plik;
+    std::optional<Wynik> blad;
+};
+
+Zapis::Zapis(const QString &s, Tryb tryb) : m_dane(std::make_unique<Dane>())
+{
+    m_dane->sciezka = s;
+    if (tryb == Atomowo)
+        m_dane->plik = std::make_unique<QSaveFile>(rozwiaz(s));
+    else
+        m_dane->plik = std::make_unique<QFile>(rozwiaz(s));
+    if (!m_dane->plik->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        m_dane->blad = blad(s, *m_dane->plik);
+}
+
+Zapis::~Zapis()
+{
+    if (auto *z = qobject_cast<QSaveFile *>(m_dane->plik.get()); z && z->isOpen())
+        z->cancelWriting();
+}
+
+void Zapis::dopisz(QByteArrayView bajty)
+{
+    if (!m_dane->blad && m_dane->plik->write(bajty.data(), bajty.size()) != bajty.size())
+        m_dane->blad = blad(m_dane->sciezka, *m_dane->plik);
+}
+
+Wynik Zapis::zakoncz()
+{
+    if (m_dane->blad)
+        return *m_dane->blad;
+    auto *z = qobject_cast<QSaveFile *>(m_dane->plik.get());
+    if (z ? !z->commit() : !m_dane->plik->flush())
+        return blad(m_dane->sciezka, *m_dane->plik);
+    if (!z)
+        m_dane->plik->close();
+    return Wynik::sukces();
 }
 
 Wynik liczba(const QString &s, int rozmiar, qint64 &ile)
@@ -81,19 +142,44 @@ Wynik czytaj(const QString &s, int rozmiar, qint64 k, QByteArray &rekord)
     return Wynik::sukces();
 }
 
-Wynik czytajWszystkie(const QString &s, int rozmiar, QList<QByteArray> &rekordy)
+Wynik czytajWszystkie(const QString &s, int rozmiar, Rekordy &rekordy, Znacznik *odczytany)
 {
     QFile f(rozwiaz(s));
-    if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
+    if (Wynik w = otworz(f, s, QIODevice::ReadOnly | QIODevice::Unbuffered); !w)
         return w;
-    const QByteArray wszystko = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        return blad(s, f);
-    const qint64 n = wszystko.size() / rozmiar;
-    rekordy.clear();
-    rekordy.reserve(n);
-    for (qint64 i = 0; i < n; ++i)
-        rekordy.append(wszystko.mid(i * rozmiar, rozmiar));
+    struct stat st {};
+    if (::fstat(f.handle(), &st) != 0)
+        return Wynik::blad(s, QString::fromLocal8Bit(strerror(errno)));
+    if (odczytany)
+        *odczytany = znacznikZ(st);
+    const qint64 dlugosc = st.st_size;
+    auto pamiec = std::make_shared<Rekordy::Pamiec>();
+    pamiec->mapa = MapaPliku::mapuj(f.handle(), dlugosc);
+    const char *dane = nullptr;
+    qint64 przeczytane = 0;
+    if (pamiec->mapa) {
+        dane = pamiec->mapa->dane();
+        przeczytane = dlugosc;
+    } else {
+        // Read to the end: the file may have grown since its size was asked.
+        pamiec->kopia.resize(dlugosc);
+        for (;;) {
+            if (przeczytane == pamiec->kopia.size())
+                pamiec->kopia.resize(przeczytane + qMax<qint64>(przeczytane / 2, 1 << 16));
+            const qint64 n = f.read(pamiec->kopia.data() + przeczytane, pamiec->kopia.size() - przeczytane);
+            if (n < 0)
+                return blad(s, f);
+            if (n == 0)
+                break;
+            przeczytane += n;
+        }
+        pamiec->kopia.truncate(przeczytane);
+        dane = pamiec->kopia.constData();
+    }
+    rekordy.m_pamiec = std::move(pamiec);
+    rekordy.m_dane = dane;
+    rekordy.m_dlugosc = przeczytane;
+    rekordy.m_rozmiar = rozmiar;
     return Wynik::sukces();
 }
 
@@ -136,12 +222,12 @@ QByteArray tekstDoBajtow(const QStringList &linie)
     return b;
 }
 
-Wynik czytajLinie(const QString &s, QStringList &linie)
+Wynik czytajLinie(const QString &s, QStringList &linie, qint64 najwyzejBajtow)
 {
     QFile f(rozwiaz(s));
     if (Wynik w = otworz(f, s, QIODevice::ReadOnly); !w)
         return w;
-    const QByteArray b = f.readAll();
+    const QByteArray b = najwyzejBajtow < 0 ? f.readAll() : f.read(najwyzejBajtow);
     if (f.error() != QFileDevice::NoError)
         return blad(s, f);
     linie.clear();
@@ -161,6 +247,71 @@ Wynik czytajLinie(const QString &s, QStringList &linie)
 }
 
 Wynik zapiszLinie(const QString &s, const QStringList &linie) { return zastap(s, tekstDoBajtow(linie)); }
+
+Rekordy::Rekordy(QByteArray bajty, int rozmiar) : m_rozmiar(rozmiar)
+{
+    auto pamiec = std::make_shared<Pamiec>();
+    pamiec->kopia = std::move(bajty);
+    m_dane = pamiec->kopia.constData();
+    m_dlugosc = pamiec->kopia.size();
+    m_pamiec = std::move(pamiec);
+}
+
+QList<QByteArray> Rekordy::lista() const
+{
+    QList<QByteArray> l;
+    l.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        l.append((*this)[i].toByteArray());
+    return l;
+}
+
+bool Rekordy::mapowane() const { return m_pamiec && m_pamiec->mapa; }
+
+bool Rekordy::uszkodzone() const { return mapowane() && m_pamiec->mapa->uszkodzona(); }
+
+bool znacznik(const QString &s, Znacznik &z)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(rozwiaz(s)).constData(), &st) != 0)
+        return false;
+    z = znacznikZ(st);
+    return true;
+}
+
+qint64 terazNs()
+{
+    timespec t {};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return ns(t);
+}
+
+Wynik PamiecRekordow::odswiez(const QString &s, int rozmiar)
+{
+    Znacznik teraz;
+    if (plik::znacznik(s, teraz) && s == m_sciezka && rozmiar == m_rekordy.rozmiarRekordu() && !m_rekordy.uszkodzone()) {
+        const bool tenSam = teraz.wezel == m_znacznik.wezel && teraz.urzadzenie == m_znacznik.urzadzenie &&
+                            teraz.rozmiar == m_znacznik.rozmiar;
+        if (m_rekordy.mapowane() ? tenSam : teraz == m_znacznik && m_pewne) {
+            m_znacznik = teraz;
+            return Wynik::sukces();
+        }
+    }
+    zapomnij();
+    const qint64 poczatek = terazNs();
+    Rekordy r;
+    Znacznik odczytany;
+    if (Wynik w = czytajWszystkie(s, rozmiar, r, &odczytany); !w)
+        return w;
+    Znacznik po;
+    m_sciezka = s;
+    m_rekordy = std::move(r);
+    m_znacznik = odczytany;
+    // A copy is trusted only when the file had not changed for a while before it was read, and the
+    // name still gives the same, unchanged file after it.
+    m_pewne = plik::znacznik(s, po) && po == odczytany && odczytany.zmiana < poczatek - ZiarnoCzasuNs;
+    return Wynik::sukces();
+}
 
 } // namespace plik
 

@@ -4,13 +4,19 @@
 
 #include <algorithm>
 
-QString czytajPole(const QByteArray &rekord, int offset, int pojemnosc)
+QByteArrayView bajtyPola(QByteArrayView rekord, int offset, int pojemnosc)
 {
     if (offset < 0 || offset >= rekord.size())
         return {};
     const int dostepne = static_cast<int>(rekord.size()) - offset - 1;
     const int dlugosc = std::min({int(static_cast<unsigned char>(rekord[offset])), pojemnosc, dostepne});
-    return zCp1250(rekord.constData() + offset + 1, std::max(dlugosc, 0));
+    return rekord.sliced(offset + 1, std::max(dlugosc, 0));
+}
+
+QString czytajPole(const QByteArray &rekord, int offset, int pojemnosc)
+{
+    const QByteArrayView b = bajtyPola(rekord, offset, pojemnosc);
+    return zCp1250(b.data(), b.size());
 }
 
 void wpiszPole(QByteArray &rekord, int offset, int pojemnosc, const QString &tekst)

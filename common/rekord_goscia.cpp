@@ -88,7 +88,11 @@ Wynik czytaj(const QString &korzen, qint64 k, QByteArray &rekord)
 
 Wynik czytajWszystkie(const QString &korzen, QList<QByteArray> &rekordy)
 {
-    return plik::czytajWszystkie(sciezkaBazy(korzen), RekordGoscia::Rozmiar, rekordy);
+    plik::Rekordy r;
+    if (Wynik w = plik::czytajWszystkie(sciezkaBazy(korzen), RekordGoscia::Rozmiar, r); !w)
+        return w;
+    rekordy = r.lista();
+    return Wynik::sukces();
 }
 
 Wynik zapamietaj(const QString &korzen, const QByteArray &rekord)

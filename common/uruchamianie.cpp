@@ -1,8 +1,11 @@
 #include "common/uruchamianie.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace {
@@ -20,6 +23,27 @@ public:
 };
 Uruchamianie *zainstalowane = nullptr;
 } // namespace
+
+QString plikProgramu(const QString &nazwa, const QStringList &katalogi)
+{
+#ifdef Q_OS_WIN
+    const QString plik = nazwa + QStringLiteral(".exe");
+#else
+    const QString &plik = nazwa;
+#endif
+    for (const QString &katalog : katalogi) {
+        const QFileInfo f(QDir(katalog).filePath(plik));
+        if (f.isFile() && f.isExecutable())
+            return f.filePath();
+    }
+    const QString naSciezce = QStandardPaths::findExecutable(plik);
+    return naSciezce.isEmpty() ? plik : naSciezce;
+}
+
+QString plikProgramu(const QString &nazwa, const QString &korzen)
+{
+    return plikProgramu(nazwa, {QCoreApplication::applicationDirPath(), korzen});
+}
 
 Uruchamianie &uruchamianie()
 {

@@ -15,3 +15,5 @@ Zegar &zegar()
 }
 
 void ustawZegar(Zegar *z) { zainstalowany = z; }
+
+QString tekstCzasu(const QTime &czas) { return czas.toString(QStringLiteral("HH:mm:ss")); }

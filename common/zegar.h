@@ -10,3 +10,6 @@ public:
 
 Zegar &zegar();
 void ustawZegar(Zegar *z); // nullptr restores the system clock
+
+// A time in the long time format of the clocks and the run history ("14:05:09").
+QString tekstCzasu(const QTime &czas);

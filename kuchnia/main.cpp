@@ -1,16 +1,15 @@
+// kuchnia: the kitchen module. Takes the directory it is started in as its data root, creates its
+// windows in their fixed order and shows the kitchen window.
 #include "common/okna/aplikacja.h"
+#include "kuchnia/okna/okna.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
-// The kitchen module's window comes later; until then the program opens an empty window.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     przygotujAplikacje(app);
-    QMainWindow w;
-    w.setWindowTitle(QStringLiteral("Kuchnia"));
-    w.resize(800, 600);
-    w.show();
+    OknaKuchni okna;
+    pokazNaSrodku(okna.kuchnia);
     return app.exec();
 }

@@ -3,6 +3,21 @@
 #include "common/plik.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
+#include "common/zegar.h"
+#include "ustawienia_budowy.h"
+
+#include <QFile>
+
+namespace {
+// The record of the file in `katalog`, which is created with zero bytes when missing.
+Wynik czytajRekord(const QString &katalog, QByteArray &rekord)
+{
+    const QString plikHistorii = HistoriaUruchomien::sciezkaPliku(katalog);
+    if (Wynik w = plik::utworzGdyBrak(plikHistorii, QByteArray(historia::Rozmiar, '\0')); !w)
+        return w;
+    return plik::czytaj(plikHistorii, historia::Rozmiar, 0, rekord);
+}
+} // namespace
 
 QString historia::tekstDaty(const QDate &data)
 {
@@ -11,7 +26,18 @@ QString historia::tekstDaty(const QDate &data)
 
 QString historia::tekstCzasu(const QTime &czas)
 {
-    return czas.toString(QStringLiteral("HH:mm:ss"));
+    return ::tekstCzasu(czas);
+}
+
+Wynik historia::czytaj(const QString &katalog, Zapis &zapis)
+{
+    QByteArray rekord;
+    if (Wynik w = czytajRekord(katalog, rekord); !w)
+        return w;
+    zapis.data = czytajPole(rekord, PoleData, Pojemnosc);
+    zapis.czas = czytajPole(rekord, PoleCzas, Pojemnosc);
+    zapis.numer = czytajPole(rekord, PoleNumer, Pojemnosc);
+    return Wynik::sukces();
 }
 
 QString HistoriaUruchomien::sciezkaPliku(const QString &katalog)
@@ -21,11 +47,8 @@ QString HistoriaUruchomien::sciezkaPliku(const QString &katalog)
 
 Wynik HistoriaUruchomien::pobierzDane(const QString &katalog, const QDateTime &teraz)
 {
-    const QString plikHistorii = sciezkaPliku(katalog);
-    if (Wynik w = plik::utworzGdyBrak(plikHistorii, QByteArray(historia::Rozmiar, '\0')); !w)
-        return w;
     QByteArray rekord;
-    if (Wynik w = plik::czytaj(plikHistorii, historia::Rozmiar, 0, rekord); !w)
+    if (Wynik w = czytajRekord(katalog, rekord); !w)
         return w;
     bufor = rekord;
     data = historia::tekstDaty(teraz.date());
@@ -45,4 +68,33 @@ Wynik HistoriaUruchomien::zapiszUruchomienia(const QString &katalog) const
     wpiszPole(rekord, historia::PoleCzas, historia::Pojemnosc, czas);
     wpiszPole(rekord, historia::PoleNumer, historia::Pojemnosc, numer);
     return plik::zastap(sciezkaPliku(katalog), rekord);
+}
+
+Wynik HistoriaUruchomien::wyzeruj(const QString &katalog, const QDateTime &teraz)
+{
+    QFile::remove(sciezkaPliku(katalog));
+    return pobierzDane(katalog, teraz);
+}
+
+QString wersja::sciezkaPliku(const QString &katalog)
+{
+    return sciezka(katalog, QStringLiteral("\\Admini\\wer.dat"));
+}
+
+bool wersja::istnieje(const QString &katalog) { return ::istnieje(sciezkaPliku(katalog)); }
+
+Wynik wersja::utworzGdyBrak(const QString &katalog)
+{
+    QByteArray rekord(Rozmiar, '\0');
+    wpiszPole(rekord, 0, Pojemnosc, budowa::wersja());
+    return plik::utworzGdyBrak(sciezkaPliku(katalog), rekord);
+}
+
+Wynik wersja::czytaj(const QString &katalog, QString &tekst)
+{
+    QByteArray rekord;
+    if (Wynik w = plik::czytaj(sciezkaPliku(katalog), Rozmiar, 0, rekord); !w)
+        return w;
+    tekst = czytajPole(rekord, 0, Pojemnosc);
+    return Wynik::sukces();
 }

@@ -1,5 +1,6 @@
 // lokatio: the apartment register. Creates its windows in their fixed order and shows the main window.
 #include "common/okna/aplikacja.h"
+#include "common/okna/pomiar_startu.h"
 #include "lokatio/okna/okna.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     OknaLokatio okna;
     if (!okna.gotowe())
         return 0; // the network data root cannot be reached: the program ends here
+    zglaszajPierwszeMalowanie(okna.baza);
     pokazNaSrodku(okna.baza);
     return app.exec();
 }

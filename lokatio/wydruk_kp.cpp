@@ -122,7 +122,10 @@ Wynik wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QStrin
                              const CzcionkaDruku &czcionka)
 {
     kasa::Numeracja n;
-    if (Wynik w = kasa::wezNumer(sciezkaNumeracji, n); !w)
+    // A preview shows the number the document will get, without taking it.
+    const Wynik w = drukarka.podglad() ? kasa::czytajNumeracje(sciezkaNumeracji, n)
+                                       : kasa::wezNumer(sciezkaNumeracji, n);
+    if (!w)
         return w;
     d.numer = QString::number(n.numer);
     d.rozszerzenie = n.rozszerzenie;

@@ -40,6 +40,6 @@ void rysujDokumentKasowy(Drukarka &drukarka, const DokumentKasowy &d, const Czci
 
 // What "Drukuj dokument" does once a printer was chosen: takes the number from the numbering file
 // (the document gets the file's number and extension) and draws the page in the print font. When the
-// number cannot be taken nothing is drawn.
+// number cannot be taken nothing is drawn. A preview reads the number without taking it.
 [[nodiscard]] Wynik wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QString &sciezkaNumeracji,
                                            const CzcionkaDruku &czcionka);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs, only those that are missing.
+# Installs the Debian packages the suite needs, only those that are missing (the last line: building the
+# Debian package and checking the installation).
 set -euo pipefail
 pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libarchive-dev libgtest-dev
-         fonts-liberation fonts-dejavu-core poppler-utils)
+         fonts-liberation fonts-dejavu-core poppler-utils
+         dpkg-dev file desktop-file-utils lintian)
 brakujace=()
 for p in "${pakiety[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || brakujace+=("$p")

@@ -1,6 +1,6 @@
 #include "browser/okna/przegladarka.h"
 
-#include "browser/silnik_listy.h"
+#include "browser/model_listy.h"
 #include "common/czcionki.h"
 #include "common/okna/dialogi.h"
 #include "common/plik.h"
@@ -20,7 +20,6 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
-#include <QStringListModel>
 #include <functional>
 
 namespace {
@@ -77,7 +76,7 @@ private:
 } // namespace
 
 Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno)
-    : QObject(okno), m_p(parametry)
+    : QObject(okno), m_p(parametry), m_silnik(parametry)
 {
     m_lista = new QListView(okno);
     m_lista->setObjectName(QStringLiteral("lista"));
@@ -86,7 +85,7 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_lista->setTextElideMode(Qt::ElideNone);
-    m_model = new QStringListModel(this);
+    m_model = new ModelListy(this);
     m_lista->setModel(m_model);
     m_lista->installEventFilter(new EnterWLiscie(this, [this] { listaClick(); }));
     // Every change of the current line, by mouse or keyboard (arrows, Page Up/Down, Home/End, a typed
@@ -212,6 +211,7 @@ void Przegladarka::otworz(const QString &korzen, const PlikiListy &pliki, int wi
 {
     m_korzen = korzen;
     m_pliki = pliki;
+    m_silnik.otworz(korzen, pliki);
     for (QLineEdit *e : m_filtry)
         e->clear();
     m_coszukac->clear();
@@ -245,24 +245,18 @@ void Przegladarka::pokazCzcionkeZPliku()
     m_lista->setPalette(paleta);
 }
 
-void Przegladarka::ustawListe(const QStringList &linie)
-{
-    m_model->setStringList(linie);
-    m_label9->setText(QStringLiteral(" %1 poz").arg(linie.size()));
-    zaznacz(linie.isEmpty() ? -1 : 0);
-}
-
 Wynik Przegladarka::budujListe()
 {
-    QStringList linie;
     const QStringList wzorce = [this] {
         QStringList w;
         for (QLineEdit *e : m_filtry)
             w.append(e->text());
         return w;
     }();
-    const Wynik w = silnik::budujListe(m_p, m_korzen, m_pliki, m_widok, m_zadanieFiltru ? &wzorce : nullptr, linie);
-    ustawListe(linie);
+    const Wynik w = m_silnik.budujListe(m_widok, m_zadanieFiltru ? &wzorce : nullptr, m_zapas);
+    m_model->ustaw(m_zapas);
+    m_label9->setText(QStringLiteral(" %1 poz").arg(liczbaLinii()));
+    zaznacz(liczbaLinii() == 0 ? -1 : 0);
     if (!w)
         pokazBladPliku(w);
     return w;
@@ -291,7 +285,7 @@ int Przegladarka::zaznaczona() const
 
 int Przegladarka::liczbaLinii() const { return m_model->rowCount(); }
 
-QStringList Przegladarka::linie() const { return m_model->stringList(); }
+QStringList Przegladarka::linie() const { return m_model->linie().wszystkie(); }
 
 bool Przegladarka::wybranoWpis() const
 {
@@ -310,7 +304,7 @@ void Przegladarka::listaClick()
 
 void Przegladarka::pokazLinie(int w)
 {
-    const qint64 n = silnik::pozycjaLinii(m_p, m_model->stringList().at(w));
+    const qint64 n = m_model->linie().pozycja(w);
     QByteArray rekord;
     if (Wynik wynik = plik::czytaj(sciezka(m_korzen, m_pliki.baza), m_p.rozmiarRekordu, n - 1, rekord); !wynik) {
         pokazBladPliku(wynik);
@@ -344,7 +338,7 @@ void Przegladarka::sortuj(bool malejaco)
     if (!dialogi().pytanie(QStringLiteral("Sortować dane w/g pola ") + m_p.klucze[m_klucz - 1].nazwaKlucza +
                            QStringLiteral(" ?")))
         return;
-    const Wynik w = silnik::sortuj(m_p, m_korzen, m_pliki, m_klucz, malejaco);
+    const Wynik w = m_silnik.sortuj(m_klucz, malejaco);
     emit zakonczDodawanie();
     if (!w) {
         pokazBladPliku(w);
@@ -356,7 +350,7 @@ void Przegladarka::sortuj(bool malejaco)
 
 void Przegladarka::szukajTekstu()
 {
-    const int znaleziona = silnik::szukaj(m_model->stringList(), zaznaczona(), m_coszukac->text());
+    const int znaleziona = m_model->linie().szukaj(zaznaczona(), m_coszukac->text());
     if (znaleziona < 0) {
         dialogi().informacja(QStringLiteral("Na liście nie ma wpisu zawierającego podany ciąg znaków."));
         m_coszukac->clear();
@@ -415,7 +409,7 @@ void Przegladarka::usunWpis()
     }
     emit zakonczDodawanie();
     if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
-        if (Wynik w = silnik::usun(m_p, m_korzen, m_pliki, m_indeks); !w) {
+        if (Wynik w = m_silnik.usun(m_indeks); !w) {
             pokazBladPliku(w);
             return;
         }

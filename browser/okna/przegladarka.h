@@ -2,7 +2,9 @@
 // The record browser on a window: the list `lista` with its captions, the filter panel, sorting,
 // search and the four navigation buttons. One component for the stay register and the guest base;
 // the window gives its parameters and what to do when a record is shown.
+#include "browser/linie_listy.h"
 #include "browser/parametry.h"
+#include "browser/silnik_listy.h"
 #include "common/wynik.h"
 
 #include <QObject>
@@ -15,7 +17,7 @@ class QLineEdit;
 class QListView;
 class QMenu;
 class QPushButton;
-class QStringListModel;
+class ModelListy;
 class QWidget;
 class QFrame;
 
@@ -105,11 +107,12 @@ signals:
     void ustawPanele(bool wlaczone);
 
 private:
-    void ustawListe(const QStringList &linie);
     void pokazLinie(int wiersz);
     void pokazCzcionkeZPliku();
 
     ParametryPrzegladarki m_p;
+    SilnikListy m_silnik;
+    LinieListy m_zapas; // the lines shown before the last build, whose memory the next build reuses
     QString m_korzen;
     PlikiListy m_pliki;
     qint64 m_indeks = 0;
@@ -122,7 +125,7 @@ private:
     int m_wczytanaZmiana = -1;       // the line a change of the current line loaded, until the next click
 
     QListView *m_lista = nullptr;
-    QStringListModel *m_model = nullptr;
+    ModelListy *m_model = nullptr;
     QLabel *m_label8 = nullptr;
     QLabel *m_label9 = nullptr;
     QLabel *m_etykietaSzukania = nullptr;

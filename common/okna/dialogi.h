@@ -4,10 +4,17 @@
 #include "common/czcionki.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 
+class Plotno;
 class QPrinter;
 class QWidget;
+
+// What the user chose in the print dialog.
+enum class KrokDruku { Drukuj, Podglad, Anuluj };
+// Draws a printout's pages on a canvas; podglad is true while a preview draws them on screen.
+using RysowanieWydruku = std::function<void(Plotno &plotno, bool podglad)>;
 
 
 class Dialogi {
@@ -27,6 +34,19 @@ public:
     virtual std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) = 0;
     // Print dialog for the given printer; false on Cancel.
     virtual bool drukarka(QPrinter &printer) = 0;
+    // Print dialog that also offers "Podgląd wydruku" (by default the plain print dialog).
+    virtual KrokDruku drukarkaZPodgladem(QPrinter &printer)
+    {
+        return drukarka(printer) ? KrokDruku::Drukuj : KrokDruku::Anuluj;
+    }
+    // "Podgląd wydruku" on the chosen printer: rysuj draws the preview's pages and, when the user prints
+    // from it, the pages on the printer. True when printed, false when closed (by default nothing shows).
+    virtual bool podglad(QPrinter &printer, const RysowanieWydruku &rysuj)
+    {
+        (void)printer;
+        (void)rysuj;
+        return false;
+    }
     // Open/save file dialogs; empty optional on Cancel. Filter in Qt form ("Pliki (*.kpw)").
     virtual std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) = 0;
     virtual std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) = 0;

@@ -1,13 +1,19 @@
 #include "common/okna/dialogi_qt.h"
 
+#include "common/okna/plotno_qt.h"
+
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace {
 QWidget *rodzic() { return QApplication::activeWindow(); }
@@ -63,6 +69,42 @@ bool DialogiQt::drukarka(QPrinter &printer)
 {
     QPrintDialog d(&printer, rodzic());
     d.setWindowTitle(QStringLiteral("Drukowanie"));
+    return d.exec() == QDialog::Accepted;
+}
+
+KrokDruku DialogiQt::drukarkaZPodgladem(QPrinter &printer)
+{
+    QPrintDialog d(&printer, rodzic());
+    d.setWindowTitle(QStringLiteral("Drukowanie"));
+    bool podglad = false;
+    // Qt's print dialog with one more button beside "Drukuj" and "Anuluj": it accepts the printer's
+    // settings like "Drukuj" does and asks for the preview instead.
+    if (auto *przyciski = d.findChild<QDialogButtonBox *>()) {
+        QPushButton *p = przyciski->addButton(QStringLiteral("Podgląd wydruku"), QDialogButtonBox::ActionRole);
+        p->setObjectName(QStringLiteral("podgladWydruku"));
+        p->setAccessibleName(QStringLiteral("Podgląd wydruku"));
+        QObject::connect(p, &QPushButton::clicked, &d, [&d, &podglad] {
+            podglad = true;
+            d.accept();
+        });
+    }
+    if (d.exec() != QDialog::Accepted)
+        return KrokDruku::Anuluj;
+    return podglad ? KrokDruku::Podglad : KrokDruku::Drukuj;
+}
+
+bool DialogiQt::podglad(QPrinter &printer, const RysowanieWydruku &rysuj)
+{
+    QPrintPreviewDialog d(&printer, rodzic());
+    d.setWindowTitle(QStringLiteral("Podgląd wydruku"));
+    d.resize(1000, 800);
+    // The preview paints on the printer through Qt's recording engine (a picture engine); printing from
+    // the preview paints on the printer itself.
+    QObject::connect(&d, &QPrintPreviewDialog::paintRequested, &d, [&rysuj](QPrinter *p) {
+        const bool naEkranie = p->paintEngine() && p->paintEngine()->type() == QPaintEngine::Picture;
+        PlotnoQt plotno(*p);
+        rysuj(plotno, naEkranie);
+    });
     return d.exec() == QDialog::Accepted;
 }
 

@@ -11,6 +11,8 @@ public:
     std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;
     std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) override;
     bool drukarka(QPrinter &printer) override;
+    KrokDruku drukarkaZPodgladem(QPrinter &printer) override;
+    bool podglad(QPrinter &printer, const RysowanieWydruku &rysuj) override;
     std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) override;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -85,6 +86,11 @@ QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis)
     QAction *a = menu->addAction(napis);
     a->setObjectName(nazwa);
     return a;
+}
+
+QGroupBox *grupa(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QRect &miejsce)
+{
+    return nazwij(new QGroupBox(tytul, rodzic), nazwa, tytul, miejsce);
 }
 
 QTreeWidget *tabela(QWidget *rodzic, const QString &nazwa, const QString &opis, const QStringList &kolumny,

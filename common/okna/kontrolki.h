@@ -8,6 +8,7 @@
 
 class QAction;
 class QCheckBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -35,6 +36,8 @@ QLabel *etykietaWartosci(QWidget *rodzic, const QString &nazwa, const QString &t
 // An edit named by the text of its label.
 QLineEdit *pole(QWidget *rodzic, const QString &nazwa, const QString &opis, const QRect &miejsce = {});
 QAction *akcja(QMenu *menu, const QString &nazwa, const QString &napis);
+// A framed group of controls under a title, named by the title.
+QGroupBox *grupa(QWidget *rodzic, const QString &nazwa, const QString &tytul, const QRect &miejsce = {});
 // A list of lines in columns with their headers, one line selected at a time, named by what it lists.
 QTreeWidget *tabela(QWidget *rodzic, const QString &nazwa, const QString &opis, const QStringList &kolumny,
                     const QRect &miejsce = {});

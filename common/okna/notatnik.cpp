@@ -122,7 +122,7 @@ void Tlogowania_f::SpeedButton3Click()
         if (!CzytajFonty(PlikCzcionki))
             return;
         wydrukNotatnika(d, czcionkaDruku(), naglowek, linie);
-    });
+    }, naglowek);
 }
 
 void Tlogowania_f::SpeedButton4Click()

@@ -411,15 +411,16 @@ void Tbaza_f::Wydrukaktualnejlisty1Click()
 {
     if (m_przegladarka->liczbaLinii() == 0)
         return;
-    QList<QByteArray> rekordy;
-    if (Wynik w = plik::czytajWszystkie(sciezka(m_korzen, goscie::Lista), RekordGoscia::Rozmiar, rekordy); !w) {
+    plik::Rekordy lista;
+    if (Wynik w = plik::czytajWszystkie(sciezka(m_korzen, goscie::Lista), RekordGoscia::Rozmiar, lista); !w) {
         pokazBladPliku(w);
         return;
     }
+    const QList<QByteArray> rekordy = lista.lista();
     drukuj([&rekordy](Drukarka &d) {
         if (CzytajFonty(PlikCzcionkiDruku))
             drukujListe(d, rekordy);
-    });
+    }, QStringLiteral("lista_gosci"));
 }
 
 void Tbaza_f::Nadrukarce1Click()
@@ -428,7 +429,7 @@ void Tbaza_f::Nadrukarce1Click()
     drukuj([&teksty](Drukarka &d) {
         if (CzytajFonty(PlikCzcionkiDruku))
             drukujKarte(d, teksty);
-    });
+    }, QStringLiteral("karta_goscia"));
 }
 
 void Tbaza_f::Dopliku1Click()

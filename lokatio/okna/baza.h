@@ -58,6 +58,8 @@ public:
     QComboBox *formaPlatnosci() const { return m_formaplatnosci; }
     QMenu *menu(const QString &nazwa) const;                                // "Baza1", "Edycja1", ...
     const HistoriaUruchomien &historiaUruchomien() const { return m_historia; }
+    HistoriaUruchomien &historiaUruchomien() { return m_historia; } // the history reset takes the start again
+    const QByteArray &rekord() const { return m_rekord; }            // the record buffer
 
     // Handlers (public so menus, other windows and tests reach them).
     void SpeedButton7Click();  // Dodaj wpis / Zaniechaj

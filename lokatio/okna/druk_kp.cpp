@@ -4,13 +4,25 @@
 #include "common/okna/czcionka_druku.h"
 #include "common/okna/wydruk.h"
 
+namespace {
+// "KP_12" for the number the document will get (the PDF file name proposed).
+QString nazwaDokumentu(const DokumentKasowy &d, const QString &sciezkaNumeracji)
+{
+    kasa::Numeracja n;
+    const QString rodzaj = d.rodzaj == kasa::KW ? QStringLiteral("KW") : QStringLiteral("KP");
+    if (!kasa::czytajNumeracje(sciezkaNumeracji, n))
+        return rodzaj;
+    return rodzaj + u'_' + QString::number(n.numer);
+}
+} // namespace
+
 bool drukujDokumentKasowy(DokumentKasowy &d, const QString &sciezkaNumeracji)
 {
     Wynik wynik = Wynik::sukces();
     const bool drukowano = drukuj([&](Drukarka &drukarka) {
         CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
         wynik = wydrukujDokumentKasowy(drukarka, d, sciezkaNumeracji, czcionkaDruku());
-    });
+    }, nazwaDokumentu(d, sciezkaNumeracji));
     pokazBladPliku(wynik);
     return drukowano && wynik.ok;
 }

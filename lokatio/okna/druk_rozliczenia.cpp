@@ -1,10 +1,9 @@
 #include "lokatio/okna/druk_rozliczenia.h"
 
-#include "common/drukarka.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/czcionka_druku.h"
 #include "common/okna/dialogi.h"
-#include "common/okna/plotno_qt.h"
+#include "common/okna/wydruk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -16,16 +15,13 @@ bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QSt
         pokazBladPliku(w);
         return false;
     }
-    QPrinter printer(QPrinter::HighResolution);
-    if (!dialogi().drukarka(printer))
+    Drukowanie druk(QStringLiteral("rozliczenie_%1_%2").arg(d.formularz.nazwisko, d.dataRozliczenia));
+    if (!druk.wybierz())
         return false;
     CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
     d.czcionka = czcionkaDruku();
-    {
-        PlotnoQt plotno(printer);
-        Drukarka drukarka(plotno);
-        rysujRozliczenie(drukarka, d);
-    }
+    if (!druk.wykonaj([&d](Drukarka &drukarka) { rysujRozliczenie(drukarka, d); }))
+        return false;
     if (!dialogi().pytanie(QStringLiteral("Drukować szczegóły ?")))
         return true;
     std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> rejestry;
@@ -33,12 +29,11 @@ bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QSt
         pokazBladPliku(w);
         return true;
     }
+    QPrinter &printer = druk.printer();
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         const QFileInfo plik(printer.outputFileName());
         printer.setOutputFileName(plik.dir().filePath(plik.completeBaseName() + QStringLiteral("_szczegoly.pdf")));
     }
-    PlotnoQt plotno(printer);
-    Drukarka drukarka(plotno);
-    rysujSzczegoly(drukarka, d, rejestry);
+    druk.wykonaj([&](Drukarka &drukarka) { rysujSzczegoly(drukarka, d, rejestry); });
     return true;
 }

@@ -6,6 +6,8 @@
 // reads the files, shows the print dialog, loads the print font, prints the main page, asks
 // "Drukować szczegóły ?" and on Yes prints the detail list from the ledgers of the key (created empty
 // where missing) on the same printer. A detail list printed to a PDF file goes to a file of its own
-// (name + "_szczegoly.pdf"), so it does not overwrite the main page. False when nothing was printed.
+// (name + "_szczegoly.pdf"), so it does not overwrite the main page. Asked for a preview, the print
+// dialog shows the main page and then the detail list in the preview, each printed from there or
+// closed. False when the main page was not printed.
 bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy,
                        const QString &klucz);

@@ -1,10 +1,15 @@
 #pragma once
 // The windows of lokatio in their start order, each created hidden except the main window, and
-// plugged together: the cost panel, guest exchange, company data, definitions, cash documents, notepad.
+// plugged together: the cost panel, guest exchange, contact card, company data, definitions, cash
+// documents, run history, notepad, envelopes, administrator tools.
 #include "common/okna/firma_f.h"
 #include "common/okna/notatnik.h"
+#include "common/okna/wizytowka.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/okna/definicje.h"
+#include "lokatio/okna/historia.h"
+#include "lokatio/okna/koperta.h"
+#include "lokatio/okna/narzedzia.h"
 #include "lokatio/okna/wkp.h"
 
 class PanelKosztow;
@@ -16,10 +21,14 @@ public:
     bool gotowe() const { return m_gotowe; }
 
     Tbaza_f baza;
+    Tform3 wizytowka;
     Tfirma_f firma;
     Tdefinicje_f definicje;
     Tkp_f kp;
+    Thisto_f historia;
     Tlogowania_f notatnik;
+    Tkoperta_f koperta;
+    Tnarzedzia_f narzedzia;
 
 private:
     PanelKosztow *m_panel = nullptr;

@@ -1,7 +1,9 @@
 #include "lokatio/okna/panel_kosztow.h"
 
 #include "common/kwoty.h"
+#include "common/plik_rejestru.h"
 #include "common/okna/blad_pliku.h"
+#include "common/okna/dialogi.h"
 #include "common/okna/kontrolki.h"
 
 #include <QAbstractButton>
@@ -228,6 +230,7 @@ void PanelKosztow::czyscSumeKosztow() { m_suma->clear(); }
 
 void PanelKosztow::pokazRejestr(const RejestrKosztow &r)
 {
+    m_wczytany = r;
     for (int n = 1; n <= LiczbaLinii; ++n) {
         const LiniaKosztu &l = r.linie.at(n - 1);
         ustawKomorke(1, n, l.opis);
@@ -286,19 +289,19 @@ bool PanelKosztow::SpeedButton17Click()
         ustawKomorke(3, n, l.stawka);
         r.linie[n - 1] = l;
     }
-    // The file is replaced as a whole: a failed write leaves it as it was and the grid keeps the lines.
-    if (Wynik w = zapiszRejestr(m_sciezka, r); !w) {
+    // The file is replaced as a whole, and only while it holds what the view loaded: a line the kitchen
+    // booked meanwhile is never written over. A failed write leaves it as it was and the grid keeps the lines.
+    bool zapisany = false;
+    RejestrKosztow teraz;
+    if (Wynik w = PlikRejestru(m_sciezka).zastapJesliBezZmian(m_wczytany, r, zapisany, teraz); !w) {
         pokazBladPliku(w);
         return false;
     }
-    RejestrKosztow zapisany;
-    if (Wynik w = czytajRejestr(m_sciezka, zapisany); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
-    pokazRejestr(zapisany);
+    pokazRejestr(teraz);
     przeliczSume();
-    return true;
+    if (!zapisany)
+        dialogi().informacja(trescZmianyRejestru());
+    return zapisany;
 }
 
 bool PanelKosztow::SpeedButton13Click()

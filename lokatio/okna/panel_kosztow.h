@@ -40,7 +40,9 @@ public:
     void otworzKategorie(int kod);
     // "Podsumowanie": runs the summary and shows it; false when a ledger could not be read (shown).
     bool SpeedButton13Click();
-    // "Zapisz koszty": normalises the grid and replaces the current ledger; false after a failure.
+    // "Zapisz koszty": normalises the grid and replaces the current ledger, only while the file still
+    // holds what the view loaded; otherwise the grid is reloaded from the file and the user told so.
+    // False when nothing was written.
     bool SpeedButton17Click();
     // Consumption pick list over the current row (view 1 only).
     void tabelkaDblClick();
@@ -85,6 +87,7 @@ private:
     std::function<QString()> m_identyfikator, m_korzen;
     int m_widok = Brak;
     QString m_sciezka;
+    koszty::RejestrKosztow m_wczytany; // the category view's ledger as loaded or saved
     koszty::Podsumowanie m_podsumowanie;
     koszty::DefinicjeKonsumpcji m_definicje;
     int m_wierszWyboru = 1; // the grid row the pick list fills

@@ -6,6 +6,7 @@
 #include "common/sciezki.h"
 #include "common/uruchamianie.h"
 #include "common/zegar.h"
+#include "lokatio/towarzyszace.h"
 #include "lokatio/historia_uruchomien.h"
 #include "lokatio/okna/druk_kp.h"
 #include "common/okna/blad_pliku.h"
@@ -248,7 +249,12 @@ void Tkp_f::SpeedButton4Click()
 
 void Tkp_f::SpeedButton14Click() { ustawKomorki(kasa::Tabela{}); }
 
-void Tkp_f::SpeedButton2Click() { uruchamianie().uruchom(QStringLiteral("calc.exe"), {}); }
+void Tkp_f::SpeedButton2Click()
+{
+    const QString program = kalkulator();
+    if (!program.isEmpty())
+        uruchamianie().uruchom(program, {});
+}
 
 void Tkp_f::SpeedButton11Click()
 {

@@ -5,39 +5,10 @@
 #include "common/uruchamianie.h"
 #include "common/okna/blad_pliku.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
-
-namespace {
-#ifdef Q_OS_WIN
-const QString PlikBazyGosci = QStringLiteral("klienci.exe");
-#else
-const QString PlikBazyGosci = QStringLiteral("klienci");
-#endif
-
-bool wykonywalny(const QString &sciezka)
-{
-    const QFileInfo f(sciezka);
-    return f.isFile() && f.isExecutable();
-}
-} // namespace
-
-QString programBazyGosci() { return programBazyGosci({QCoreApplication::applicationDirPath(), QDir::currentPath()}); }
-
-QString programBazyGosci(const QStringList &katalogi)
-{
-    for (const QString &katalog : katalogi) {
-        const QString s = QDir(katalog).filePath(PlikBazyGosci);
-        if (wykonywalny(s))
-            return s;
-    }
-    return PlikBazyGosci;
-}
 
 WymianaGosci::WymianaGosci(QWidget *panel2, const QList<QLineEdit *> &pola, std::function<QString()> korzen)
     : QObject(panel2), m_pola(pola), m_korzen(std::move(korzen)), m_lista(new QListView(panel2)),
@@ -132,4 +103,8 @@ void WymianaGosci::SpeedButton24Click()
         pokazBladPliku(w);
 }
 
-void WymianaGosci::Bazagoci1Click() { uruchamianie().uruchom(programBazyGosci(), {}, m_korzen()); }
+void WymianaGosci::Bazagoci1Click()
+{
+    const QString korzen = m_korzen();
+    uruchamianie().uruchom(plikProgramu(QStringLiteral("klienci"), korzen), {}, korzen);
+}

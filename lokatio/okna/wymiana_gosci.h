@@ -40,8 +40,3 @@ private:
     QList<QByteArray> m_pokazane; // the records behind the lines, as read by "Wstaw dane"
     QByteArray m_bufor;           // the guest record buffer
 };
-
-// The guest base program: the first of the directories holding it (this program's own directory, then the
-// current directory), else its bare name for the search path.
-QString programBazyGosci(const QStringList &katalogi);
-QString programBazyGosci();

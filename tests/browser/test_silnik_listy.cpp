@@ -1,8 +1,11 @@
 #include "browser/silnik_listy.h"
+#include "browser/porzadek_sortowania.h"
+#include "common/cp1250.h"
 #include "common/plik.h"
 #include "common/pole.h"
 #include "srodowisko.h"
 
+#include <QRandomGenerator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,33 +37,52 @@ QByteArray rekord(const QString &nazwa, const QString &miasto = {})
 
 const PlikiListy pliki{"\\DANE\\baza.dat", "\\DANE\\baza_lista.dat", "\\DANE\\font.dat"};
 
-QStringList nazwy(const DrzewoDanych &d)
+QList<QByteArray> rekordyBazy(const DrzewoDanych &d)
 {
-    QList<QByteArray> rekordy;
-    EXPECT_TRUE(plik::czytajWszystkie(d.sciezka(pliki.baza), Rozmiar, rekordy).ok);
+    plik::Rekordy r;
+    EXPECT_TRUE(plik::czytajWszystkie(d.sciezka(pliki.baza), Rozmiar, r).ok);
+    return r.lista();
+}
+
+QStringList pole(const QList<QByteArray> &rekordy, PoleListy p)
+{
     QStringList n;
     for (const QByteArray &r : rekordy)
-        n.append(czytajPole(r, Nazwa.offset, Nazwa.pojemnosc));
+        n.append(czytajPole(r, p.offset, p.pojemnosc));
     return n;
 }
 
-void zapiszBaze(const DrzewoDanych &d, const QStringList &imiona)
+void zapiszBaze(const DrzewoDanych &d, const QList<QByteArray> &rekordy)
+{
+    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), rekordy).ok);
+}
+
+void zapiszNazwy(const DrzewoDanych &d, const QStringList &nazwy)
 {
     QList<QByteArray> rekordy;
-    for (const QString &n : imiona)
+    for (const QString &n : nazwy)
         rekordy.append(rekord(n));
-    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), rekordy).ok);
+    zapiszBaze(d, rekordy);
 }
 } // namespace
 
 TEST(SilnikListy, LineCarriesViewTextAndPosition)
 {
-    const auto p = parametry();
-    const QString linia = silnik::liniaListy(p, "12", 7);
-    EXPECT_EQ(linia, QString("12") + QString(98, ' ') + "7" + QString(19, ' '));
-    EXPECT_EQ(silnik::pozycjaLinii(p, linia), 7);
-    EXPECT_EQ(silnik::liniaListy(p, QString(150, 'x'), 1234).mid(100, 4), QString("1234"));
-    EXPECT_EQ(silnik::tekstWidoku(p, rekord("", ""), 2), QString(" ")); // an empty field keeps its space
+    LinieListy l(120, 100);
+    l.dodaj("12", 7);
+    l.dodaj(QByteArray(150, 'x'), 1234);
+    EXPECT_EQ(l.linia(0), QString("12") + QString(98, ' ') + "7" + QString(19, ' '));
+    EXPECT_EQ(l.pozycja(0), 7);
+    EXPECT_EQ(l.linia(1), QString(100, 'x') + "1234" + QString(16, ' ')); // the text is cut to T
+
+    // The view joins its fields with single spaces; an empty field keeps its space.
+    DrzewoDanych d;
+    zapiszBaze(d, {rekord("", "Gdańsk"), rekord("Nowak", "")});
+    LinieListy linie;
+    ASSERT_TRUE(silnik::budujListe(parametry(), d.korzen(), pliki, 2, nullptr, linie).ok);
+    ASSERT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie.linia(0).left(8), " Gdańsk ");
+    EXPECT_EQ(linie.linia(1).left(7), "Nowak  ");
 }
 
 TEST(SilnikListy, BuildWritesListFileAndFilterKeepsPositions)
@@ -68,86 +90,166 @@ TEST(SilnikListy, BuildWritesListFileAndFilterKeepsPositions)
     DrzewoDanych d;
     QList<QByteArray> rekordy{rekord("Nowak", "Gdańsk"), rekord("NOWAK", "Gdańsk"), rekord("Kowalski", "Gdynia"),
                               rekord("Nowakowska", "Sopot")};
-    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), rekordy).ok);
-    const auto p = parametry();
+    zapiszBaze(d, rekordy);
+    SilnikListy s(parametry());
+    s.otworz(d.korzen(), pliki);
 
-    QStringList linie;
-    ASSERT_TRUE(silnik::budujListe(p, d.korzen(), pliki, 1, nullptr, linie).ok);
+    LinieListy linie;
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
     EXPECT_EQ(linie.size(), 4);
-    EXPECT_EQ(d.bajty(pliki.lista).size(), 4 * Rozmiar);
+    EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
 
     const QStringList wzorce{"owak", ""};
-    ASSERT_TRUE(silnik::budujListe(p, d.korzen(), pliki, 1, &wzorce, linie).ok);
+    ASSERT_TRUE(s.budujListe(1, &wzorce, linie).ok);
     ASSERT_EQ(linie.size(), 2); // case counts: NOWAK is dropped
-    EXPECT_EQ(silnik::pozycjaLinii(p, linie[1]), 4);
+    EXPECT_EQ(linie.pozycja(1), 4);
     EXPECT_EQ(d.bajty(pliki.lista), rekordy[0] + rekordy[3]);
 
     const QStringList spacja{"", " "}; // a single space matches only fields holding a space
-    ASSERT_TRUE(silnik::budujListe(p, d.korzen(), pliki, 1, &spacja, linie).ok);
+    ASSERT_TRUE(s.budujListe(1, &spacja, linie).ok);
     EXPECT_TRUE(linie.isEmpty());
+    EXPECT_TRUE(d.bajty(pliki.lista).isEmpty());
+
+    const QStringList obce{"Nowak€", ""}; // a character of the code page that no field holds
+    ASSERT_TRUE(s.budujListe(1, &obce, linie).ok);
+    EXPECT_TRUE(linie.isEmpty());
+    const QStringList pozaStrona{"N\u4e00", ""}; // a character outside the code page is in no field
+    ASSERT_TRUE(s.budujListe(1, &pozaStrona, linie).ok);
+    EXPECT_TRUE(linie.isEmpty());
+}
+
+// The engine keeps what it read, and still every build shows the file as it is now: changed in place a
+// moment after the last build, replaced, cut short, or the list file changed by someone else.
+TEST(SilnikListy, EveryBuildShowsTheFileAsItIsNow)
+{
+    DrzewoDanych d;
+    zapiszNazwy(d, {"a", "b", "c"});
+    SilnikListy s(parametry());
+    s.otworz(d.korzen(), pliki);
+    LinieListy linie;
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+
+    ASSERT_TRUE(plik::zapisz(d.sciezka(pliki.baza), Rozmiar, 1, rekord("B")).ok); // same size, same tick
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+    EXPECT_EQ(linie.linia(1).left(2), "B ");
+    EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
+
+    d.zapisz(pliki.lista, "obce");
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+    EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
+
+    zapiszNazwy(d, {"x", "y"}); // replaced
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+    EXPECT_EQ(linie.size(), 2);
+    EXPECT_EQ(linie.linia(0).left(2), "x ");
+
+    d.zapisz(pliki.baza, rekord("z") + "ab"); // cut short in place: the partial record does not count
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+    ASSERT_EQ(linie.size(), 1);
+    EXPECT_EQ(linie.linia(0).left(2), "z ");
+    EXPECT_EQ(d.bajty(pliki.lista), rekord("z"));
+
+    QFile::remove(d.sciezka(pliki.baza));
+    EXPECT_FALSE(s.budujListe(1, nullptr, linie).ok);
+    EXPECT_TRUE(linie.isEmpty());
+    EXPECT_TRUE(d.bajty(pliki.lista).isEmpty());
 }
 
 TEST(SilnikListy, SortIsPolishCaseInsensitiveWithTiesByPositionText)
 {
     DrzewoDanych d;
-    QStringList imiona{"", "żaba", "Zebra", "łódź", "Lublin", "apple", "Śląsk", "Apple", "Nowak", "Nowak"};
-    zapiszBaze(d, imiona); // the two Nowak records sit at positions 9 and 10
+    // The two Nowak records sit at positions 9 and 10.
+    zapiszNazwy(d, {"", "żaba", "Zebra", "łódź", "Lublin", "apple", "Śląsk", "Apple", "Nowak", "Nowak"});
     auto p = parametry();
     ASSERT_TRUE(silnik::sortuj(p, d.korzen(), pliki, 1, false).ok);
-    const QStringList rosnaco = nazwy(d);
-    EXPECT_EQ(rosnaco, (QStringList{"", "apple", "Apple", "Lublin", "łódź", "Nowak", "Nowak", "Śląsk", "Zebra", "żaba"}));
+    EXPECT_EQ(pole(rekordyBazy(d), Nazwa),
+              (QStringList{"", "apple", "Apple", "Lublin", "łódź", "Nowak", "Nowak", "Śląsk", "Zebra", "żaba"}));
     EXPECT_EQ(d.bajty(p.plikRoboczy), d.bajty(pliki.baza));
 
     // Ties: position 10 comes before position 9 (text order of the positions); mark them apart first.
     QList<QByteArray> rekordy;
     for (int i = 0; i < 10; ++i)
         rekordy.append(rekord("Nowak", QString::number(i + 1)));
-    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), rekordy).ok);
+    zapiszBaze(d, rekordy);
     ASSERT_TRUE(silnik::sortuj(p, d.korzen(), pliki, 1, false).ok);
-    QList<QByteArray> po;
-    ASSERT_TRUE(plik::czytajWszystkie(d.sciezka(pliki.baza), Rozmiar, po).ok);
-    EXPECT_EQ(czytajPole(po[0], Miasto.offset, Miasto.pojemnosc), "1");
-    EXPECT_EQ(czytajPole(po[1], Miasto.offset, Miasto.pojemnosc), "10");
-    EXPECT_EQ(czytajPole(po[2], Miasto.offset, Miasto.pojemnosc), "2");
+    const QList<QByteArray> po = rekordyBazy(d);
+    EXPECT_EQ(pole(po, Miasto).mid(0, 3), (QStringList{"1", "10", "2"}));
 
     // Descending on the same file is the exact reverse of ascending, ties included.
-    ASSERT_TRUE(plik::zastapRekordami(d.sciezka(pliki.baza), rekordy).ok);
+    zapiszBaze(d, rekordy);
     ASSERT_TRUE(silnik::sortuj(p, d.korzen(), pliki, 1, true).ok);
-    QList<QByteArray> malejaco;
-    ASSERT_TRUE(plik::czytajWszystkie(d.sciezka(pliki.baza), Rozmiar, malejaco).ok);
+    QList<QByteArray> malejaco = rekordyBazy(d);
     std::reverse(malejaco.begin(), malejaco.end());
     EXPECT_EQ(malejaco, po);
+}
+
+// The order is taken from each distinct field text once; it must be the order of the whole keys, also
+// for texts that differ only in case or accents, that hold characters the collation ignores or spells
+// as two letters (ß), control characters, spaces and digits, and for records at positions 9, 10, 99.
+TEST(SilnikListy, SortOrderEqualsTheOrderOfWholeKeys)
+{
+    const QStringList teksty{"",      "Nowak", "NOWAK", "nowak",    "Nowák", "Nowakowski", "Strauss", "Strauß",
+                             "STRAUSS", "ab\x01", "ab",  "ab\t",    "a b",   "2007-06-19", "2007-6-19", "12",
+                             "12 ",   "1",     "żaba",  "Żaba",     "zaba",  "Łódź",      "lodz",    "Ab  9",
+                             "Ab",    "ab\x7f", "€",    "\u00a0x",  "x"};
+    const QString znaki = QStringLiteral(" aAąĄbcćdeęEłŁnńoóśŚzźżŻ0189\t-.'ßé");
+    QRandomGenerator los(14);
+    for (int proba = 0; proba < 4; ++proba) {
+        QByteArray bajty;
+        const int n = proba == 0 ? 120 : 2500;
+        for (int i = 0; i < n; ++i) {
+            // Mostly shared texts, now and then one made of random characters of the code page.
+            QString t = teksty[los.bounded(int(teksty.size()))];
+            if (los.bounded(10) == 0) {
+                t.clear();
+                for (int k = los.bounded(1, 8); k > 0; --k)
+                    t += znaki[los.bounded(int(znaki.size()))];
+            }
+            bajty += rekord(t);
+        }
+        const plik::Rekordy r(bajty, Rozmiar);
+        EXPECT_EQ(silnik::porzadekRosnacy(r, Nazwa), silnik::porzadekKluczami(r, Nazwa)) << "proba " << proba;
+    }
 }
 
 TEST(SilnikListy, DeleteRewritesWithoutTheRecordAndKeepsOrder)
 {
     DrzewoDanych d;
-    zapiszBaze(d, {"a", "b", "c", "d", "e"});
+    zapiszNazwy(d, {"a", "b", "c", "d", "e"});
     ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 2).ok);
-    EXPECT_EQ(nazwy(d), (QStringList{"a", "b", "d", "e"}));
+    EXPECT_EQ(pole(rekordyBazy(d), Nazwa), (QStringList{"a", "b", "d", "e"}));
+    EXPECT_EQ(d.bajty(parametry().plikRoboczy), d.bajty(pliki.baza));
 }
 
 TEST(SilnikListy, RewriteFailureLeavesBaseWhole)
 {
     DrzewoDanych d;
-    zapiszBaze(d, {"a", "b", "c"});
+    zapiszNazwy(d, {"a", "b", "c"});
     const QByteArray przed = d.bajty(pliki.baza);
     auto p = parametry();
     p.plikRoboczy = "\\BRAK\\spis.bak"; // no such directory: the scratch file cannot be written
     EXPECT_FALSE(silnik::usun(p, d.korzen(), pliki, 0).ok);
+    EXPECT_FALSE(silnik::sortuj(p, d.korzen(), pliki, 1, true).ok);
     EXPECT_EQ(d.bajty(pliki.baza), przed);
 }
 
 TEST(SilnikListy, SearchGoesForwardWithoutWrapping)
 {
-    const auto p = parametry();
-    const QStringList linie{silnik::liniaListy(p, "Nowak", 1), silnik::liniaListy(p, "Kowal", 2),
-                            silnik::liniaListy(p, "Nowak Jan", 3)};
-    EXPECT_EQ(silnik::szukaj(linie, -1, "Nowak"), 0);
-    EXPECT_EQ(silnik::szukaj(linie, 0, "Nowak"), 2);
-    EXPECT_EQ(silnik::szukaj(linie, 2, "Nowak"), -1);
-    EXPECT_EQ(silnik::szukaj(linie, -1, "nowak"), -1); // with case
-    EXPECT_EQ(silnik::szukaj(linie, -1, "2"), 1);      // the position field is searched too
-    EXPECT_EQ(silnik::szukaj(linie, 0, " "), 1);
-    EXPECT_EQ(silnik::szukaj(linie, -1, ""), -1);
+    LinieListy l(120, 100);
+    l.dodaj("Nowak", 1);
+    l.dodaj("Kowal", 2);
+    l.dodaj("Nowak Jan", 3);
+    l.dodaj(doCp1250("Łukasz"), 40);
+    EXPECT_EQ(l.szukaj(-1, "Nowak"), 0);
+    EXPECT_EQ(l.szukaj(0, "Nowak"), 2);
+    EXPECT_EQ(l.szukaj(2, "Nowak"), -1);
+    EXPECT_EQ(l.szukaj(-1, "nowak"), -1); // with case
+    EXPECT_EQ(l.szukaj(-1, "2"), 1);      // the position field is searched too
+    EXPECT_EQ(l.szukaj(-1, "40   "), 3);  // and the spaces after it
+    EXPECT_EQ(l.szukaj(-1, "k  "), 0);    // and the padding of the view text
+    EXPECT_EQ(l.szukaj(0, " "), 1);
+    EXPECT_EQ(l.szukaj(-1, "Łuk"), 3);
+    EXPECT_EQ(l.szukaj(-1, "\u4e00"), -1); // outside the code page
+    EXPECT_EQ(l.szukaj(-1, QString(121, ' ')), -1);
+    EXPECT_EQ(l.szukaj(-1, ""), -1);
 }

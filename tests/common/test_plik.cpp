@@ -3,6 +3,7 @@
 
 #include <QProcess>
 #include <cerrno>
+#include <QFile>
 #include <gtest/gtest.h>
 
 TEST(PlikRekordow, ReadWriteAppendAndShortFiles)
@@ -23,9 +24,10 @@ TEST(PlikRekordow, ReadWriteAppendAndShortFiles)
     ASSERT_TRUE(plik::liczba(s, 4, n).ok);
     EXPECT_EQ(n, 1);
     EXPECT_FALSE(plik::czytaj(s, 4, 1, r).ok);
-    QList<QByteArray> wszystkie;
+    plik::Rekordy wszystkie;
     ASSERT_TRUE(plik::czytajWszystkie(s, 4, wszystkie).ok);
-    EXPECT_EQ(wszystkie, QList<QByteArray>{"aaaa"});
+    EXPECT_EQ(wszystkie.lista(), QList<QByteArray>{"aaaa"});
+    EXPECT_EQ(wszystkie.bajty().toByteArray(), "aaaa");
 
     // Missing files are errors for reading and writing in place.
     const QString brak = d.sciezka("\\DANE\\brak.dat");
@@ -99,4 +101,40 @@ TEST(BladPliku, CommonCausesInPolishSystemTextOnlyAsDetail)
     EXPECT_TRUE(zSzczegolami.contains("\n\n" + QStringLiteral("Szczegóły: ") + brakKatalogu.szczegoly))
         << zSzczegolami.toStdString();
     EXPECT_FALSE(zSzczegolami.section('\n', 0, 1).contains("No such file")) << zSzczegolami.toStdString();
+}
+
+// A file read in place stays readable when another program cuts it short meanwhile: the lost part
+// reads as zeros and the records say so, where the program would otherwise be killed.
+TEST(PlikRekordow, FileCutShortUnderItsReaderIsAnErrorNotACrash)
+{
+    DrzewoDanych d;
+    const QString s = d.sciezka("\\DANE\\duzy.dat");
+    ASSERT_TRUE(plik::zastap(s, QByteArray(3 * 65536, 'x')).ok);
+    plik::Rekordy r;
+    ASSERT_TRUE(plik::czytajWszystkie(s, 4, r).ok);
+    ASSERT_EQ(r.size(), 3 * 16384);
+    if (!r.mapowane())
+        GTEST_SKIP() << "the temporary directory is not on a local disk: the file was read, not mapped";
+    EXPECT_FALSE(r.uszkodzone());
+    QFile f(s);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(100));
+    EXPECT_EQ(r[10].toByteArray(), "xxxx");
+    EXPECT_EQ(r[r.size() - 1].toByteArray(), QByteArray(4, '\0'));
+    EXPECT_TRUE(r.uszkodzone());
+}
+
+TEST(PlikRekordow, DerivedFileWrittenInPlaceAndAtomicWriteGivenUp)
+{
+    DrzewoDanych d;
+    const QString s = d.sciezka("\\DANE\\lista.dat");
+    ASSERT_TRUE(plik::zapiszWprost(s, "abcdef").ok);
+    ASSERT_TRUE(plik::zapiszWprost(s, "xy").ok);
+    EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), "xy");
+    {
+        plik::Zapis z(s, plik::Zapis::Atomowo);
+        z.dopisz("nowe");
+    } // never ended: the old content stays
+    EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), "xy");
+    EXPECT_FALSE(plik::zapiszWprost(d.sciezka("\\BRAK\\lista.dat"), "x").ok);
 }

@@ -1,5 +1,8 @@
 #include "skrypt_dialogow.h"
 
+#include "common/okna/plotno_qt.h"
+#include "common/plotno_zapis.h"
+
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -43,19 +46,66 @@ std::optional<WyborCzcionki> SkryptDialogow::czcionka(const WyborCzcionki &pocza
     return wez<std::optional<WyborCzcionki>>("czcionka: " + poczatkowa.font.family(), std::nullopt);
 }
 
-bool SkryptDialogow::drukarka(QPrinter &printer)
+std::optional<SkryptDialogow::OdpowiedzDruku> SkryptDialogow::wezDruk()
 {
     pokazane.append(QStringLiteral("drukarka"));
     if (m_pdf.empty()) {
         ADD_FAILURE() << "unexpected print dialog";
-        return false;
+        return std::nullopt;
     }
-    const QString sciezka = m_pdf.front();
+    OdpowiedzDruku o = m_pdf.front();
     m_pdf.pop_front();
-    if (sciezka.isEmpty())
-        return false;
+    return o;
+}
+
+namespace {
+void naPdf(QPrinter &printer, const QString &sciezka)
+{
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(sciezka);
+}
+} // namespace
+
+bool SkryptDialogow::drukarka(QPrinter &printer)
+{
+    const std::optional<OdpowiedzDruku> o = wezDruk();
+    if (!o || o->sciezka.isEmpty()) {
+        if (o && o->podglad)
+            ADD_FAILURE() << "this print dialog offers no preview";
+        return false;
+    }
+    naPdf(printer, o->sciezka);
+    return true;
+}
+
+KrokDruku SkryptDialogow::drukarkaZPodgladem(QPrinter &printer)
+{
+    const std::optional<OdpowiedzDruku> o = wezDruk();
+    if (o && o->podglad)
+        return KrokDruku::Podglad;
+    if (!o || o->sciezka.isEmpty())
+        return KrokDruku::Anuluj;
+    naPdf(printer, o->sciezka);
+    return KrokDruku::Drukuj;
+}
+
+bool SkryptDialogow::podglad(QPrinter &printer, const RysowanieWydruku &rysuj)
+{
+    pokazane.append(QStringLiteral("podglad"));
+    PlotnoZapis ekran;
+    rysuj(ekran, true);
+    podglady.append(ekran.opis());
+    if (m_podglady.empty()) {
+        ADD_FAILURE() << "unexpected print preview";
+        return false;
+    }
+    const QString sciezka = m_podglady.front();
+    m_podglady.pop_front();
+    if (sciezka.isEmpty())
+        return false;
+    naPdf(printer, sciezka);
+    PlotnoQt papier(printer);
+    rysuj(papier, false);
     return true;
 }
 

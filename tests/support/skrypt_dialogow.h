@@ -23,12 +23,24 @@ public:
     SkryptDialogow &plik(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
     SkryptDialogow &folder(const QString &sciezka) { return dodaj(std::optional<QString>(sciezka)); }
     // Print dialog: the printer is set to write a PDF to this file; empty path cancels.
-    SkryptDialogow &pdf(const QString &sciezka) { m_pdf.push_back(sciezka); return *this; }
+    SkryptDialogow &pdf(const QString &sciezka) { m_pdf.push_back({false, sciezka}); return *this; }
+    // Print dialog answered "Podgląd wydruku", then the preview: it is drawn on a recording canvas (its
+    // entries go to podglady) and printed from to a PDF at this path, or closed when the path is empty.
+    SkryptDialogow &podglad(const QString &sciezka = {})
+    {
+        m_pdf.push_back({true, QString()});
+        return kolejnyPodglad(sciezka);
+    }
+    // The preview of a further job of the same printout (a settlement's detail pages).
+    SkryptDialogow &kolejnyPodglad(const QString &sciezka = {}) { m_podglady.push_back(sciezka); return *this; }
 
     // Every dialog shown, as "kind: text" ("pytanie: Koniec pracy ?", "informacja: ...", "blad: ...",
-    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "otworz: title", "zapisz: title", "folder: title").
+    // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "podglad", "otworz: title", "zapisz: title",
+    // "folder: title").
     QStringList pokazane;
-    bool wszystkieZuzyte() const { return m_odpowiedzi.empty() && m_pdf.empty(); }
+    // What each preview drew (PlotnoZapis::opis() at 25 dpi, one grid unit a pixel).
+    QList<QStringList> podglady;
+    bool wszystkieZuzyte() const { return m_odpowiedzi.empty() && m_pdf.empty() && m_podglady.empty(); }
 
     bool pytanie(const QString &tekst) override;
     bool pytanieZTytulem(const QString &tytul, const QString &tekst) override;
@@ -37,6 +49,8 @@ public:
     std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;
     std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) override;
     bool drukarka(QPrinter &printer) override;
+    KrokDruku drukarkaZPodgladem(QPrinter &printer) override;
+    bool podglad(QPrinter &printer, const RysowanieWydruku &rysuj) override;
     std::optional<QString> otworzPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> zapiszPlik(const QString &tytul, const QString &katalog, const QString &filtr) override;
     std::optional<QString> wybierzFolder(const QString &tytul, const QString &katalog) override;
@@ -46,5 +60,11 @@ private:
     SkryptDialogow &dodaj(Odpowiedz o) { m_odpowiedzi.push_back(std::move(o)); return *this; }
     template <class T> T wez(const QString &opis, T bezpieczna);
     std::deque<Odpowiedz> m_odpowiedzi;
-    std::deque<QString> m_pdf;
+    struct OdpowiedzDruku {
+        bool podglad = false;
+        QString sciezka;
+    };
+    std::optional<OdpowiedzDruku> wezDruk();
+    std::deque<OdpowiedzDruku> m_pdf;
+    std::deque<QString> m_podglady;
 };

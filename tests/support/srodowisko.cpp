@@ -2,8 +2,11 @@
 
 #include "common/sciezki.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 
 StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
 StalyZegar::~StalyZegar() { ustawZegar(nullptr); }
@@ -18,6 +21,7 @@ bool ZapisUruchomien::uruchom(const QString &program, const QStringList &argumen
     if (!katalog.isEmpty())
         czesci.append("@" + katalog);
     zapis.append(czesci.join(' '));
+    starty.append({program, argumenty, katalog});
     return wynik;
 }
 
@@ -69,4 +73,25 @@ QString tekstPdf(const QString &pdf)
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool czekajNa(const std::function<bool()> &warunek, int ms)
+{
+    QDeadlineTimer koniec(ms);
+    while (!warunek()) {
+        if (koniec.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+QString katalogArtefaktow()
+{
+    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
+    const QString dir =
+        env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
+    QDir().mkpath(dir);
+    return QDir(dir).absolutePath();
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 
 // A fixed "now"; installs itself for its lifetime.
 class StalyZegar : public Zegar {
@@ -25,6 +26,12 @@ public:
     bool uruchom(const QString &program, const QStringList &argumenty, const QString &katalog) override;
     bool otworz(const QString &adres) override;
     QStringList zapis; // "program arg1 arg2 @dir" or "open: address"
+    struct Start {
+        QString program;
+        QStringList argumenty;
+        QString katalog;
+    };
+    QList<Start> starty; // every program start, its arguments one by one
     bool wynik = true;
 };
 
@@ -51,3 +58,10 @@ QStringList katalogiDrzewa();
 // The text of a PDF as pdftotext lays it out (one string, pages joined); empty when the tool is
 // missing or the file cannot be read.
 QString tekstPdf(const QString &pdf);
+
+// Runs the event loop until the condition holds (true) or the time is up (false).
+bool czekajNa(const std::function<bool()> &warunek, int ms = 5000);
+
+// Where a test run leaves printouts for a person to look at: $LOKATIO_ARTEFAKTY, else "artefakty" beside
+// the test programs' directory in the build tree. Created when missing.
+QString katalogArtefaktow();

@@ -1,10 +1,20 @@
 #include "common/drukarka.h"
 #include "common/plotno_zapis.h"
+#include "common/okna/dialogi_qt.h"
 #include "common/okna/wydruk.h"
 #include "support/skrypt_dialogow.h"
+#include "support/srodowisko.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using Rodzaj = PlotnoZapis::Rodzaj;
@@ -221,4 +231,93 @@ TEST(Wydruk, LandscapeIsSetBeforeTheJobBegins)
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().contains("/MediaBox [0 0 842.000000 595.000000]"));
+}
+
+// ---- Preview ----------------------------------------------------------------------------------------
+
+namespace {
+// A one-page printout that notes, for every run, whether it was drawn for the preview.
+Wydruk notujacy(QList<bool> &przebiegi)
+{
+    return [&przebiegi](Drukarka &d) {
+        przebiegi.append(d.podglad());
+        d.RozpocznijWydruk(0, 0);
+        d.UstawCzcionke(QStringLiteral("Arial"), 10);
+        d.PiszTekst(10, 5, QStringLiteral("Zażółć"));
+        d.ZakonczWydruk();
+    };
+}
+} // namespace
+
+TEST(Podglad, ClosedPrintsNothingPrintedFromItPrintsOnPaper)
+{
+    QTemporaryDir katalog;
+    SkryptDialogow skrypt;
+    QList<bool> przebiegi;
+
+    skrypt.podglad(); // looked at and closed
+    EXPECT_FALSE(drukuj(notujacy(przebiegi)));
+    EXPECT_EQ(przebiegi, QList<bool>{true});
+
+    const QString pdf = katalog.filePath(QStringLiteral("z_podgladu.pdf"));
+    skrypt.podglad(pdf);
+    EXPECT_TRUE(drukuj(notujacy(przebiegi)));
+    EXPECT_EQ(przebiegi, (QList<bool>{true, true, false}));
+    EXPECT_TRUE(QFileInfo(pdf).size() > 1000);
+
+    EXPECT_EQ(skrypt.pokazane, (QStringList{"drukarka", "podglad", "drukarka", "podglad"}));
+    ASSERT_EQ(skrypt.podglady.size(), 2);
+    EXPECT_EQ(skrypt.podglady[0], skrypt.podglady[1]);
+    EXPECT_TRUE(skrypt.podglady[0].join('\n').contains(QStringLiteral("\"Zażółć\"")));
+    EXPECT_TRUE(skrypt.wszystkieZuzyte());
+}
+
+TEST(Podglad, PdfFileProposedInDokumentyUnderTheDocumentsName)
+{
+    DrzewoDanych drzewo;
+    EXPECT_EQ(nazwaPlikuDokumentu(QStringLiteral("rozliczenie_Nowak Kowalska_05/03/2008")),
+              QStringLiteral("rozliczenie_Nowak_Kowalska_05_03_2008"));
+    EXPECT_EQ(nazwaPlikuDokumentu(QStringLiteral("  ")), QStringLiteral("wydruk"));
+    Drukowanie druk(QStringLiteral("KP_12"));
+    EXPECT_EQ(druk.printer().docName(), QStringLiteral("KP_12"));
+    if (!QPrinterInfo::availablePrinterNames().isEmpty())
+        GTEST_SKIP() << "a printer is installed: the dialog proposes it instead of a file";
+    EXPECT_EQ(druk.printer().outputFormat(), QPrinter::PdfFormat);
+    EXPECT_EQ(QFileInfo(druk.printer().outputFileName()), QFileInfo(drzewo.sciezka("\\Dokumenty\\KP_12.pdf")));
+}
+
+// Qt's own dialogs, answered by timers inside their event loops.
+TEST(Podglad, QtPrintDialogOffersThePreviewWhichDrawsForTheScreen)
+{
+    QTemporaryDir katalog;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(katalog.filePath(QStringLiteral("qt.pdf")));
+    DialogiQt qt;
+
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        auto *p = d->findChild<QPushButton *>(QStringLiteral("podgladWydruku"));
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->text(), QStringLiteral("Podgląd wydruku"));
+        p->click();
+    });
+    EXPECT_EQ(qt.drukarkaZPodgladem(printer), KrokDruku::Podglad);
+
+    QList<bool> przebiegi;
+    const Wydruk wydruk = notujacy(przebiegi);
+    const RysowanieWydruku rysuj = [&wydruk](Plotno &plotno, bool podglad) {
+        Drukarka d(plotno, podglad);
+        wydruk(d);
+    };
+    QTimer::singleShot(0, [] {
+        auto *d = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Podgląd wydruku"));
+        d->reject();
+    });
+    EXPECT_FALSE(qt.podglad(printer, rysuj));
+    ASSERT_FALSE(przebiegi.isEmpty());
+    EXPECT_FALSE(przebiegi.contains(false)) << "the preview drew on paper";
+    EXPECT_FALSE(QFile::exists(printer.outputFileName()));
 }

@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
-#include <QStringListModel>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -57,7 +56,11 @@ protected:
     QString pole(const QString &nazwa) const { return w<QLineEdit>(nazwa)->text(); }
     QStringList linie() const
     {
-        return static_cast<QStringListModel *>(w<QListView>("lista")->model())->stringList();
+        const QAbstractItemModel *m = w<QListView>("lista")->model();
+        QStringList l;
+        for (int i = 0; i < m->rowCount(); ++i)
+            l.append(m->index(i, 0).data().toString());
+        return l;
     }
     int zaznaczona() const
     {

@@ -1,4 +1,5 @@
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "lokatio/okna/panel_kosztow.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
@@ -207,6 +208,36 @@ TEST(PanelKosztow, FailedSaveKeepsTheGridAndTheOldFile)
     QFile f(o.drzewo.korzen() + "/schowek/1027_konferencja_vat.dat");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), doBajtow(stary));
+}
+
+TEST(PanelKosztow, SaveNeverWritesOverALineTheKitchenBookedMeanwhile)
+{
+    Okno o;
+    o.zapiszRejestr(Konsumpcja, rejestr({{"Obiad", "  100.00", " 8.00"}}));
+    o.kliknij("SpeedButton12");
+    o.wpisz(1, 2, "Kolacja");
+    o.wpisz(2, 2, "60");
+    // The kitchen books a line onto the ledger while the view is open.
+    int numer = 0;
+    RejestrKosztow poKuchni;
+    ASSERT_TRUE(PlikRejestru(o.plik(Konsumpcja)).zaksieguj({"Kawa (X 2)", "   13.00", " 8.00"}, numer, poKuchni));
+    ASSERT_EQ(numer, 2);
+
+    EXPECT_FALSE(o.panel->SpeedButton17Click());
+    EXPECT_EQ(o.dialogi.pokazane, QStringList{"informacja: " + trescZmianyRejestru()});
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_konsumpcja_vat.dat"), doBajtow(poKuchni));
+    EXPECT_EQ(o.komorka(1, 2), "Kawa (X 2)"); // the grid shows the file again
+    EXPECT_EQ(o.tekst("sumakosztow"), "      113.00");
+
+    // Entered again over the fresh view, the line is saved beside the kitchen's.
+    o.wpisz(1, 3, "Kolacja");
+    o.wpisz(2, 3, "60");
+    o.wpisz(3, 3, "8");
+    EXPECT_TRUE(o.panel->SpeedButton17Click());
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_konsumpcja_vat.dat"),
+              doBajtow(rejestr({{"Obiad", "  100.00", " 8.00"}, {"Kawa (X 2)", "   13.00", " 8.00"},
+                                {"Kolacja", "   60.00", " 8.00"}})));
+    EXPECT_EQ(o.dialogi.pokazane.size(), 1);
 }
 
 TEST(PanelKosztow, ConsumptionPickListFillsTheDoubleClickedRow)

@@ -3,7 +3,9 @@
 #include "common/drukarka.h"
 #include "common/koszty.h"
 #include "common/plotno_zapis.h"
+#include "common/okna/czcionka_druku.h"
 #include "common/ustawienia_druku.h"
+#include "lokatio/dokument_kasowy.h"
 #include "lokatio/okna/druk_rozliczenia.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
@@ -79,14 +81,6 @@ void sprawdzTeksty(const PlotnoZapis &p, const QList<Tekst> &oczekiwane)
 }
 
 int wysokosc(int punkty) { return -qRound(punkty * 25 / 72.0); }
-
-QString artefakty()
-{
-    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
-    const QString dir = env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
 
 } // namespace
 
@@ -390,8 +384,8 @@ struct DrukRozliczenia : ::testing::Test {
 
 TEST_F(DrukRozliczenia, PdfStronyGlownejISzczegolow)
 {
-    const QString pdf = artefakty() + "/rozliczenie.pdf";
-    const QString pdfSzczegolow = artefakty() + "/rozliczenie_szczegoly.pdf";
+    const QString pdf = katalogArtefaktow() + "/rozliczenie.pdf";
+    const QString pdfSzczegolow = katalogArtefaktow() + "/rozliczenie_szczegoly.pdf";
     QFile::remove(pdf);
     QFile::remove(pdfSzczegolow);
     skrypt.pdf(pdf).tak();
@@ -421,4 +415,49 @@ TEST_F(DrukRozliczenia, BrakPlikuFirmyAnulowanieINie)
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(QDir(drzewo.korzen()).filePath("r_szczegoly.pdf")));
     EXPECT_FALSE(drzewo.istnieje("\\KOSZTY\\1027_transport_vat.dat"));
+}
+
+TEST_F(DrukRozliczenia, PodgladPokazujeStronyWydrukuINieZuzywaNumerowKasowych)
+{
+    for (kasa::Rodzaj r : {kasa::KP, kasa::KW})
+        ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(kasa::sciezkaNumeracji(drzewo.korzen(), r)));
+    const QByteArray nrkp = drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), nrkw = drzewo.bajty("\\DOKUMENTY\\nrkw.dat");
+
+    // What the printout draws, on the recording canvas.
+    DaneRozliczenia d = dane();
+    ASSERT_TRUE(przygotujRozliczenie(d, drzewo.korzen(), drzewo.korzen()));
+    ASSERT_TRUE(CzytajFonty(QStringLiteral("font_biuro_2007.dat")));
+    d.czcionka = czcionkaDruku();
+    PlotnoZapis glowna;
+    Drukarka g(glowna);
+    rysujRozliczenie(g, d);
+    glowna.zakoncz();
+    Rejestry rejestry;
+    ASSERT_TRUE(czytajRejestrySzczegolow(drzewo.korzen(), "1027", rejestry));
+    PlotnoZapis szczegoly;
+    Drukarka s(szczegoly);
+    rysujSzczegoly(s, d, rejestry);
+    szczegoly.zakoncz();
+
+    // Looked at and closed: nothing printed, no question about the details.
+    skrypt.podglad();
+    EXPECT_FALSE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_EQ(skrypt.pokazane, (QStringList{"drukarka", "podglad"}));
+
+    // Printed from the preview, then the details looked at and closed.
+    const QString pdf = QDir(drzewo.korzen()).filePath("z_podgladu.pdf");
+    skrypt.podglad(pdf).tak().kolejnyPodglad();
+    EXPECT_TRUE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_EQ(skrypt.pokazane.mid(2),
+              (QStringList{"drukarka", "podglad", "pytanie: Drukować szczegóły ?", "podglad"}));
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_FALSE(QFile::exists(QDir(drzewo.korzen()).filePath("z_podgladu_szczegoly.pdf")));
+
+    ASSERT_EQ(skrypt.podglady.size(), 3);
+    EXPECT_EQ(skrypt.podglady[0], glowna.opis());
+    EXPECT_EQ(skrypt.podglady[1], glowna.opis());
+    EXPECT_EQ(skrypt.podglady[2], szczegoly.opis());
+    EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), nrkp);
+    EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkw.dat"), nrkw);
+    EXPECT_TRUE(skrypt.wszystkieZuzyte());
 }

@@ -17,6 +17,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -347,8 +349,21 @@ TEST_F(OknoKp, PrzyciskiPomocnicze)
 {
     SkryptDialogow skrypt;
     ZapisUruchomien uruchomienia;
-    okno.SpeedButton2Click();
-    EXPECT_EQ(uruchomienia.zapis, QStringList{"calc.exe"});
+    {
+        // The desktop's calculator from the search path; with none there, nothing starts.
+        QTemporaryDir katalog;
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", katalog.path().toLocal8Bit());
+        okno.SpeedButton2Click();
+        EXPECT_TRUE(uruchomienia.zapis.isEmpty());
+        QFile kcalc(katalog.path() + "/kcalc");
+        ASSERT_TRUE(kcalc.open(QIODevice::WriteOnly));
+        kcalc.setPermissions(kcalc.permissions() | QFileDevice::ExeOwner);
+        okno.SpeedButton2Click();
+        qputenv("PATH", path);
+        EXPECT_EQ(uruchomienia.zapis, QStringList{katalog.path() + "/kcalc"});
+        uruchomienia.zapis.clear();
+    }
 
     const QByteArray numeracja = drzewo.bajty("\\DOKUMENTY\\nrkp.dat");
     edit("numerkp")->setText("50");

@@ -94,14 +94,6 @@ QList<QRect> ramkiKopii(int d)
     return f;
 }
 
-QString artefakty()
-{
-    const QByteArray env = qgetenv("LOKATIO_ARTEFAKTY");
-    const QString dir = env.isEmpty() ? QCoreApplication::applicationDirPath() + "/../artefakty" : QString::fromLocal8Bit(env);
-    QDir().mkpath(dir);
-    return QDir(dir).absolutePath();
-}
-
 } // namespace
 
 TEST(WydrukKp, DwieIdentyczneKopieWPolozeniachTabeli)
@@ -291,7 +283,7 @@ TEST(WydrukKpZOkna, AnulowanieNieZuzywaNumeruAPdfPokazujeNumer)
     EXPECT_EQ(czytajInt(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), 0), 1);
     EXPECT_TRUE(okno.findChild<QLineEdit *>("numerkp")->text().isEmpty());
 
-    const QString pdf = artefakty() + "/kp.pdf";
+    const QString pdf = katalogArtefaktow() + "/kp.pdf";
     QFile::remove(pdf);
     skrypt.pdf(pdf);
     okno.SpeedButton13Click();
@@ -331,4 +323,34 @@ TEST(WydrukKpZOkna, KwotaWpisanaTuzPrzedDrukiemJestWSumieISlownie)
         GTEST_SKIP() << "pdftotext is not available here";
     EXPECT_EQ(tekst.count("325.00"), 2) << tekst.toStdString();
     EXPECT_EQ(tekst.count(QStringLiteral("trzysta dwadzieścia pięć złotych")), 2) << tekst.toStdString();
+}
+
+TEST(WydrukKpZOkna, PodgladPokazujeNastepnyNumerINieZuzywaGo)
+{
+    DrzewoDanych drzewo;
+    StalyZegar zegar;
+    SkryptDialogow skrypt;
+    Tkp_f okno;
+    okno.ustawRodzaj(kasa::KW);
+    okno.ustawWystawce({"Pensjonat Pod Jodłą", "ul. Leśna 1", "34-500 Zakopane", "736-000-11-22"});
+    okno.FormCreate();
+    okno.tabela()->item(0, 0)->setText("Zwrot zaliczki");
+    okno.tabela()->item(0, 1)->setText("   50.00");
+    okno.Timer1Timer();
+
+    skrypt.podglad(); // looked at and closed
+    okno.SpeedButton13Click();
+    ASSERT_EQ(skrypt.podglady.size(), 1);
+    EXPECT_TRUE(skrypt.podglady[0].join('\n').contains("\"Dowód wypłaty KW nr 1/\""));
+    EXPECT_EQ(czytajInt(drzewo.bajty("\\DOKUMENTY\\nrkw.dat"), 0), 1);
+    EXPECT_TRUE(okno.findChild<QLineEdit *>("numerkp")->text().isEmpty());
+
+    const QString pdf = QDir(drzewo.korzen()).filePath("kw.pdf");
+    skrypt.podglad(pdf); // printed from the preview
+    okno.SpeedButton13Click();
+    EXPECT_TRUE(skrypt.podglady[1].join('\n').contains("\"Dowód wypłaty KW nr 1/\""));
+    EXPECT_EQ(okno.findChild<QLineEdit *>("numerkp")->text(), "1");
+    EXPECT_EQ(czytajInt(drzewo.bajty("\\DOKUMENTY\\nrkw.dat"), 0), 2);
+    EXPECT_TRUE(QFile::exists(pdf));
+    EXPECT_TRUE(skrypt.wszystkieZuzyte());
 }

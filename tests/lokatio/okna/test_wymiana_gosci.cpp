@@ -183,22 +183,7 @@ TEST_F(FormularzPobytu, BazaGosciStartujeKlienciWKatalogDanych)
     wymiana->Bazagoci1Click();
     ASSERT_EQ(zapis.zapis.size(), 1);
     EXPECT_TRUE(zapis.zapis[0].endsWith(" @" + drzewo.korzen())) << zapis.zapis[0].toStdString();
-    EXPECT_EQ(zapis.zapis[0].section(" @", 0, 0), programBazyGosci());
-}
-
-TEST(ProgramBazyGosci, WlasnyKatalogNajpierwPotemBiezacyPotemNazwa)
-{
-    QTemporaryDir wlasny, biezacy;
-    auto utworz = [](const QString &katalog) {
-        QFile f(katalog + "/klienci");
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-    };
-    EXPECT_EQ(programBazyGosci({wlasny.path(), biezacy.path()}), "klienci");
-    utworz(biezacy.path());
-    EXPECT_EQ(programBazyGosci({wlasny.path(), biezacy.path()}), biezacy.path() + "/klienci");
-    utworz(wlasny.path());
-    EXPECT_EQ(programBazyGosci({wlasny.path(), biezacy.path()}), wlasny.path() + "/klienci");
+    EXPECT_EQ(zapis.zapis[0].section(" @", 0, 0), plikProgramu("klienci", drzewo.korzen()));
 }
 
 // --- An append from the stay form while the guest base sorts in another process. ---
@@ -330,5 +315,5 @@ TEST_F(OknoBazy, WymianaGosciNaOknieGlownym)
 
     ZapisUruchomien zapis;
     w<QAction>("Bazagoci1")->trigger();
-    EXPECT_EQ(zapis.zapis, QStringList{programBazyGosci() + " @" + okno->korzen()});
+    EXPECT_EQ(zapis.zapis, QStringList{plikProgramu("klienci", okno->korzen()) + " @" + okno->korzen()});
 }

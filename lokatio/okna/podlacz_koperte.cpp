@@ -1,0 +1,46 @@
+#include "lokatio/okna/podlacz_koperte.h"
+
+#include "common/firma.h"
+#include "common/okna/blad_pliku.h"
+#include "common/uruchamianie.h"
+#include "lokatio/okna/baza.h"
+#include "lokatio/okna/koperta.h"
+#include "lokatio/poczta.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+namespace {
+QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pole(p)->text(); }
+} // namespace
+
+void SpeedButton19Click(const Tbaza_f &baza, Tkoperta_f &koperta)
+{
+    DaneFirmy firma;
+    if (Wynik w = czytajFirme(koperta.korzen(), firma); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    using P = RekordPobytu;
+    koperta.ustawOdbiorce({tekst(baza, P::Imie) + ' ' + tekst(baza, P::Nazwisko), tekst(baza, P::Miejscowosc),
+                           tekst(baza, P::Adres), tekst(baza, P::Wojewodztwo)});
+    koperta.ustawNadawce({firma.nazwa1(), firma.nazwa2(), firma.nazwa3(), QString()});
+    koperta.otworz();
+}
+
+void SpeedButton18Click(const Tbaza_f &baza, const Tkoperta_f &koperta)
+{
+    const QString poczta = tekst(baza, RekordPobytu::Poczta);
+    if (poczta.isEmpty())
+        return;
+    const QString korzen = koperta.korzen();
+    if (!korzen.isEmpty())
+        QDir::setCurrent(korzen);
+    uruchamianie().uruchom(plikProgramu(ProgramPoczty, korzen), {adresDlaPoczty(poczta)}, korzen);
+}
+
+void podlaczKoperte(Tbaza_f &baza, Tkoperta_f &koperta)
+{
+    QObject::connect(&baza, &Tbaza_f::koperta, &koperta, [&baza, &koperta] { SpeedButton19Click(baza, koperta); });
+    QObject::connect(&baza, &Tbaza_f::email, &koperta, [&baza, &koperta] { SpeedButton18Click(baza, koperta); });
+}

@@ -1,0 +1,120 @@
+#pragma once
+// A kitchen started on a fresh data tree, driven through its controls by their names.
+#include "common/koszty.h"
+#include "common/rekord_pobytu.h"
+#include "kuchnia/okna/okna.h"
+#include "support/skrypt_dialogow.h"
+#include "support/srodowisko.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+struct Kuchnia {
+    DrzewoDanych drzewo;
+    StalyZegar zegar;
+    SkryptDialogow dialogi;
+    ZapisUruchomien uruchomienia;
+    std::unique_ptr<OknaKuchni> okna;
+
+    // The tree is prepared by the test before start().
+    void start()
+    {
+        okna = std::make_unique<OknaKuchni>();
+        okna->kuchnia.show();
+        QApplication::processEvents();
+    }
+    Tkuchnia_f &k() { return okna->kuchnia; }
+
+    template <class T> T *w(const char *nazwa)
+    {
+        T *c = k().findChild<T *>(QString::fromLatin1(nazwa));
+        if (!c)
+            ADD_FAILURE() << "no control " << nazwa;
+        return c;
+    }
+    void kliknij(const char *nazwa) { QTest::mouseClick(w<QAbstractButton>(nazwa), Qt::LeftButton); }
+    bool wlaczony(const char *nazwa) { return w<QWidget>(nazwa)->isEnabled(); }
+    bool widoczny(const char *nazwa) { return w<QWidget>(nazwa)->isVisible(); }
+    QString tekst(const char *nazwa)
+    {
+        if (auto *e = k().findChild<QLineEdit *>(QString::fromLatin1(nazwa)))
+            return e->text();
+        return w<QLabel>(nazwa)->text();
+    }
+    QListWidget *goscie() { return w<QListWidget>("listagosci"); }
+    QListWidget *produkty() { return w<QListWidget>("produkty"); }
+    QTableWidget *tabelka() { return w<QTableWidget>("tabelka"); }
+    QString komorka(int c, int wiersz) { return tabelka()->item(wiersz - 1, c)->text(); }
+
+    // "Wybierz dane" on the guest list line at row (from 0).
+    void wybierzGoscia(int wiersz)
+    {
+        goscie()->setCurrentRow(wiersz);
+        kliknij("BitBtn7");
+    }
+    // The keypad's buttons by their captions: digits, '.', 'C', 'K' ("Kasuj ilość").
+    void klawiatura(const char *klawisze)
+    {
+        static const char *nazwy[] = {"BitBtn17", "BitBtn18", "BitBtn19", "BitBtn20", "BitBtn23",
+                                      "BitBtn22", "BitBtn21", "BitBtn26", "BitBtn25", "BitBtn24"};
+        for (const char *c = klawisze; *c; ++c)
+            kliknij(*c == '.' ? "BitBtn27" : *c == 'C' ? "BitBtn28" : *c == 'K' ? "BitBtn29" : nazwy[*c - '0']);
+        k().Timer1Timer();
+    }
+
+    // Files of the tree.
+    QString plikRejestru(const QString &klucz) const
+    {
+        return koszty::sciezkaRejestru(drzewo.korzen(), klucz, koszty::Konsumpcja);
+    }
+    QByteArray rejestr(const QString &klucz) const
+    {
+        return drzewo.bajty("\\KOSZTY\\" + klucz + "_konsumpcja_vat.dat");
+    }
+    void zapiszRejestr(const QString &klucz, const QList<koszty::LiniaKosztu> &linie) const
+    {
+        koszty::RejestrKosztow r;
+        for (qsizetype i = 0; i < linie.size(); ++i)
+            r.linie[i] = linie[i];
+        drzewo.zapisz("\\KOSZTY\\" + klucz + "_konsumpcja_vat.dat", koszty::doBajtow(r));
+    }
+    void zapiszDefinicje(const QList<koszty::PozycjaKonsumpcji> &pozycje) const
+    {
+        koszty::DefinicjeKonsumpcji d;
+        for (qsizetype i = 0; i < pozycje.size(); ++i)
+            d.pozycje[i] = pozycje[i];
+        drzewo.zapisz("\\KOSZTY\\def_konsumpcja.dat", koszty::doBajtow(d));
+    }
+    void zapiszBaze(const QList<RekordPobytu> &pobyty) const
+    {
+        QByteArray b;
+        for (const RekordPobytu &r : pobyty)
+            b += r.bajty();
+        drzewo.zapisz("\\DANE\\umowy_n.dat", b);
+    }
+};
+
+inline koszty::RejestrKosztow rejestrZ(const QList<koszty::LiniaKosztu> &linie)
+{
+    koszty::RejestrKosztow r;
+    for (qsizetype i = 0; i < linie.size(); ++i)
+        r.linie[i] = linie[i];
+    return r;
+}
+
+inline RekordPobytu pobyt(const QString &id, const QString &apartament, const QString &nazwisko, const QString &imie)
+{
+    RekordPobytu r;
+    r.ustaw(RekordPobytu::Id, id);
+    r.ustaw(RekordPobytu::Apartament, apartament);
+    r.ustaw(RekordPobytu::Nazwisko, nazwisko);
+    r.ustaw(RekordPobytu::Imie, imie);
+    return r;
+}
