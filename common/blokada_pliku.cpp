@@ -119,7 +119,7 @@ Wynik BlokadaPliku::blad(const QString &s) const
     case Stan::Wziete:
         return Wynik::sukces();
     case Stan::Zajeta: {
-        QString powod = QStringLiteral("Plik jest zajęty przez inny program lub inne stanowisko; spróbuj ponownie.");
+        QString powod = przyczyny::zajety();
         if (!m_wlasciciel.isEmpty())
             powod += QStringLiteral(" (Blokadę %1 trzyma %2.)").arg(nazwa, m_wlasciciel);
         return Wynik::blad(s, powod);
@@ -133,7 +133,7 @@ Wynik BlokadaPliku::blad(const QString &s) const
     }
     const QFileInfo katalog(QFileInfo(m_dane->blokada.fileName()).absolutePath());
     if (!katalog.isDir())
-        return Wynik::blad(s, QStringLiteral("Nie znaleziono katalogu pliku."));
+        return Wynik::blad(s, przyczyny::brakKatalogu());
     return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku: brak prawa zapisu w katalogu "
                                          "lub katalog jest tylko do odczytu."));
 }

@@ -122,6 +122,15 @@ Wynik zapiszCzcionkeDruku(const QString &nazwaPliku, const WyborCzcionki &wybor)
     return Wynik::sukces();
 }
 
+CzcionkaDruku czcionkaWydruku(CzcionkaDruku c)
+{
+    if (c.nazwa.isEmpty())
+        c.nazwa = QStringLiteral("Arial Narrow");
+    if (c.rozmiar <= 0)
+        c.rozmiar = 7;
+    return c;
+}
+
 void ustawStylDruku(Drukarka &drukarka)
 {
     drukarka.UstawStyl(czcionkaDruku().styl);

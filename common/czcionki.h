@@ -53,17 +53,12 @@ struct CzcionkaDruku {
 };
 CzcionkaDruku &czcionkaDruku();
 
-// The print font as a printout uses it: without a font file the state is an empty face at size 0, which
-// would print unreadably small text in whatever face the printer picks; such a state falls back to
-// Arial at 10 points.
-inline CzcionkaDruku czcionkaWydruku(CzcionkaDruku c)
-{
-    if (c.nazwa.isEmpty())
-        c.nazwa = QStringLiteral("Arial");
-    if (c.rozmiar <= 0)
-        c.rozmiar = 10;
-    return c;
-}
+// The print font as a printout uses it. Without a font file the state has no face and size 0, which
+// would print in whatever face the printer picks at an unreadable size; an empty face falls back to
+// Arial Narrow and a size below 1 to 7 points: the largest size at which the texts of every printout's
+// grid keep clear of each other (three lines of the issuer block 3 units apart, "Słownie" of a cash
+// document before its "Razem").
+CzcionkaDruku czcionkaWydruku(CzcionkaDruku c);
 
 // The print font file's path: "FONT\" + name, relative to the current directory.
 QString sciezkaCzcionki(const QString &nazwaPliku);

@@ -20,10 +20,19 @@ QString kwotaTekst(double wartosc, int szerokosc)
     return szerokosc > wynik.size() ? wynik.rightJustified(szerokosc, ' ') : wynik;
 }
 
-double czytajKwote(const QString &tekst)
+namespace {
+// The number at the start of the text: its value and where it ends.
+struct Poczatek {
+    double wartosc = 0;
+    bool jest = false;  // at least one digit, and the value is a finite number
+    qsizetype koniec = 0; // characters of the text taken
+};
+
+Poczatek czytajPoczatek(const QString &tekst)
 {
     const QByteArray b = tekst.toLatin1();
-    const char *p = b.constData();
+    const char *const start = b.constData();
+    const char *p = start;
     const char *const e = p + b.size();
     while (p < e && (*p == ' ' || *p == '\t'))
         ++p;
@@ -43,7 +52,7 @@ double czytajKwote(const QString &tekst)
             ++q, ++cyfry;
     }
     if (cyfry == 0)
-        return 0;
+        return {};
     if (q < e && (*q == 'e' || *q == 'E')) {
         const char *w = q + 1;
         if (w < e && (*w == '-' || *w == '+'))
@@ -57,10 +66,26 @@ double czytajKwote(const QString &tekst)
     double wartosc = 0;
     const auto [koniec, blad] = std::from_chars(p, q, wartosc, std::chars_format::general);
     if (blad != std::errc() || !std::isfinite(wartosc))
-        return 0;
+        return {0, false, q - start};
     (void)koniec;
-    return ujemna ? -wartosc : wartosc;
+    return {ujemna ? -wartosc : wartosc, true, q - start};
 }
+} // namespace
+
+double czytajKwote(const QString &tekst) { return czytajPoczatek(tekst).wartosc; }
+
+bool jestLiczba(const QString &tekst)
+{
+    const Poczatek p = czytajPoczatek(tekst);
+    if (!p.jest)
+        return false;
+    for (qsizetype i = p.koniec; i < tekst.size(); ++i)
+        if (tekst[i] != u' ' && tekst[i] != u'\t')
+            return false;
+    return true;
+}
+
+double czytajLiczbe(const QString &tekst) { return jestLiczba(tekst) ? czytajPoczatek(tekst).wartosc : 0; }
 
 double zaokraglij2(double wartosc) { return czytajKwote(kwotaTekst(wartosc, 0)); }
 

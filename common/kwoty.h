@@ -16,6 +16,12 @@ QString kwotaTekst(double wartosc, int szerokosc);
 // "12,50" gives 12); an empty or malformed text, or one too large for a number, gives 0.
 double czytajKwote(const QString &tekst);
 
+// A text that is wholly one number: blanks around it, an optional sign, digits with at most one point
+// (at least one digit) and an optional exponent. "12..5", "1.250.00", "12,5" and "12a" are not.
+bool jestLiczba(const QString &tekst);
+// The value of a text that is wholly a number (jestLiczba), otherwise 0: "12..5" gives 0, not 12.
+double czytajLiczbe(const QString &tekst);
+
 // The value that the two-decimal text of the number shows: czytajKwote(kwotaTekst(x, 0)).
 double zaokraglij2(double wartosc);
 

@@ -36,6 +36,11 @@ struct Rekordy::Pamiec {
     QByteArray kopia;
 };
 
+Wynik blad(const QString &sciezka, const QFileDevice &f)
+{
+    return Wynik::blad(sciezka, przyczynaBledu(sciezka, f.errorString()), f.errorString());
+}
+
 namespace {
 // Large files are read and written in blocks of about this size, with progress between blocks.
 constexpr qint64 Blok = 4 << 20;
@@ -44,11 +49,7 @@ constexpr qint64 Blok = 4 << 20;
 // replace would then put a cut file in place of a whole one.
 constexpr QIODevice::OpenMode BezBufora = QIODevice::Unbuffered;
 
-Wynik bladPliku(const QString &sciezka, const QFileDevice &f) { return Wynik::blad(sciezka, f.errorString()); }
-Wynik zaKrotki(const QString &sciezka)
-{
-    return Wynik::blad(sciezka, QStringLiteral("Plik jest krótszy niż oczekiwany rekord."));
-}
+Wynik zaKrotki(const QString &sciezka) { return Wynik::blad(sciezka, przyczyny::zaKrotki()); }
 Wynik katalogZamiastPliku(const QString &sciezka)
 {
     return Wynik::blad(sciezka, QStringLiteral("W miejscu pliku jest katalog o tej nazwie."));
@@ -59,17 +60,17 @@ Wynik katalogZamiastPliku(const QString &sciezka)
 Wynik bladZapisu(const QString &sciezka, const QFileDevice &f, int nr, qint64 potrzeba)
 {
     if (nr == ENOSPC || nr == EDQUOT)
-        return Wynik::blad(sciezka, QStringLiteral("Brak miejsca na dysku."));
+        return Wynik::blad(sciezka, przyczyny::brakMiejsca(), f.errorString());
     if (nr == EROFS)
-        return Wynik::blad(sciezka, QStringLiteral("Dysk lub katalog jest tylko do odczytu."));
+        return Wynik::blad(sciezka, QStringLiteral("Dysk lub katalog jest tylko do odczytu."), f.errorString());
     if (nr == ENOENT && !QFileInfo(QFileInfo(rozwiaz(sciezka)).absolutePath()).isDir())
-        return Wynik::blad(sciezka, QStringLiteral("Nie znaleziono katalogu pliku."));
+        return Wynik::blad(sciezka, przyczyny::brakKatalogu(), f.errorString());
     if (nr != EACCES && nr != EPERM && nr != ENOENT) {
         const QStorageInfo dysk(QFileInfo(rozwiaz(sciezka)).absolutePath());
         if (dysk.isValid() && dysk.isReady() && dysk.bytesAvailable() < qMax<qint64>(potrzeba, 1))
-            return Wynik::blad(sciezka, QStringLiteral("Brak miejsca na dysku."));
+            return Wynik::blad(sciezka, przyczyny::brakMiejsca(), f.errorString());
     }
-    return bladPliku(sciezka, f);
+    return blad(sciezka, f);
 }
 
 Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
@@ -78,9 +79,9 @@ Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
     if (info.isDir())
         return katalogZamiastPliku(sciezka);
     if (!info.isFile())
-        return Wynik::blad(sciezka, QStringLiteral("Nie znaleziono pliku."));
+        return Wynik::blad(sciezka, przyczyny::brakPliku());
     if (!f.open(tryb & QIODevice::WriteOnly ? tryb | BezBufora : tryb))
-        return bladPliku(sciezka, f);
+        return blad(sciezka, f);
     return Wynik::sukces();
 }
 
@@ -115,7 +116,7 @@ Wynik dopiszDo(QFile &f, const QString &s, int rozmiar, const QByteArray &rekord
     QByteArray b = rekord;
     if (f.size() > n * rozmiar) {
         if (!f.seek(n * rozmiar))
-            return bladPliku(s, f);
+            return blad(s, f);
         b += f.read(f.size() - n * rozmiar);
     }
     if (!f.seek(n * rozmiar) || f.write(b) != b.size() || !f.flush()) {
@@ -264,7 +265,7 @@ Wynik czytaj(const QString &s, int rozmiar, qint64 k, QByteArray &rekord)
         return zaKrotki(s);
     QByteArray r = f.read(rozmiar);
     if (r.size() != rozmiar)
-        return r.isEmpty() && f.error() != QFileDevice::NoError ? bladPliku(s, f) : zaKrotki(s);
+        return r.isEmpty() && f.error() != QFileDevice::NoError ? blad(s, f) : zaKrotki(s);
     rekord = std::move(r);
     return Wynik::sukces();
 }
@@ -295,7 +296,7 @@ Wynik czytajWszystkie(const QString &s, int rozmiar, Rekordy &rekordy, Znacznik 
                 pamiec->kopia.resize(przeczytane + qMax<qint64>(przeczytane / 2, 1 << 16));
             const qint64 n = f.read(pamiec->kopia.data() + przeczytane, pamiec->kopia.size() - przeczytane);
             if (n < 0)
-                return bladPliku(s, f);
+                return blad(s, f);
             if (n == 0)
                 break;
             przeczytane += n;
@@ -350,10 +351,10 @@ Wynik ogon(const QString &s, int rozmiar, QByteArray &ogon)
     if (f.size() == cale)
         return Wynik::sukces();
     if (!f.seek(cale))
-        return bladPliku(s, f);
+        return blad(s, f);
     ogon = f.read(f.size() - cale);
     if (f.error() != QFileDevice::NoError)
-        return bladPliku(s, f);
+        return blad(s, f);
     return Wynik::sukces();
 }
 
@@ -470,14 +471,14 @@ Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przecz
         return Wynik::sukces();
     }
     if (!f.seek(0))
-        return bladPliku(s, f);
+        return blad(s, f);
     const qint64 blok = qMax<qint64>(1, Blok / rozmiar) * rozmiar;
     qint64 poczatek = 0;
     for (;;) {
         const QByteArray b = f.read(blok);
         if (b.isEmpty()) {
             if (f.error() != QFileDevice::NoError)
-                return bladPliku(s, f);
+                return blad(s, f);
             break;
         }
         const qint64 cale = b.size() / rozmiar;
@@ -514,7 +515,7 @@ Wynik czytajLinie(const QString &s, QStringList &linie, qint64 najwyzejBajtow)
         return w;
     const QByteArray b = najwyzejBajtow < 0 ? f.readAll() : f.read(najwyzejBajtow);
     if (f.error() != QFileDevice::NoError)
-        return bladPliku(s, f);
+        return blad(s, f);
     linie.clear();
     qsizetype poczatek = 0;
     while (poczatek < b.size()) {

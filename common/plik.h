@@ -18,7 +18,12 @@
 #include <functional>
 #include <memory>
 
+class QFileDevice;
+
 namespace plik {
+
+// The failure of an operation on the file: its common cause in Polish, the device's own text as a detail.
+Wynik blad(const QString &sciezka, const QFileDevice &f);
 
 // What tells, without reading, whether a file is still the one read before: size, modification and
 // status-change times, and the file itself (a replaced file is a new one).

@@ -2,7 +2,47 @@
 
 #include "common/kwoty.h"
 
+#include <cmath>
+
 namespace koszty {
+
+int setneStawki(double stawkaProcent)
+{
+    const double setne = std::round(stawkaProcent * 100);
+    return std::isfinite(setne) && std::abs(setne) < 1e9 ? int(setne) : 0;
+}
+
+QString etykietaStawki(int setne)
+{
+    QString t = kwotaTekst(setne / 100.0, 0);
+    while (t.endsWith(u'0') && t.contains(u'.'))
+        t.chop(1);
+    if (t.endsWith(u'.'))
+        t.chop(1);
+    return t + u'%';
+}
+
+namespace {
+double suma(const BruttoWgStawek &b)
+{
+    double s = 0;
+    for (double v : b)
+        s += v;
+    return s;
+}
+
+double vatStawki(int setne, double brutto) { return vatZBrutto(brutto, setne / 100.0).vat; }
+} // namespace
+
+double SumaKategorii::suma() const { return koszty::suma(brutto); }
+
+double SumaKategorii::vat() const
+{
+    double v = 0;
+    for (auto i = brutto.cbegin(); i != brutto.cend(); ++i)
+        v += vatStawki(i.key(), i.value());
+    return v;
+}
 
 double Podsumowanie::suma() const
 {
@@ -20,18 +60,20 @@ double Podsumowanie::sumaVat() const
     return s;
 }
 
+void Podsumowanie::dodaj(int kod, const SumaKategorii &s)
+{
+    kategorie[kod - 1] = s;
+    for (auto i = s.brutto.cbegin(); i != s.brutto.cend(); ++i)
+        razem[i.key()] += i.value();
+    przeczytane = kod;
+}
+
 SumaKategorii podsumujRejestr(const RejestrKosztow &r)
 {
     SumaKategorii s;
-    for (const LiniaKosztu &l : r.linie) {
-        const double stawka = l.vatProcent();
-        if (stawka == 8)
-            s.brutto8 += l.brutto();
-        else if (stawka == 23)
-            s.brutto23 += l.brutto();
-    }
-    s.vat8 = vatZBrutto(s.brutto8, 8).vat;
-    s.vat23 = vatZBrutto(s.brutto23, 23).vat;
+    for (const LiniaKosztu &l : r.linie)
+        if (l.uzywana() || l.brutto() != 0)
+            s.brutto[setneStawki(l.vatProcent())] += l.brutto();
     return s;
 }
 
@@ -42,11 +84,7 @@ Wynik podsumuj(const QString &korzen, const QString &klucz, Podsumowanie &p)
         RejestrKosztow r;
         if (Wynik w = czytajRejestr(sciezkaRejestru(korzen, klucz, kod), r); !w)
             return w;
-        const SumaKategorii s = podsumujRejestr(r);
-        p.kategorie[kod - 1] = s;
-        p.razem8 += s.brutto8;
-        p.razem23 += s.brutto23;
-        p.przeczytane = kod;
+        p.dodaj(kod, podsumujRejestr(r));
     }
     return Wynik::sukces();
 }
@@ -69,6 +107,38 @@ QList<WierszPodsumowania> wierszePodsumowania(const Podsumowanie &p)
 QString tekstSumy(const Podsumowanie &p) { return kwotaTekst(p.suma(), 12); }
 QString tekstSumyVat(const Podsumowanie &p) { return kwotaTekst(p.sumaVat(), 7); }
 
+WierszStawki RozbicieVat::wiersz(int stawka) const
+{
+    for (const WierszStawki &w : stawki)
+        if (w.stawka == stawka)
+            return w;
+    return {stawka, 0, 0, 0};
+}
+
+double RozbicieVat::brutto() const
+{
+    double s = 0;
+    for (const WierszStawki &w : stawki)
+        s += w.brutto;
+    return s;
+}
+
+double RozbicieVat::vat() const
+{
+    double s = 0;
+    for (const WierszStawki &w : stawki)
+        s += w.vat;
+    return s;
+}
+
+double RozbicieVat::netto() const
+{
+    double s = 0;
+    for (const WierszStawki &w : stawki)
+        s += w.netto;
+    return s;
+}
+
 RozbicieVat rozbicieVat(const Podsumowanie &p, double noclegBrutto, double stawkaNoclegu)
 {
     RozbicieVat r;
@@ -76,14 +146,21 @@ RozbicieVat rozbicieVat(const Podsumowanie &p, double noclegBrutto, double stawk
     r.noclegBrutto = noclegBrutto;
     r.noclegVat = nocleg.vat;
     r.noclegNetto = nocleg.netto;
-    r.brutto8 = p.razem8 + (stawkaNoclegu == 8 ? noclegBrutto : 0);
-    r.brutto23 = p.razem23 + (stawkaNoclegu == 23 ? noclegBrutto : 0);
-    const Vat v8 = vatZBrutto(r.brutto8, 8);
-    const Vat v23 = vatZBrutto(r.brutto23, 23);
-    r.vat8 = v8.vat;
-    r.netto8 = v8.netto;
-    r.vat23 = v23.vat;
-    r.netto23 = v23.netto;
+
+    BruttoWgStawek brutto = p.razem;
+    brutto[Stawka8] += 0;
+    brutto[Stawka23] += 0;
+    if (noclegBrutto != 0)
+        brutto[setneStawki(stawkaNoclegu)] += noclegBrutto;
+    const auto wiersz = [&](int stawka) {
+        const Vat v = vatZBrutto(brutto.value(stawka), stawka / 100.0);
+        r.stawki.append({stawka, brutto.value(stawka), v.vat, v.netto});
+    };
+    wiersz(Stawka8);
+    wiersz(Stawka23);
+    for (auto i = brutto.cbegin(); i != brutto.cend(); ++i)
+        if (i.key() != Stawka8 && i.key() != Stawka23)
+            wiersz(i.key());
     return r;
 }
 

@@ -1,31 +1,40 @@
 #pragma once
-// Cost summary of a stay: gross and VAT per category over the six ledgers, by the rates 8 % and 23 %,
-// and the VAT breakdown of the settlement built on it.
+// Cost summary of a stay: gross and VAT per category over the six ledgers, split by VAT rate, and the
+// VAT breakdown of the settlement built on it.
 //
-// Only lines whose rate reads as exactly 8 or exactly 23 take part; lines at any other rate or
-// without a rate are in no figure here (the category view's own sum counts every line). The VAT of
-// a category is computed once per rate on its gross sum (three 23 % lines of 1.00 give 0.56, not
-// 3 × 0.19), each rounded to two decimals as its text shows it.
+// Every line counts, whatever its rate (a line without a rate is at 0 %). The VAT of a category is
+// computed once per rate on the gross sum at that rate (three 23 % lines of 1.00 give 0.56, not
+// 3 × 0.19), each rounded to two decimals as its text shows it and a negative VAT taken as 0.
 #include "common/koszty.h"
 
+#include <QMap>
 #include <array>
 
 namespace koszty {
 
+// A VAT rate in hundredths of a percent, as its two-decimal text shows it: " 8.00" is 800.
+int setneStawki(double stawkaProcent);
+// The rate as the settlement prints it in its breakdown: "8%", "23%", "22%", "5.5%", "0%".
+QString etykietaStawki(int setne);
+constexpr int Stawka8 = 800, Stawka23 = 2300;
+
+// Gross amounts by rate (hundredths of a percent).
+using BruttoWgStawek = QMap<int, double>;
+
 struct SumaKategorii {
-    double brutto8 = 0, brutto23 = 0; // G8(k), G23(k): gross of the lines at 8 % and at 23 %
-    double vat8 = 0, vat23 = 0;       // VAT of those sums, rounded, negative taken as 0
-    double suma() const { return brutto8 + brutto23; } // S(k)
-    double vat() const { return vat8 + vat23; }        // V(k)
+    BruttoWgStawek brutto; // gross of the lines by rate; a rate is here when a line in use carries it
+    double bruttoWStawce(int setne) const { return brutto.value(setne); }
+    double suma() const;   // S(k): every line
+    double vat() const;    // V(k): the VAT of each rate's gross, added up
 };
 
 struct Podsumowanie {
     std::array<SumaKategorii, LiczbaKategorii> kategorie{}; // index 0 = code 1
     int przeczytane = 0;     // categories read, in ledger order (6 unless a ledger failed)
-    double razem8 = 0;       // overall gross at 8 % over the categories read
-    double razem23 = 0;      // overall gross at 23 %
+    BruttoWgStawek razem;    // overall gross by rate over the categories read
     double suma() const;     // S(1) + ... + S(6)
     double sumaVat() const;  // V(1) + ... + V(6)
+    void dodaj(int kod, const SumaKategorii &s); // category kod (1..6) read: its figures and the overall ones
 };
 
 // The figures of one ledger.
@@ -53,16 +62,22 @@ QString tekstSumyVat(const Podsumowanie &p); // "sumakosztowvat": V total, "%7.2
 
 // ---- VAT breakdown of the settlement -----------------------------------------------------------
 
-// Lodging plus costs split by the two rates. Lodging counts in the totals only when its rate is
-// exactly 8 or 23; at any other rate it has its own line (its VAT keeps its sign) and no part in
-// the totals.
+// One row of the breakdown: the gross at a rate, its VAT (rounded, negative taken as 0) and the net.
+struct WierszStawki {
+    int stawka = 0; // hundredths of a percent
+    double brutto = 0, vat = 0, netto = 0;
+};
+
+// Lodging plus costs split by rate. The lodging has its own line (its VAT keeps its sign) and joins
+// the row of its rate. The rows are 8 % and 23 % always, then every other rate that occurs (among the
+// costs, or the lodging's rate when the lodging is not 0), in ascending order of rate.
 struct RozbicieVat {
     double noclegBrutto = 0, noclegVat = 0, noclegNetto = 0; // the lodging line
-    double brutto8 = 0, vat8 = 0, netto8 = 0;                // T8, V8, N8
-    double brutto23 = 0, vat23 = 0, netto23 = 0;             // T23, V23, N23
-    double brutto() const { return brutto8 + brutto23; }     // "Razem" gross and "Do zapłaty"
-    double vat() const { return vat8 + vat23; }
-    double netto() const { return netto8 + netto23; }
+    QList<WierszStawki> stawki;
+    WierszStawki wiersz(int stawka) const;                    // the row of a rate (zeros when absent)
+    double brutto() const;                                    // "Razem" gross and "Do zapłaty"
+    double vat() const;
+    double netto() const;
 };
 RozbicieVat rozbicieVat(const Podsumowanie &p, double noclegBrutto, double stawkaNoclegu);
 

@@ -54,7 +54,7 @@ void RekordPobytu::ustaw(Pole p, const QString &tekst)
     wpiszPole(m_bajty, opisy[p].pole.offset, opisy[p].pole.pojemnosc, tekst);
 }
 
-QString normalizujCene(const QString &cena) { return kwotaTekst(czytajKwote(cena), 8); }
+QString normalizujCene(const QString &cena) { return kwotaTekst(czytajLiczbe(cena), 8); }
 
 ZestawBazy ZestawBazy::biezaca()
 {

@@ -34,7 +34,8 @@ private:
     QByteArray m_bajty;
 };
 
-// "150" -> "  150.00": the price as read back from its text, right-aligned in 8 with 2 decimals.
+// "150" -> "  150.00": the price as read back from its text, right-aligned in 8 with 2 decimals; a text
+// that is not wholly a number ("12..5", "1.250.00", letters) gives "    0.00".
 QString normalizujCene(const QString &cena);
 
 // The four files of a base (paths relative to the data root).

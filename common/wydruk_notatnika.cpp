@@ -2,8 +2,9 @@
 
 #include "common/drukarka.h"
 
-void wydrukNotatnika(Drukarka &d, const CzcionkaDruku &f, const QString &naglowek, const QStringList &linie)
+void wydrukNotatnika(Drukarka &d, const CzcionkaDruku &czcionka, const QString &naglowek, const QStringList &linie)
 {
+    const CzcionkaDruku f = czcionkaWydruku(czcionka);
     d.UstawStyl(f.styl);
     d.KolorCzcionki(f.kolor);
     if (!d.RozpocznijWydruk(0, 0))

@@ -1,16 +1,37 @@
 #pragma once
-// Result of a file operation: checked at once by the caller; a failure carries the file and the reason.
+// Result of a file operation: checked at once by the caller; a failure carries the file, the cause in
+// Polish and the system's own text as a detail.
 #include <QString>
 
 struct Wynik {
     bool ok = true;
-    QString plik;   // the file the operation failed on
-    QString powod;  // the system's reason, in words
+    QString plik;      // the file the operation failed on
+    QString powod;     // the cause, in Polish (one of the texts below, or the caller's own)
+    QString szczegoly; // the system's own text, shown only as a detail
 
     static Wynik sukces() { return {}; }
-    static Wynik blad(const QString &plik, const QString &powod) { return {false, plik, powod}; }
+    static Wynik blad(const QString &plik, const QString &powod, const QString &szczegoly = {})
+    {
+        return {false, plik, powod, szczegoly};
+    }
     explicit operator bool() const { return ok; }
 };
 
-// The text of the standard file-error message: a Polish notice naming the file and the reason.
+// The common causes of a file error, as the message names them.
+namespace przyczyny {
+QString brakPliku();      // "Nie znaleziono pliku lub katalogu."
+QString brakKatalogu();   // "Nie znaleziono katalogu pliku."
+QString brakUprawnien();  // "Brak uprawnień do pliku lub katalogu."
+QString brakMiejsca();    // "Brak miejsca na dysku."
+QString zaKrotki();       // "Plik jest krótszy niż oczekiwany rekord."
+QString zajety();         // "Plik jest zajęty przez inny program lub inne stanowisko; spróbuj ponownie."
+QString inna();           // "Nie udało się odczytać lub zapisać pliku."
+} // namespace przyczyny
+
+// The cause of a failed operation on the file, from the system's text of the failure and what is on
+// disk now: a missing file or directory, no permission, a full disk, a file in use; otherwise inna().
+QString przyczynaBledu(const QString &sciezka, const QString &tekstSystemu);
+
+// The text of the standard file-error message: a Polish notice naming the file and the cause, with the
+// system's text as a detail.
 QString trescBleduPliku(const Wynik &w);

@@ -43,7 +43,7 @@ void wiersz(Drukarka &d, int y, int wysokosc, const QStringList &teksty, int yTe
 
 void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy)
 {
-    const CzcionkaDruku &f = czcionkaDruku();
+    const CzcionkaDruku f = czcionkaWydruku(czcionkaDruku());
     ustawStylDruku(d);
     d.UstawPoziomo();
     d.plotno().rozpocznij();
@@ -83,7 +83,7 @@ void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy)
 void drukujKarte(Drukarka &d, const QStringList &t)
 {
     using R = RekordGoscia;
-    const CzcionkaDruku &f = czcionkaDruku();
+    const CzcionkaDruku f = czcionkaWydruku(czcionkaDruku());
     ustawStylDruku(d);
     d.UstawPionowo();
     d.plotno().rozpocznij();

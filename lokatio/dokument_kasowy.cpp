@@ -1,6 +1,5 @@
 #include "lokatio/dokument_kasowy.h"
 
-#include "common/koszty.h"
 #include "common/kwoty.h"
 #include "common/plik.h"
 #include "common/pole.h"
@@ -101,13 +100,19 @@ QString formatKwoty(double wartosc) { return kwotaTekst(wartosc, 8); }
 
 QString wyrownaj(const QString &kwota)
 {
-    const double v = czytajKwote(kwota);
+    const double v = czytajLiczbe(kwota);
     return v != 0 ? formatKwoty(v) : kwota;
 }
 
-double suma(const QStringList &kwoty) { return koszty::sumaKwot(kwoty); }
+double suma(const QStringList &kwoty)
+{
+    double s = 0;
+    for (const QString &k : kwoty)
+        s += czytajLiczbe(k);
+    return s;
+}
 
-QString wyrownajGotowke(const QString &tekst) { return formatKwoty(czytajKwote(tekst)); }
+QString wyrownajGotowke(const QString &tekst) { return formatKwoty(czytajLiczbe(tekst)); }
 
 Wynik czytajTresci(const QString &sciezka, QStringList &linie) { return plik::czytajLinie(sciezka, linie); }
 

@@ -60,8 +60,10 @@ Wynik czytajDokument(const QString &sciezka, Tabela &t);       // a file shorter
 
 // Amount format of the window: two decimals, a point, right-aligned in 8 ("   12.00").
 QString formatKwoty(double wartosc);
+// Amount texts are numbers with a point; leading and trailing blanks are allowed and a text that is
+// not wholly a number ("12..5") reads as 0.
 // Amount normalisation of one cell: a text that reads as a non-zero number is written back in the
-// amount format; one that reads as 0 (empty included) stays exactly as it is.
+// amount format; one that reads as 0 (empty and malformed included) stays exactly as it is.
 QString wyrownaj(const QString &kwota);
 // Sum of the amount texts read as numbers.
 double suma(const QStringList &kwoty);

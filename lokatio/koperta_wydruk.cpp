@@ -1,7 +1,7 @@
 #include "lokatio/koperta_wydruk.h"
 
 #include "common/drukarka.h"
-#include "lokatio/czcionka_wydruku.h"
+#include "common/czcionki.h"
 
 #include <QRect>
 

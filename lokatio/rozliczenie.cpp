@@ -4,7 +4,6 @@
 #include "common/kwoty.h"
 #include "common/slownie.h"
 #include "common/ustawienia_druku.h"
-#include "lokatio/czcionka_wydruku.h"
 #include "lokatio/noce.h"
 #include "ustawienia_budowy.h"
 
@@ -195,27 +194,29 @@ void rysujRozliczenie(Drukarka &drukarka, const DaneRozliczenia &d)
         s.ramka(10 + 20 * i, 180, 20, 5);
         s.tekst(12 + 20 * i, 181, naglowkiStawek[i]);
     }
+    // 8 % and 23 % first, then a row for each other rate; what follows moves down with the extra rows.
     s.C(8);
-    const QString stawki[2][4] = {
-        {QStringLiteral("8%"), kwota10(r.netto8), kwota10(r.vat8), kwota10(r.brutto8)},
-        {QStringLiteral("23%"), kwota10(r.netto23), kwota10(r.vat23), kwota10(r.brutto23)},
-    };
-    for (int w = 0; w < 2; ++w)
+    for (int w = 0; w < r.stawki.size(); ++w) {
+        const koszty::WierszStawki &st = r.stawki[w];
+        const QString komorki[4] = {koszty::etykietaStawki(st.stawka), kwota10(st.netto), kwota10(st.vat),
+                                    kwota10(st.brutto)};
         for (int i = 0; i < 4; ++i) {
             s.ramka(10 + 20 * i, 185 + 5 * w, 20, 5);
-            s.tekst(12 + 20 * i, 186 + 5 * w, stawki[w][i]);
+            s.tekst(12 + 20 * i, 186 + 5 * w, komorki[i]);
         }
+    }
+    const int przesuniecie = 5 * std::max(0, int(r.stawki.size()) - 2);
 
     // Amount due, in words, signature, footer.
     s.P(3);
     s.pogrub();
-    s.tekst(10, 200, t.doZaplaty + kwota10(r.brutto()) + t.zl);
+    s.tekst(10, 200 + przesuniecie, t.doZaplaty + kwota10(r.brutto()) + t.zl);
     s.P();
     s.zwykla();
-    s.tekst(10, 205, t.slownie + KwotaSlownie(r.brutto(), t.polskieZnaki));
+    s.tekst(10, 205 + przesuniecie, t.slownie + KwotaSlownie(r.brutto(), t.polskieZnaki));
     drukarka.Pogrub(false);
-    s.tekst(130, 235, t.podpis);
-    s.tekst(130, 240, QStringLiteral("do dokonania rozliczenia"));
+    s.tekst(130, 235 + przesuniecie, t.podpis);
+    s.tekst(130, 240 + przesuniecie, QStringLiteral("do dokonania rozliczenia"));
     s.P(-1);
     s.tekst(10, 270, d.stopka);
     drukarka.plotno().zakoncz();
@@ -230,19 +231,26 @@ void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
     static const char *tytuly[] = {"Konsumpcja :", "Transport :", "Organizacja konferencji :", "Internet :",
                                    "Serwis kawowy :", "Inne koszty :"};
 
+    // Colour and style as on the main page, set again on every new page.
+    const auto stylStrony = [&] {
+        drukarka.KolorCzcionki(f.kolor);
+        s.P();
+        s.zwykla();
+    };
     drukarka.UstawPionowo();
     drukarka.plotno().rozpocznij();
     drukarka.UstawSkale();
+    stylStrony();
     int y = 5;
-    s.P();
     s.pogrub();
     s.tekst(10, y, QString::fromUtf8(tytuly[0]));
     y += 5;
-    drukarka.Pogrub(false);
+    s.zwykla();
     int L = 1;
     const auto moznaLamac = [&](int nowyY) {
         if (L > P) {
             drukarka.NowaStrona();
+            stylStrony();
             L = 1;
             y = nowyY;
         }

@@ -1,8 +1,8 @@
 #pragma once
 // The guest's settlement "Rozliczenie": one main page (issuer and client, stay period, lodging and the
-// six cost categories with gross, VAT and net, the totals, the VAT breakdown at 8 % and 23 %, the
-// amount due in figures and in words, the signature and the credit footer), then on request a second
-// print job listing every cost line of every category.
+// six cost categories with gross, VAT and net, the totals, the VAT breakdown (8 %, 23 %, then each
+// other rate that occurs), the amount due in figures and in words, the signature and the credit
+// footer), then on request a second print job listing every cost line of every category.
 #include "common/czcionki.h"
 #include "common/firma.h"
 #include "common/podsumowanie.h"
@@ -32,7 +32,7 @@ struct DaneRozliczenia {
     QString dataRozliczenia;                          // today's date in the short date format
     QString stopka = stopkaRozliczenia();             // the credit footer
 
-    koszty::RozbicieVat rozbicie() const; // lodging line and the split by 8 % and 23 %
+    koszty::RozbicieVat rozbicie() const; // lodging line and the split by rate
     int liczbaWierszyStrony() const;      // page length of the detail list
 };
 
@@ -47,7 +47,7 @@ TekstyRozliczenia tekstyRozliczenia(int trybDruku);
 void rysujRozliczenie(Drukarka &drukarka, const DaneRozliczenia &d);
 
 // Detail list as a job of its own: every described line of the six ledgers (ledger order), with page
-// breaks by the page length.
+// breaks by the page length; every page in the print font's colour and style, the first title bold.
 void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
                     const std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry);
 

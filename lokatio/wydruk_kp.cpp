@@ -3,7 +3,6 @@
 #include "common/drukarka.h"
 #include "common/kwoty.h"
 #include "common/slownie.h"
-#include "lokatio/czcionka_wydruku.h"
 
 namespace {
 
@@ -48,9 +47,10 @@ public:
                 m_dr.PiszTekst(152, d + 46 + 5 * i, m_dok.tabela.kwoty.value(i));
         }
         m_dr.PiszTekst(135, d + 96, QStringLiteral("Razem"));
-        m_dr.PiszTekst(152, d + 96, m_dok.razem);
+        const QString razem = m_dok.razem();
+        m_dr.PiszTekst(152, d + 96, razem);
         m_dr.UstawCzcionke(m_f.nazwa, m_f.rozmiar);
-        m_dr.PiszTekst(12, d + 95, slownieDokumentu(m_dok.razem));
+        m_dr.PiszTekst(12, d + 95, slownieDokumentu(razem));
 
         static const int xs[] = {10, 35, 60, 85, 110};
         static const int szerokosci[] = {25, 25, 25, 25, 70};
@@ -92,6 +92,8 @@ private:
 
 } // namespace
 
+QString DokumentKasowy::razem() const { return kasa::formatKwoty(kasa::suma(tabela.kwoty)); }
+
 QString naglowekDokumentu(const DokumentKasowy &d)
 {
     const QString poczatek = d.rodzaj == kasa::KW ? QStringLiteral("Dowód wypłaty KW nr ") : QStringLiteral("Dowód wpłaty KP nr ");
@@ -102,10 +104,11 @@ QString slownieDokumentu(const QString &razem) { return QStringLiteral("Słownie
 
 void rysujDokumentKasowy(Drukarka &drukarka, const DokumentKasowy &d, const CzcionkaDruku &czcionka)
 {
+    const CzcionkaDruku f = czcionkaWydruku(czcionka);
     drukarka.RozpocznijWydruk(0, 0);
     drukarka.KolorCzcionki(Qt::black);
     drukarka.KolorPiora(Qt::black);
-    Kopia kopia(drukarka, d, czcionka);
+    Kopia kopia(drukarka, d, f);
     kopia.rysuj(0);
     if (d.kolor) {
         drukarka.KolorCzcionki(Qt::black);
@@ -126,6 +129,6 @@ Wynik wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QStrin
         return w;
     d.numer = QString::number(n.numer);
     d.rozszerzenie = n.rozszerzenie;
-    rysujDokumentKasowy(drukarka, d, czcionkaWydruku(czcionka));
+    rysujDokumentKasowy(drukarka, d, czcionka);
     return Wynik::sukces();
 }

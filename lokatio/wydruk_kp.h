@@ -16,8 +16,11 @@ struct DokumentKasowy {
     QString data;
     std::array<QString, 4> wystawca, kontrahent;
     kasa::Tabela tabela;
-    QString razem;               // total as shown, also spelled out in words
     bool kolor = false;          // colour mode: red frames, blocks and captions, teal heading
+
+    // The total of the amount lines in the amount format, as printed and spelled out in words: always
+    // computed from the lines themselves, never taken from a field that is refreshed later.
+    QString razem() const;
 };
 
 namespace kasa {
@@ -32,7 +35,7 @@ QString naglowekDokumentu(const DokumentKasowy &d);
 QString slownieDokumentu(const QString &razem);
 
 // Draws the page: begins the job (corrections 0, 0), both copies, ends the job. Uses the face and the
-// size of the print font only.
+// size of the print font only (czcionkaWydruku: the fallback while none is set).
 void rysujDokumentKasowy(Drukarka &drukarka, const DokumentKasowy &d, const CzcionkaDruku &czcionka);
 
 // What "Drukuj dokument" does once a printer was chosen: takes the number from the numbering file

@@ -41,10 +41,10 @@ Wynik czytajPodBlokada(const QString &sciezka, QByteArray &dane, QDateTime &zmie
     if (!jest)
         return Wynik::sukces();
     if (!f.open(QIODevice::ReadOnly))
-        return Wynik::blad(sciezka, f.errorString());
+        return plik::blad(sciezka, f);
     dane = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return Wynik::blad(sciezka, f.errorString());
+        return plik::blad(sciezka, f);
     zmieniony = QFileInfo(f).lastModified();
     return Wynik::sukces();
 }
@@ -164,7 +164,7 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
         return Wynik::blad(docelowa, QStringLiteral("Nie udało się zapisać kopii na dysk."));
     QFile t(tymczasowy.sciezka);
     if (!t.rename(docelowa))
-        return Wynik::blad(docelowa, t.errorString());
+        return plik::blad(docelowa, t);
     tymczasowy.sciezka.clear();
     naDysk(QFileInfo(docelowa).absolutePath()); // the folder entry of the new name
     archiwum = docelowa;

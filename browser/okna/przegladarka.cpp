@@ -14,12 +14,14 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <functional>
 
 namespace {
 QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis, const QString &podpowiedz = {})
@@ -57,6 +59,21 @@ public:
 private:
     std::function<void()> m_f;
 };
+
+// A mouse button going down over the list forgets the line a change of the current line loaded.
+class NacisniecieWLiscie : public QObject {
+public:
+    NacisniecieWLiscie(QObject *rodzic, int &wiersz) : QObject(rodzic), m_wiersz(wiersz) {}
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            m_wiersz = -1;
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    int &m_wiersz;
+};
 } // namespace
 
 Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno)
@@ -72,14 +89,27 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
     m_model = new ModelListy(this);
     m_lista->setModel(m_model);
     m_lista->installEventFilter(new EnterWLiscie(this, [this] { listaClick(); }));
-    connect(m_lista, &QListView::clicked, this, [this] { listaClick(); });
+    // Every change of the current line, by mouse or keyboard (arrows, Page Up/Down, Home/End, a typed
+    // letter), shows that line's record; a click on the line already current shows it again. Lines
+    // the program selects itself are shown only where the program says so.
+    connect(m_lista->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex &biezacy) {
+        if (m_zaznaczanie || !biezacy.isValid())
+            return;
+        m_wczytanaZmiana = biezacy.row();
+        pokazLinie(biezacy.row());
+    });
+    m_lista->viewport()->installEventFilter(new NacisniecieWLiscie(this, m_wczytanaZmiana));
+    connect(m_lista, &QListView::clicked, this, [this](const QModelIndex &i) {
+        // The click that moved the current line has loaded it already.
+        const bool wczytana = i.row() == m_wczytanaZmiana;
+        m_wczytanaZmiana = -1;
+        if (!wczytana)
+            listaClick();
+    });
 
-    m_label8 = new QLabel(m_p.podpisWszystkie, okno);
-    m_label8->setObjectName(QStringLiteral("Label8"));
+    m_label8 = kontrolki::etykietaWartosci(okno, QStringLiteral("Label8"), m_p.podpisWszystkie);
     m_lista->setAccessibleName(m_p.podpisWszystkie);
-    m_label9 = new QLabel(okno);
-    m_label9->setObjectName(QStringLiteral("Label9"));
-    m_label9->setAccessibleName(QStringLiteral("Liczba pozycji"));
+    m_label9 = kontrolki::etykietaWartosci(okno, QStringLiteral("Label9"));
 
     m_etykietaSzukania = new QLabel(QStringLiteral("Wpisz szukane słowo i naciśnij Enter"), okno);
     m_coszukac = new QLineEdit(okno);
@@ -251,8 +281,10 @@ void Przegladarka::zaznacz(int wiersz)
         return;
     }
     const QModelIndex i = m_model->index(wiersz);
+    m_zaznaczanie = true;
     m_lista->setCurrentIndex(i);
     m_lista->selectionModel()->select(i, QItemSelectionModel::ClearAndSelect);
+    m_zaznaczanie = false;
     m_lista->scrollTo(i);
 }
 
@@ -278,11 +310,23 @@ int Przegladarka::liczbaLinii() const { return m_model->rowCount(); }
 
 QStringList Przegladarka::linie() const { return m_model->linie().wszystkie(); }
 
+bool Przegladarka::wybranoWpis() const
+{
+    if (zaznaczona() >= 0)
+        return true;
+    dialogi().informacja(QStringLiteral("Na liście nie zaznaczono żadnego wpisu."));
+    return false;
+}
+
 void Przegladarka::listaClick()
 {
     const int w = zaznaczona();
-    if (w < 0)
-        return;
+    if (w >= 0)
+        pokazLinie(w);
+}
+
+void Przegladarka::pokazLinie(int w)
+{
     const qint64 n = m_model->linie().pozycja(w);
     QByteArray rekord;
     if (Wynik wynik = plik::czytaj(sciezka(m_korzen, m_pliki.baza), m_p.rozmiarRekordu, n - 1, rekord); !wynik) {

@@ -33,8 +33,12 @@ public:
 
     // BudujListe; the first line is selected afterwards.
     Wynik budujListe();
-    // listaClick: loads the record of the selected line (nothing when none is selected).
+    // listaClick: loads the record of the selected line (nothing when none is selected). The list calls
+    // it for every change of its current line, by mouse or keyboard.
     void listaClick();
+    // Whether a line is selected, so the current record index names the record on the form; when none
+    // is (a filter that matched nothing), says so and gives false.
+    bool wybranoWpis() const;
     void zaznacz(int wiersz); // selects a line (−1: none)
     int liniaPozycji(qint64 k) const; // the line of record k (0-based), or −1 when it is not listed
     int zaznaczona() const;   // selected line or −1
@@ -109,6 +113,7 @@ signals:
     void ustawPanele(bool wlaczone);
 
 private:
+    void pokazLinie(int wiersz);
     void pokazCzcionkeZPliku();
 
     ParametryPrzegladarki m_p;
@@ -123,6 +128,8 @@ private:
     bool m_przefiltrowana = false;
     bool m_zadanieFiltru = false;
     bool m_tylkoDoOdczytu = false;
+    bool m_zaznaczanie = false;      // the program itself is selecting a line
+    int m_wczytanaZmiana = -1;       // the line a change of the current line loaded, until the next click
 
     QListView *m_lista = nullptr;
     ModelListy *m_model = nullptr;

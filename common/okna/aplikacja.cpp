@@ -53,3 +53,5 @@ void wygasOkno(QWidget &okno)
         QThread::msleep(4);
     }
 }
+
+void zakonczProgram() { QCoreApplication::exit(0); }

@@ -130,9 +130,7 @@ void Tbaza_f::zbudujPanelListy()
 void Tbaza_f::zbudujFormatke()
 {
     Przegladarka &p = *m_przegladarka;
-    m_zegar = new QLabel(m_panel2);
-    m_zegar->setObjectName(QStringLiteral("Label6"));
-    m_zegar->setAccessibleName(QStringLiteral("Zegar"));
+    m_zegar = kontrolki::etykietaWartosci(m_panel2, QStringLiteral("Label6"));
     m_zegar->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto *gora = new QHBoxLayout;
     gora->addWidget(p.label9());
@@ -333,6 +331,9 @@ void Tbaza_f::SpeedButton7Click()
 void Tbaza_f::SpeedButton5Click()
 {
     const bool nowy = m_dodawanie;
+    // Changes are written over the record of the selected line; with none selected there is none.
+    if (!nowy && !m_przegladarka->wybranoWpis())
+        return;
     if (dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"))) {
         PodstawDoPliku();
         Wynik w;
@@ -477,10 +478,12 @@ bool Tbaza_f::zapytajIWygas()
 // Closing the window any other way asks the same question; nothing is written at exit.
 void Tbaza_f::closeEvent(QCloseEvent *e)
 {
-    if (m_zakonczony || zapytajIWygas())
+    if (m_zakonczony || zapytajIWygas()) {
         e->accept();
-    else
+        zakonczProgram();
+    } else {
         e->ignore();
+    }
 }
 
 } // namespace klienci

@@ -146,7 +146,6 @@ private:
     HistoriaUruchomien m_historia;
     QByteArray m_rekord = QByteArray(RekordPobytu::Rozmiar, '\0'); // the record buffer
     bool m_dodawanie = false;
-    bool m_idZeWstawienia = false; // "Wstaw wpis" gave the new entry its identifier
     bool m_zegarData = false;      // clock mode: date (else time)
     bool m_moznaZamknac = false;
     bool m_tylkoDoOdczytu = false; // the data root cannot be written: nothing is offered that writes

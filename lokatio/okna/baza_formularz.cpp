@@ -10,8 +10,8 @@
 #include "common/sciezki.h"
 #include "common/ustawienia_druku.h"
 #include "common/zegar.h"
-#include "lokatio/formy_platnosci.h"
 #include "lokatio/okna/baza.h"
+#include "lokatio/okna/formy_platnosci.h"
 #include "lokatio/noce.h"
 #include "lokatio/parametry_rejestru.h"
 #include "common/okna/blad_pliku.h"
@@ -186,15 +186,8 @@ void Tbaza_f::zaladujFormyPlatnosci()
     } else if (!istnieje(sciezka(m_korzen, QStringLiteral("\\DANE\\formyplatnosci.dat")))) {
         return;
     }
-    QStringList formy;
-    if (Wynik w = czytajFormyPlatnosci(m_korzen, formy); !w) {
-        pokazBladPliku(w);
-        return;
-    }
-    const QString tekst = m_formaplatnosci->currentText();
-    m_formaplatnosci->addItems(formy);
-    m_formaplatnosci->setCurrentIndex(-1);
-    m_formaplatnosci->setEditText(tekst);
+    // The same list, in the same Polish order, as when the field is entered: listed once.
+    wczytajFormyPlatnosci(m_formaplatnosci, m_korzen);
 }
 
 void Tbaza_f::CzyscPola()
@@ -388,6 +381,7 @@ void Tbaza_f::zakoncz(bool zapiszHistorie)
     hide();
     m_moznaZamknac = true;
     close();
+    zakonczProgram(); // a hidden window's close does not end the program by itself
 }
 
 void Tbaza_f::BitBtn6Click()

@@ -2,6 +2,7 @@
 #include "browser/okna/przegladarka.h"
 #include "common/okna/kontrolki.h"
 #include "lokatio/okna/baza.h"
+#include "common/okna/pole_kwoty.h"
 #include "lokatio/parametry_rejestru.h"
 
 #include <QAction>
@@ -188,8 +189,7 @@ void Tbaza_f::zbudujPanelListy()
     m_podsumowanie =
         przycisk(panel, QStringLiteral("SpeedButton13"), QStringLiteral("Podsumowanie"), QRect(8, 570, 314, 26));
 
-    m_label6 = etykieta(panel, QStringLiteral("Label6"), QStringLiteral("00:00:00"), QRect(8, 612, 150, 28));
-    m_label6->setAccessibleName(QStringLiteral("Zegar"));
+    m_label6 = kontrolki::etykietaWartosci(panel, QStringLiteral("Label6"), QStringLiteral("00:00:00"), QRect(8, 612, 150, 28));
     QFont f = m_label6->font();
     f.setPointSize(f.pointSize() + 3);
     f.setBold(true);
@@ -207,17 +207,16 @@ void Tbaza_f::zbudujFormularz()
     panel->setGeometry(330, 0, SzerokoscOkna - 330, WysokoscOkna);
     m_panel2 = panel;
 
-    m_label1 = etykieta(panel, QStringLiteral("Label1"), QString(), QRect(10, 6, 260, 22));
+    m_label1 = kontrolki::etykietaWartosci(panel, QStringLiteral("Label1"), QString(), QRect(10, 6, 260, 22));
     QFont pogrubiona = m_label1->font();
     pogrubiona.setBold(true);
     pogrubiona.setPointSize(pogrubiona.pointSize() + 2);
     m_label1->setFont(pogrubiona);
     etykieta(panel, QStringLiteral("Label25"), QStringLiteral("ID meldunku"), QRect(300, 6, 90, 22))
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_label12 = etykieta(panel, QStringLiteral("Label12"), QString(), QRect(396, 6, 110, 22));
-    m_label12->setAccessibleName(QStringLiteral("ID meldunku"));
+    m_label12 = kontrolki::etykietaWartosci(panel, QStringLiteral("Label12"), QString(), QRect(396, 6, 110, 22));
     m_label12->setFont(pogrubiona);
-    m_label28 = etykieta(panel, QStringLiteral("Label28"), QString(), QRect(540, 6, 114, 22));
+    m_label28 = kontrolki::etykietaWartosci(panel, QStringLiteral("Label28"), QString(), QRect(540, 6, 114, 22));
     m_label28->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     const int xa = 6, xb = 330, le = 104, lb = 116;
@@ -253,7 +252,7 @@ void Tbaza_f::zbudujFormularz()
     connect(b2, &QPushButton::clicked, this, &Tbaza_f::Button2Click);
 
     dodajPole(panel, R::Ilenocy, QStringLiteral("Ile nocy"), xa, 202, le, 60)->setReadOnly(true);
-    dodajPole(panel, R::Cena, QStringLiteral("Cena"), xb, 202, lb, 80);
+    ograniczDoKwoty(dodajPole(panel, R::Cena, QStringLiteral("Cena"), xb, 202, lb, 80));
     QLineEdit *razem = dodajPole(panel, R::Razem, QStringLiteral("Razem"), xb + lb + 80, 202, 56, 74);
     razem->setReadOnly(true);
     m_pola[R::Cena]->installEventFilter(this);

@@ -14,7 +14,6 @@
 void Tbaza_f::zakonczDodawanie()
 {
     m_dodawanie = false;
-    m_idZeWstawienia = false;
     m_dodaj->setText(QStringLiteral("Dodaj wpis"));
     m_dodaj->setAccessibleName(QStringLiteral("Dodaj wpis"));
 }
@@ -29,17 +28,18 @@ void Tbaza_f::SpeedButton7Click()
         zakonczDodawanie();
         return;
     }
-    CzyscPola();
-    m_dodawanie = true;
-    m_idZeWstawienia = false;
-    m_dodaj->setText(QStringLiteral("Zaniechaj"));
-    m_dodaj->setAccessibleName(QStringLiteral("Zaniechaj"));
-    // The identifier shown is the counter as it stands; it is taken only when the entry is saved.
+    // The identifier is taken now, under the counter's lock (c read, c + 1 written at once), so costs
+    // typed for the new entry before "Zapisz" go to ledgers no other desktop's entry can be given.
+    // "Zaniechaj" leaves the number unused.
     qint32 c = 0;
-    if (Wynik w = rejestr().czytajLicznik(c); !w) {
+    if (Wynik w = rejestr().wezIdentyfikator(c); !w) {
         pokazBladPliku(w);
         return;
     }
+    CzyscPola();
+    m_dodawanie = true;
+    m_dodaj->setText(QStringLiteral("Zaniechaj"));
+    m_dodaj->setAccessibleName(QStringLiteral("Zaniechaj"));
     m_label12->setText(QString::number(c));
 }
 
@@ -48,24 +48,16 @@ void Tbaza_f::SpeedButton5Click()
     if (m_tylkoDoOdczytu)
         return;
     const bool nowy = m_dodawanie;
+    // Changes are written over the record of the selected line; with none selected there is none.
+    if (!nowy && !m_przegladarka->wybranoWpis())
+        return;
     const bool tak =
         dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"));
     if (tak) {
+        // The new entry carries the identifier shown: the one taken at "Dodaj wpis", or the remembered
+        // entry's after "Wstaw wpis".
         PodstawDoPliku();
         if (nowy) {
-            // The counter is taken now, under its lock; the entry carries the identifier actually given,
-            // unless "Wstaw wpis" gave it the remembered entry's identifier.
-            qint32 c = 0;
-            if (Wynik w = rejestr().wezIdentyfikator(c); !w) {
-                pokazBladPliku(w);
-                return;
-            }
-            if (!m_idZeWstawienia) {
-                m_label12->setText(QString::number(c));
-                RekordPobytu r(m_rekord);
-                r.ustaw(RekordPobytu::Id, identyfikator());
-                m_rekord = r.bajty();
-            }
             if (Wynik w = rejestr().zapiszNowyWpis(m_rekord); !w) {
                 pokazBladPliku(w);
                 return;
@@ -112,8 +104,6 @@ void Tbaza_f::e2Click()
         pokazBladPliku(w);
         return;
     }
-    if (m_dodawanie)
-        m_idZeWstawienia = true;
     PodstawDoFormatki(rekord);
 }
 
@@ -121,7 +111,7 @@ void Tbaza_f::SpeedButton22Click()
 {
     // Offered only for a stored entry of the current base: during adding the form holds an unsaved
     // entry and the current record index names another one.
-    if (m_dodawanie || m_zestaw.archiwum || m_tylkoDoOdczytu)
+    if (m_dodawanie || m_zestaw.archiwum || m_tylkoDoOdczytu || !m_przegladarka->wybranoWpis())
         return;
     if (!dialogi().pytanie(QStringLiteral(
             "Wymeldowanie spowoduje przeniesienia wpisu do archiwum z jednoczesnym wykasowaniem danych w bazie "

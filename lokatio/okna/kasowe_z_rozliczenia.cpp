@@ -29,10 +29,11 @@ void otworzDokumentKasowy(Tkp_f &okno, const WypelnienieKasowe &w)
     okno.ustawRodzaj(w.rodzaj);
     okno.ustawWystawce(w.wystawca);
     okno.ustawKontrahenta(w.kontrahent);
+    // Rows 7 to 9 are emptied, so nothing of an earlier document is carried into this one.
     QTableWidget *t = okno.tabela();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kasa::LiczbaWierszy; ++i) {
         for (int c = 0; c < 2; ++c) {
-            const QString &tekst = c == 0 ? w.tytuly[i] : w.kwoty[i];
+            const QString tekst = i >= 7 ? QString() : c == 0 ? w.tytuly[i] : w.kwoty[i];
             if (QTableWidgetItem *komorka = t->item(i, c))
                 komorka->setText(tekst);
             else

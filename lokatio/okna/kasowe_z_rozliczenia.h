@@ -26,7 +26,7 @@ struct WypelnienieKasowe {
 WypelnienieKasowe wypelnienieKasowe(kasa::Rodzaj rodzaj, const DaneFirmy &firma, const GoscSlipu &gosc,
                                     const koszty::Podsumowanie &podsumowanie);
 
-// The opening protocol: kind, blocks, grid rows 0 to 6 (rows 7 to 9 untouched), enable, FormCreate, show.
+// The opening protocol: kind, blocks, grid rows 0 to 6 (rows 7 to 9 emptied), enable, FormCreate, show.
 void otworzDokumentKasowy(Tkp_f &okno, const WypelnienieKasowe &w);
 
 // The whole "Kp" / "Kw" action after the summary has run: reads the company file under korzenFirmy

@@ -80,8 +80,7 @@ PanelKosztow::PanelKosztow(QWidget *panel3, const PrzyciskiKosztow &przyciski, s
 
 void PanelKosztow::zbuduj(QWidget *panel3)
 {
-    m_tytul = new QLabel(QStringLiteral("Podsumowanie"), panel3);
-    m_tytul->setObjectName(QStringLiteral("Label23"));
+    m_tytul = kontrolki::etykietaWartosci(panel3, QStringLiteral("Label23"), QStringLiteral("Podsumowanie"));
     QFont ft = m_tytul->font();
     ft.setBold(true);
     ft.setPointSize(ft.pointSize() + 1);

@@ -22,6 +22,9 @@ void SpeedButton21Click(Tbaza_f &baza, PanelKosztow &panel)
 {
     if (!panel.SpeedButton13Click())
         return;
+    // The number of nights and the lodging total follow the dates and the price now, not at the last
+    // tick of the form's timer.
+    baza.Timer2Timer();
     using P = RekordPobytu;
     DaneRozliczenia d;
     d.formularz = {tekst(baza, P::Nazwisko), tekst(baza, P::Imie),    tekst(baza, P::Adres),
@@ -39,6 +42,7 @@ void otworzKasowy(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj ro
 {
     if (!panel.SpeedButton13Click())
         return;
+    baza.Timer2Timer(); // the lodging total as the dates and the price give it now
     using P = RekordPobytu;
     const GoscSlipu gosc{tekst(baza, P::Imie), tekst(baza, P::Nazwisko), tekst(baza, P::Adres),
                          tekst(baza, P::Miejscowosc), tekst(baza, P::Razem)};

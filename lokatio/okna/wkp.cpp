@@ -95,7 +95,6 @@ bool Tkp_f::FormCreate()
     if (m_rodzaj == kasa::Nieustawiony)
         return true;
     m_tytul->setText(kasa::tytulPanelu(m_rodzaj));
-    m_tytul->setAccessibleName(m_tytul->text());
     setWindowTitle(kasa::tytulOkna(m_rodzaj));
     m_label8->setText(kasa::etykietaKontrahenta(m_rodzaj));
     m_sciezkaNumeracji = kasa::sciezkaNumeracji(m_korzen, m_rodzaj);
@@ -123,7 +122,7 @@ void Tkp_f::Timer1Timer()
     const double razem = kasa::suma(komorki().kwoty);
     m_razem->setText(kasa::formatKwoty(razem));
     if (!m_gotowka->text().isEmpty())
-        m_reszta->setText(kasa::formatKwoty(czytajKwote(m_gotowka->text()) - razem));
+        m_reszta->setText(kasa::formatKwoty(czytajLiczbe(m_gotowka->text()) - razem));
 }
 
 void Tkp_f::Wyrownaj()
@@ -279,6 +278,11 @@ void Tkp_f::SpeedButton13Click()
 {
     if (m_rodzaj == kasa::Nieustawiony)
         return;
+    // A cell still being edited holds the last typed amount: commit it, then print from the lines.
+    const QModelIndex biezaca = m_tabela->currentIndex();
+    if (QWidget *edytor = m_tabela->indexWidget(biezaca))
+        m_tabela->itemDelegate()->setModelData(edytor, m_tabela->model(), biezaca);
+    Wyrownaj();
     DokumentKasowy d;
     d.rodzaj = m_rodzaj;
     d.numer = m_numerkp->text();
@@ -287,7 +291,6 @@ void Tkp_f::SpeedButton13Click()
     d.wystawca = wystawca();
     d.kontrahent = kontrahent();
     d.tabela = komorki();
-    d.razem = m_razem->text();
     d.kolor = m_k2->isChecked();
     if (drukujDokumentKasowy(d, m_sciezkaNumeracji)) {
         m_numerkp->setText(d.numer);

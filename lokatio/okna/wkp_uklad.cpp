@@ -2,6 +2,8 @@
 #include "lokatio/okna/wkp.h"
 #include "common/okna/kontrolki.h"
 
+#include "common/okna/pole_kwoty.h"
+
 #include <QFont>
 #include <QFrame>
 #include <QHeaderView>
@@ -21,11 +23,20 @@
 namespace {
 
 // Key rules of the grid's cell editor: in the amount column a comma becomes a point and only digits,
-// the point, backspace and Enter get through; Enter in either column also runs the window's Enter rule
-// after the cell has been committed.
+// the point, backspace and Enter get through, and neither typing nor pasting leaves a second point or
+// anything that is not a number; Enter in either column also runs the window's Enter rule after the
+// cell has been committed.
 class DelegatTabeli : public QStyledItemDelegate {
 public:
     DelegatTabeli(Tkp_f *okno, QTableWidget *tabela) : QStyledItemDelegate(tabela), m_okno(okno), m_tabela(tabela) {}
+
+    QWidget *createEditor(QWidget *rodzic, const QStyleOptionViewItem &opcje, const QModelIndex &indeks) const override
+    {
+        QWidget *edytor = QStyledItemDelegate::createEditor(rodzic, opcje, indeks);
+        if (auto *pole = qobject_cast<QLineEdit *>(edytor); pole && indeks.column() == 1)
+            ograniczDoKwoty(pole);
+        return edytor;
+    }
 
 protected:
     bool eventFilter(QObject *edytor, QEvent *zdarzenie) override
@@ -136,8 +147,8 @@ QFrame *Tkp_f::blok(const QString &nazwa, const QString &dostepna, std::array<QL
     f->setFrameShape(QFrame::Box);
     f->setGeometry(miejsce);
     for (int i = 0; i < 4; ++i) {
-        linie[i] = etykieta(QStringLiteral("Label%1").arg(pierwsza + i), QString(), QRect(8, 4 + 19 * i, 212, 18), f);
-        linie[i]->setAccessibleName(QStringLiteral("%1, wiersz %2").arg(dostepna).arg(i + 1));
+        linie[i] = kontrolki::etykietaWartosci(f, QStringLiteral("Label%1").arg(pierwsza + i), QString(),
+                                               QRect(8, 4 + 19 * i, 212, 18));
     }
     return f;
 }
@@ -150,7 +161,8 @@ void Tkp_f::zbuduj()
     m_panel1->setFrameShape(QFrame::Panel);
     m_panel1->setFrameShadow(QFrame::Raised);
     m_panel1->setGeometry(8, 8, 250, 40);
-    m_tytul = etykieta(QStringLiteral("Panel1Caption"), QStringLiteral("Dowód wpłaty"), QRect(2, 2, 246, 36), m_panel1);
+    m_tytul = kontrolki::etykietaWartosci(m_panel1, QStringLiteral("Panel1Caption"), QStringLiteral("Dowód wpłaty"),
+                                          QRect(2, 2, 246, 36));
     QFont duza = m_tytul->font();
     duza.setPointSize(16);
     duza.setItalic(true);

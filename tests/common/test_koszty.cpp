@@ -236,8 +236,9 @@ TEST(Podsumowanie, ByRateFiguresOfOneLedger)
         {{{"a", "  100.00", " 8.00"}}, "  100.00", "   7.41"},
         {{{"a", "  100.00", "23.00"}}, "  100.00", "  18.70"},
         {{{"a", "    1.00", "23.00"}, {"b", "    1.00", "23.00"}, {"c", "    1.00", "23.00"}}, "    3.00", "   0.56"},
-        {{{"a", "   50.00", " 5.00"}, {"b", "   20.00", ""}, {"c", "   10.00", " 8.01"}}, "    0.00", "   0.00"},
-        {{{"a", "  100.00", " 8.00"}, {"b", "  100.00", "23.00"}, {"c", "   50.00", " 5.00"}}, "  200.00", "  26.11"},
+        // Every rate counts, a line without a rate at 0 %.
+        {{{"a", "   50.00", " 5.00"}, {"b", "   20.00", ""}, {"c", "   10.00", " 8.01"}}, "   80.00", "   3.12"},
+        {{{"a", "  100.00", " 8.00"}, {"b", "  100.00", "23.00"}, {"c", "   50.00", " 5.00"}}, "  250.00", "  28.49"},
         {{{"a", "  -30.00", " 8.00"}, {"b", "   10.00", " 8.00"}}, "  -20.00", "   0.00"},
         {{{"a", "1234567.89", "23.00"}}, "1234567.89", "230854.16"},
     };
@@ -264,21 +265,20 @@ TEST(Podsumowanie, SixLedgersRowsAndTotals)
     Podsumowanie p;
     ASSERT_TRUE(podsumuj(d.korzen(), "1027", p));
     EXPECT_EQ(p.przeczytane, 6);
-    EXPECT_DOUBLE_EQ(p.razem8, 70);
-    EXPECT_DOUBLE_EQ(p.razem23, 100);
+    EXPECT_EQ(p.razem, (BruttoWgStawek{{500, 10}, {800, 70}, {2300, 100}}));
     EXPECT_EQ(naglowkiPodsumowania(), (QList<QString>{QStringLiteral("Grupa kosztów"), "Suma", "Vat [PLN]"}));
     const QList<WierszPodsumowania> w = wierszePodsumowania(p);
     const QStringList nazwy{"Konsumpcja", "Transport", "Sala konferencyjna", "Internet", "Serwis kawowy", "Inne"};
-    const QStringList sumy{"  100.00", "   50.00", "    0.00", "    0.00", "    0.00", "   20.00"};
-    const QStringList vaty{"  18.70", "   3.70", "   0.00", "   0.00", "   0.00", "   1.48"};
+    const QStringList sumy{"  110.00", "   50.00", "    0.00", "    0.00", "    0.00", "   20.00"};
+    const QStringList vaty{"  19.18", "   3.70", "   0.00", "   0.00", "   0.00", "   1.48"};
     ASSERT_EQ(w.size(), 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(w[i].nazwa, nazwy[i]);
         EXPECT_EQ(w[i].suma, sumy[i]);
         EXPECT_EQ(w[i].vat, vaty[i]);
     }
-    EXPECT_EQ(tekstSumy(p), QStringLiteral("      170.00"));
-    EXPECT_EQ(tekstSumyVat(p), QStringLiteral("  23.88"));
+    EXPECT_EQ(tekstSumy(p), QStringLiteral("      180.00"));
+    EXPECT_EQ(tekstSumyVat(p), QStringLiteral("  24.36"));
 
     // A missing ledger stops the summary at its category.
     QFile::remove(plikRejestru(d, Internet));
@@ -293,23 +293,41 @@ TEST(Podsumowanie, SixLedgersRowsAndTotals)
 TEST(Podsumowanie, SettlementVatBreakdown)
 {
     Podsumowanie p;
-    p.kategorie[0] = podsumujRejestr(rejestr({{"Obiad", "  100.00", "23.00"}, {"Piwo", "    9.99", " 5.00"}}));
-    p.razem23 = 100;
-    p.przeczytane = 6;
+    p.dodaj(1, podsumujRejestr(rejestr({{"Obiad", "  100.00", "23.00"}})));
     auto t = [](double v) { return kwotaTekst(v, 10); };
+    auto wiersz = [&](const WierszStawki &w) { return etykietaStawki(w.stawka) + t(w.netto) + t(w.vat) + t(w.brutto); };
 
     const RozbicieVat r = rozbicieVat(p, 300, 8);
     EXPECT_EQ(t(r.noclegBrutto) + t(r.noclegVat) + t(r.noclegNetto), "    300.00     22.22    277.78");
-    EXPECT_EQ(t(r.netto8) + t(r.vat8) + t(r.brutto8), "    277.78     22.22    300.00");
-    EXPECT_EQ(t(r.netto23) + t(r.vat23) + t(r.brutto23), "     81.30     18.70    100.00");
+    ASSERT_EQ(r.stawki.size(), 2);
+    EXPECT_EQ(wiersz(r.stawki[0]), "8%    277.78     22.22    300.00");
+    EXPECT_EQ(wiersz(r.stawki[1]), "23%     81.30     18.70    100.00");
     EXPECT_EQ(t(r.brutto()) + t(r.vat()) + t(r.netto()), "    400.00     40.92    359.08");
 
-    // Lodging at another rate has its own line only.
+    // Lodging at another rate has its own line and a row of its rate, counted in every total.
     const RozbicieVat inna = rozbicieVat(p, 300, 22);
     EXPECT_EQ(t(inna.noclegVat), "     54.10");
-    EXPECT_EQ(t(inna.brutto()) + t(inna.vat()) + t(inna.netto()), "    100.00     18.70     81.30");
-    EXPECT_EQ(t(inna.brutto8), "      0.00");
-    // Lodging at 23 % joins the 23 % row; an empty lodging keeps no "-0.00".
-    EXPECT_EQ(t(rozbicieVat(p, 23, 23).brutto23), "    123.00");
+    ASSERT_EQ(inna.stawki.size(), 3);
+    EXPECT_EQ(wiersz(inna.stawki[0]), "8%      0.00      0.00      0.00");
+    EXPECT_EQ(wiersz(inna.stawki[2]), "22%    245.90     54.10    300.00");
+    EXPECT_EQ(t(inna.brutto()) + t(inna.vat()) + t(inna.netto()), "    400.00     72.80    327.20");
+
+    // Cost lines at other rates: a row each, ascending, after 8 % and 23 %; a free kitchen line (" 0.00")
+    // adds no row.
+    Podsumowanie q = p;
+    RejestrKosztow inne = rejestr({{"Piwo", "    9.99", " 5.00"}, {"Woda", "    2.00", ""}, {"Sok", "    3.00", " 7.50"}});
+    inne.linie[10] = normalizujLinieKuchni("", "", 0);
+    q.dodaj(2, podsumujRejestr(inne));
+    const RozbicieVat k = rozbicieVat(q, 300, 22);
+    QStringList etykiety;
+    for (const WierszStawki &w : k.stawki)
+        etykiety.append(etykietaStawki(w.stawka));
+    EXPECT_EQ(etykiety, (QStringList{"8%", "23%", "0%", "5%", "7.5%", "22%"}));
+    EXPECT_EQ(wiersz(k.wiersz(500)), "5%      9.52      0.47      9.99");
+    EXPECT_EQ(t(k.brutto()), "    414.99");
+
+    // Lodging at 23 % joins the 23 % row; an empty lodging adds no row and keeps no "-0.00".
+    EXPECT_EQ(t(rozbicieVat(p, 23, 23).wiersz(2300).brutto), "    123.00");
     EXPECT_EQ(t(rozbicieVat(p, 0, 8).noclegVat), "      0.00");
+    EXPECT_EQ(rozbicieVat(p, 0, 22).stawki.size(), 2);
 }

@@ -44,6 +44,22 @@ TEST(CzytajKwote, LeadingBlanksPointAndValidLeadingPart)
     EXPECT_EQ(czytajKwote(QStringLiteral("ąę")), 0);
 }
 
+TEST(CzytajLiczbe, OnlyATextThatIsWhollyANumber)
+{
+    const std::pair<const char *, double> liczby[] = {
+        {"150", 150}, {"  12.50", 12.5}, {"12.5 ", 12.5}, {"-3", -3}, {".5", 0.5}, {"5.", 5}, {"1e3", 1000}};
+    for (const auto &[tekst, wartosc] : liczby) {
+        EXPECT_TRUE(jestLiczba(tekst)) << tekst;
+        EXPECT_DOUBLE_EQ(czytajLiczbe(tekst), wartosc) << tekst;
+    }
+    const char *nieLiczby[] = {"", "  ", ".", "12..5", "1.250.00", "12,5", "12a", "1e", "12 34", "nan", "1e400"};
+    for (const char *tekst : nieLiczby) {
+        EXPECT_FALSE(jestLiczba(tekst)) << tekst;
+        EXPECT_EQ(czytajLiczbe(tekst), 0) << tekst;
+    }
+    EXPECT_FALSE(jestLiczba(QStringLiteral("1ą")));
+}
+
 TEST(Zaokraglij2, AgreesWithTheTextShown)
 {
     const double wartosci[] = {0, 7.4064, 18.6982, 0.5599, 2.675, 1.005, 0.125, -0.004, 1e9 + 0.005, 100.0 / 3};

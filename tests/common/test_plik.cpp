@@ -1,6 +1,8 @@
 #include "common/plik.h"
 #include "srodowisko.h"
 
+#include <QProcess>
+#include <cerrno>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -77,6 +79,61 @@ TEST(PlikRekordow, UtworzenieGdyBrakJestWylaczne)
     EXPECT_EQ(d.bajty("\\DANE\\nowy.dat"), "pierwszy");
     EXPECT_EQ(QDir(d.sciezka("\\DANE")).entryList(QDir::Files | QDir::Hidden), QStringList{"nowy.dat"});
     EXPECT_FALSE(plik::utworzGdyBrak(d.sciezka("\\BRAK\\nowy.dat"), "x").ok);
+}
+
+TEST(BladPliku, CommonCausesInPolishSystemTextOnlyAsDetail)
+{
+    DrzewoDanych d;
+    QByteArray r;
+    auto przyczyna = [](const Wynik &w) { return w.powod.toStdString(); };
+
+    // A missing file, a missing directory, a file too short.
+    const Wynik brak = plik::czytaj(d.sciezka("\\DANE\\brak.dat"), 4, 0, r);
+    EXPECT_EQ(brak.powod, przyczyny::brakPliku());
+    const Wynik brakKatalogu = plik::zastap(d.sciezka("\\NIEMA\\x.dat"), "x");
+    EXPECT_EQ(brakKatalogu.powod, przyczyny::brakKatalogu()) << przyczyna(brakKatalogu);
+    EXPECT_FALSE(brakKatalogu.szczegoly.isEmpty());
+    d.zapisz("\\DANE\\r.dat", "ab");
+    EXPECT_EQ(plik::czytaj(d.sciezka("\\DANE\\r.dat"), 4, 0, r).powod, przyczyny::zaKrotki());
+
+    // Locked by another desktop: the lock beside the file is held.
+    {
+        BlokadaPliku inny(d.sciezka("\\DANE\\r.dat"));
+        ASSERT_TRUE(inny.wziete());
+        BlokadaPliku my(d.sciezka("\\DANE\\r.dat"), 50);
+        EXPECT_FALSE(my.wziete());
+        EXPECT_TRUE(my.blad(d.sciezka("\\DANE\\r.dat")).powod.startsWith(przyczyny::zajety()));
+    }
+
+    // The system's texts of the causes, whatever the file.
+    const std::pair<int, QString> kody[] = {
+        {ENOENT, przyczyny::brakPliku()},     {EACCES, przyczyny::brakUprawnien()},
+        {EPERM, przyczyny::brakUprawnien()},  {EROFS, przyczyny::brakUprawnien()},
+        {ENOSPC, przyczyny::brakMiejsca()},   {EDQUOT, przyczyny::brakMiejsca()},
+        {EBUSY, przyczyny::zajety()},
+    };
+    for (const auto &[kod, tekst] : kody)
+        EXPECT_EQ(przyczynaBledu(d.sciezka("\\DANE\\r.dat"), qt_error_string(kod)), tekst) << kod;
+    EXPECT_EQ(przyczynaBledu(d.sciezka("\\DANE\\r.dat"), "Unknown error"), przyczyny::inna());
+
+    // No permission: an immutable file refuses even the superuser.
+    const QString s = d.sciezka("\\DANE\\r.dat");
+    if (QProcess::execute("chattr", {"+i", s}) == 0) {
+        const Wynik w = plik::zastap(s, "abcd");
+        const Wynik z = plik::zapisz(s, 2, 0, "cd");
+        QProcess::execute("chattr", {"-i", s});
+        EXPECT_EQ(w.powod, przyczyny::brakUprawnien()) << przyczyna(w);
+        EXPECT_EQ(z.powod, przyczyny::brakUprawnien()) << przyczyna(z);
+    }
+
+    // The message: Polish cause, the system's text after it as a detail.
+    const QString tresc = trescBleduPliku(brak);
+    EXPECT_TRUE(tresc.startsWith(QStringLiteral("Błąd wejścia/wyjścia pliku "))) << tresc.toStdString();
+    EXPECT_TRUE(tresc.contains(QStringLiteral(":\nNie znaleziono pliku lub katalogu."))) << tresc.toStdString();
+    const QString zSzczegolami = trescBleduPliku(brakKatalogu);
+    EXPECT_TRUE(zSzczegolami.contains("\n\n" + QStringLiteral("Szczegóły: ") + brakKatalogu.szczegoly))
+        << zSzczegolami.toStdString();
+    EXPECT_FALSE(zSzczegolami.section('\n', 0, 1).contains("No such file")) << zSzczegolami.toStdString();
 }
 
 // A file read in place stays readable when another program cuts it short meanwhile: the lost part

@@ -29,7 +29,8 @@ TEST(RekordPobytu, PriceNormalisation)
 {
     const std::pair<const char *, const char *> przypadki[] = {
         {"150", "  150.00"}, {"12.5", "   12.50"}, {"abc", "    0.00"}, {"", "    0.00"}, {"  7", "    7.00"},
-        {"1234567.891", "1234567.89"}};
+        {"1234567.891", "1234567.89"}, {"12..5", "    0.00"}, {"1.250.00", "    0.00"}, {"12,5", "    0.00"},
+        {"12.5 ", "   12.50"}, {"12a", "    0.00"}, {"  150.00", "  150.00"}};
     for (auto [wejscie, wynik] : przypadki)
         EXPECT_EQ(normalizujCene(wejscie), QString(wynik)) << wejscie;
 }

@@ -1,6 +1,8 @@
 #include "dostepnosc.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,4 +27,21 @@ QStringList kontrolkiBezNazwy(const QWidget *okno)
             bez.append(QStringLiteral("%1 (%2)").arg(w->objectName(), w->metaObject()->className()));
     }
     return bez;
+}
+
+QStringList etykietyNieczytajaceWartosci(const QWidget *okno, const QStringList &nazwy)
+{
+    QStringList zle;
+    for (const QString &nazwa : nazwy) {
+        const QLabel *l = okno->findChild<QLabel *>(nazwa);
+        if (!l) {
+            zle.append(nazwa + QStringLiteral(": brak"));
+            continue;
+        }
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(l));
+        const QString mowione = i ? i->text(QAccessible::Name) : QString();
+        if (mowione != l->text())
+            zle.append(QStringLiteral("%1: %2 | %3").arg(nazwa, mowione, l->text()));
+    }
+    return zle;
 }

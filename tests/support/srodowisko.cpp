@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QProcess>
 #include <QThread>
 
 StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
@@ -64,6 +65,15 @@ void DrzewoDanych::zapisz(const QString &wzgledna, const QByteArray &b) const
 }
 
 bool DrzewoDanych::istnieje(const QString &wzgledna) const { return ::istnieje(sciezka(wzgledna)); }
+
+QString tekstPdf(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 bool czekajNa(const std::function<bool()> &warunek, int ms)
 {

@@ -55,6 +55,10 @@ private:
 // The directories of the data tree, as the install step creates them.
 QStringList katalogiDrzewa();
 
+// The text of a PDF as pdftotext lays it out (one string, pages joined); empty when the tool is
+// missing or the file cannot be read.
+QString tekstPdf(const QString &pdf);
+
 // Runs the event loop until the condition holds (true) or the time is up (false).
 bool czekajNa(const std::function<bool()> &warunek, int ms = 5000);
 

@@ -390,3 +390,67 @@ TEST_F(OknoGosci, KazdaKontrolkaMaNazweDostepna)
     w<QPushButton>("Button2")->click(); // the voivodeship picker too
     EXPECT_EQ(kontrolkiBezNazwy(okno.get()).join(", ").toStdString(), "");
 }
+
+TEST_F(OknoGosci, KlawiaturaWLiscieWczytujeRekordLiniiIUsuwaZaznaczony)
+{
+    // Arrows, Page Up/Down, Home/End and a typed letter load the line they move to, as a click does;
+    // "Usuń z listy" then deletes that guest.
+    bazaZ({gosc({"Adamski"}), gosc({"Kowalczyk"}), gosc({QStringLiteral("Wiśniewski")}), gosc({"Zając"})});
+    otworz();
+    okno->show();
+    QListView *lista = w<QListView>("lista");
+    lista->setFocus();
+    const std::pair<Qt::Key, QString> kroki[] = {
+        {Qt::Key_Down, "Kowalczyk"}, {Qt::Key_End, QStringLiteral("Zając")}, {Qt::Key_Home, "Adamski"},
+        {Qt::Key_PageDown, QStringLiteral("Zając")}, {Qt::Key_Up, QStringLiteral("Wiśniewski")},
+        {Qt::Key_PageUp, "Adamski"}, {Qt::Key_K, "Kowalczyk"}, // type-ahead
+    };
+    for (const auto &[klawisz, nazwisko] : kroki) {
+        QTest::keyClick(lista, klawisz);
+        EXPECT_EQ(pole("nazwisko"), nazwisko) << QKeySequence(klawisz).toString().toStdString();
+    }
+    QTest::keyClick(lista, Qt::Key_Down);
+    dialogi.tak();
+    klik("SpeedButton4");
+    EXPECT_EQ(baza(), gosc({"Adamski"}) + gosc({"Kowalczyk"}) + gosc({"Zając"}));
+
+    // A click on another line loads it once; a click on the current line loads it again.
+    kliknijLinie(1);
+    EXPECT_EQ(pole("nazwisko"), "Kowalczyk");
+    wpisz("nazwisko", "zmienione");
+    kliknijLinie(1);
+    EXPECT_EQ(pole("nazwisko"), "Kowalczyk");
+}
+
+TEST_F(OknoGosci, ZapisBezZaznaczonejLiniiNicNieRobiIMowiODlaczego)
+{
+    // After a filter that matched nothing the form is empty; "Zapisz" must not write it over the guest
+    // last shown.
+    bazaZ({gosc({"Nowak", "Jan"}), gosc({"Lis", "Ewa"})});
+    otworz();
+    kliknijLinie(1);
+    klik("SpeedButton6");
+    wpisz("nazwisko_s", "xyz");
+    klik("BitBtn10");
+    ASSERT_EQ(linie().size(), 0);
+    wpisz("imie", "Ktoś");
+    klik("SpeedButton5");
+    EXPECT_EQ(dialogi.pokazane, QStringList{QStringLiteral("informacja: Na liście nie zaznaczono żadnego wpisu.")});
+    EXPECT_EQ(baza(), gosc({"Nowak", "Jan"}) + gosc({"Lis", "Ewa"}));
+    EXPECT_EQ(pole("imie"), QStringLiteral("Ktoś"));
+
+    // Adding a new guest still works with the empty list.
+    klik("SpeedButton7");
+    wpisz("nazwisko", "Nowy");
+    dialogi.tak();
+    klik("SpeedButton5");
+    EXPECT_EQ(baza().size(), 3 * RekordGoscia::Rozmiar);
+}
+
+TEST_F(OknoGosci, EtykietyZWartosciaCzytajaWartosc)
+{
+    bazaZ({gosc({"Nowak"}), gosc({"Lis"})});
+    otworz();
+    okno->Timer1Timer();
+    EXPECT_EQ(etykietyNieczytajaceWartosci(okno.get(), {"Label9", "Label6", "Label8"}).join('\n').toStdString(), "");
+}

@@ -168,6 +168,21 @@ TEST_F(OknoBazy, CenaPrzyjmujeCyfryIPrzecinekJakoKropke)
     EXPECT_EQ(pole("cena")->text(), "   12.50");
 }
 
+TEST_F(OknoBazy, CenaNieBedacaLiczbaToZeroIPoleNiePrzyjmujeDrugiejKropki)
+{
+    uruchom();
+    QTest::keyClicks(pole("cena"), "12..5,3");
+    EXPECT_EQ(pole("cena")->text(), "12.53");
+    pole("cena")->insert("x"); // what pasting does: refused when it makes no number
+    pole("cena")->insert("0.1");
+    EXPECT_EQ(pole("cena")->text(), "12.53");
+    pole("cena")->setText("1.250.00"); // as another program may have stored it
+    okno->Timer2Timer();
+    dialogi.tak();
+    kliknij("SpeedButton5");
+    EXPECT_EQ(tekst(rekordyBazy()[0], RekordPobytu::Cena), "    0.00");
+}
+
 TEST_F(OknoBazy, PrzyciskiDatyIZegar)
 {
     uruchom();

@@ -22,11 +22,11 @@ TEST_F(OknoBazy, DodajIZaniechajNicNieZapisuja)
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Dodaj wpis");
     EXPECT_EQ(etykieta("Label12"), "1");
     EXPECT_EQ(pole("nazwisko")->text(), "");
-    EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(2));
+    EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(3)); // 2 was taken at "Dodaj wpis" and stays unused
     EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n.dat"), przed);
     EXPECT_FALSE(drzewo.istnieje("\\DANE\\umowy_ar.dat"));
     kliknij("SpeedButton7");
-    EXPECT_EQ(etykieta("Label12"), "2"); // the same identifier is offered again
+    EXPECT_EQ(etykieta("Label12"), "3");
     pole("nazwisko")->setText("Nowak");
     kliknij("Button5"); // navigation gives the new entry up
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Dodaj wpis");
@@ -34,7 +34,7 @@ TEST_F(OknoBazy, DodajIZaniechajNicNieZapisuja)
     EXPECT_TRUE(dialogi.pokazane.isEmpty());
 }
 
-TEST_F(OknoBazy, ZapisNowegoWpisuBierzeLicznikPrzyZapisie)
+TEST_F(OknoBazy, DodajWpisBierzeIdentyfikatorOdRazuIZapisGoZachowuje)
 {
     uruchom();
     kliknij("SpeedButton7");
@@ -62,18 +62,22 @@ TEST_F(OknoBazy, ZapisNowegoWpisuBierzeLicznikPrzyZapisie)
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Dodaj wpis");
     EXPECT_TRUE(drzewo.istnieje("\\KOSZTY\\2_kawa_vat.dat"));
 
-    // Another desktop took identifiers meanwhile: the entry gets the one actually given, and shows it.
+    // The identifier is taken at "Dodaj wpis": costs typed before "Zapisz" go to its ledgers, and
+    // another desktop adding meanwhile gets the next number, never this one.
     kliknij("SpeedButton7");
     EXPECT_EQ(etykieta("Label12"), "3");
-    drzewo.zapisz("\\ADMINI\\id_n.dat", licznik(5));
+    EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(4));
+    qint32 innyPulpit = 0;
+    ASSERT_TRUE(okno->rejestr().wezIdentyfikator(innyPulpit));
+    EXPECT_EQ(innyPulpit, 4);
     pole("nazwisko")->setText("Nowak");
     dialogi.tak();
     kliknij("SpeedButton5");
     r = rekordyBazy();
     ASSERT_EQ(r.size(), 3);
-    EXPECT_EQ(tekst(r[2], RekordPobytu::Id), "5");
-    EXPECT_EQ(etykieta("Label12"), "5");
-    EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(6));
+    EXPECT_EQ(tekst(r[2], RekordPobytu::Id), "3");
+    EXPECT_EQ(etykieta("Label12"), "3");
+    EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(5));
 }
 
 TEST_F(OknoBazy, ZapisZmianWMiejscuINieOdrzucaZmiany)
@@ -158,9 +162,13 @@ TEST_F(OknoBazy, ZapamietajIWstawPrzenosiPobytZIdentyfikatorem)
     EXPECT_EQ(tekst(r[7], RekordPobytu::Apartament), "8");
     EXPECT_EQ(r[4], rekordy[4]);
 
-    // Inserted during adding: the new entry keeps the remembered identifier.
+    // Inserted during adding: the new entry keeps the remembered identifier; the one taken at
+    // "Dodaj wpis" stays unused.
+    drzewo.zapisz("\\ADMINI\\id_n.dat", licznik(90));
     kliknij("SpeedButton7");
+    EXPECT_EQ(etykieta("Label12"), "90");
     menu("e2");
+    EXPECT_EQ(etykieta("Label12"), "50");
     dialogi.tak();
     kliknij("SpeedButton5");
     EXPECT_EQ(tekst(rekordyBazy().last(), RekordPobytu::Id), "50");
@@ -276,4 +284,53 @@ TEST_F(OknoBazy, FiltrSzukanieISortowaniePolskichNazwisk)
     EXPECT_EQ(kolejnosc, QStringList({"1", "5", "6", "4", "10", "8", "9", "3", "7", "2"}));
     EXPECT_EQ(pole("nazwisko")->text(), "");
     EXPECT_EQ(etykieta("Label9"), " 10 poz");
+}
+
+TEST_F(OknoBazy, KlawiaturaWLiscieWczytujeWpisLiniiIUsuwaZaznaczony)
+{
+    // Arrows, Page Up/Down, Home/End and a typed letter load the line they move to, as a click does;
+    // "Usuń z listy" then deletes that entry. View 3 lines start with the apartment.
+    bazaZ({pobyt("1", "10", "Adamski"), pobyt("2", "11", "Kowalczyk"), pobyt("3", "12", QStringLiteral("Wiśniewski")),
+           pobyt("4", "20", QStringLiteral("Zając"))});
+    uruchom();
+    okno->show();
+    QListView *lista = w<QListView>("lista");
+    lista->setFocus();
+    const std::pair<Qt::Key, QString> kroki[] = {
+        {Qt::Key_Down, "Kowalczyk"}, {Qt::Key_End, QStringLiteral("Zając")}, {Qt::Key_Home, "Adamski"},
+        {Qt::Key_PageDown, QStringLiteral("Zając")}, {Qt::Key_Up, QStringLiteral("Wiśniewski")},
+        {Qt::Key_PageUp, "Adamski"}, {Qt::Key_2, QStringLiteral("Zając")}, // type-ahead: "20 Zając"
+    };
+    for (const auto &[klawisz, nazwisko] : kroki) {
+        QTest::keyClick(lista, klawisz);
+        EXPECT_EQ(pole("nazwisko")->text(), nazwisko) << QKeySequence(klawisz).toString().toStdString();
+    }
+    EXPECT_EQ(etykieta("Label12"), "4");
+    QTest::keyClick(lista, Qt::Key_Up);
+    dialogi.tak();
+    kliknij("SpeedButton4");
+    EXPECT_EQ(rekordyBazy(), QList<QByteArray>({pobyt("1", "10", "Adamski"), pobyt("2", "11", "Kowalczyk"),
+                                                pobyt("4", "20", QStringLiteral("Zając"))}));
+}
+
+TEST_F(OknoBazy, ZapisIWymeldowanieBezZaznaczonejLiniiNicNieRobia)
+{
+    // After a filter that matched nothing the form is empty, but the current record index still names
+    // the entry shown last: neither "Zapisz" nor "Wymeldowanie" may write over it.
+    bazaZ({pobyt("1", "10", "Adamski"), pobyt("2", "11", "Kowalczyk", "Jan")});
+    uruchom();
+    wybierzLinie(1);
+    const QByteArray przed = drzewo.bajty("\\DANE\\umowy_n.dat");
+    kliknij("SpeedButton6");
+    pole("nazwisko_s")->setText("xyz");
+    kliknij("BitBtn10");
+    ASSERT_TRUE(linie().isEmpty());
+    pole("nazwisko")->setText("Ktoś");
+    kliknij("SpeedButton5");
+    okno->SpeedButton22Click();
+    const QString brak = QStringLiteral("informacja: Na liście nie zaznaczono żadnego wpisu.");
+    EXPECT_EQ(dialogi.pokazane, QStringList({brak, brak}));
+    EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n.dat"), przed);
+    EXPECT_FALSE(drzewo.istnieje("\\DANE\\umowy_ar.dat"));
+    EXPECT_EQ(pole("nazwisko")->text(), QStringLiteral("Ktoś"));
 }

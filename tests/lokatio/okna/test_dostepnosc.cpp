@@ -21,3 +21,23 @@ TEST(Dostepnosc, EveryControlOfEveryWindowHasAnAccessibleName)
         EXPECT_EQ(kontrolkiBezNazwy(okno).join(", ").toStdString(), "") << nazwa;
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
 }
+
+TEST(Dostepnosc, LabelsThatShowAValueSpeakTheValue)
+{
+    DrzewoDanych drzewo;
+    SkryptDialogow dialogi;
+    StalyZegar zegar;
+    OknaLokatio program;
+    ASSERT_TRUE(program.gotowe());
+    program.baza.Timer1Timer();
+    const QStringList baza{"Label12", "Label9", "Label6", "Label1", "Label28", "Label8", "Label23"};
+    EXPECT_EQ(etykietyNieczytajaceWartosci(&program.baza, baza).join('\n').toStdString(), "");
+    program.kp.ustawRodzaj(kasa::KW);
+    program.kp.ustawWystawce({"Pensjonat", "ul. Leśna 1", "Zakopane", "NIP 1"});
+    program.kp.ustawKontrahenta({"Jan Kowalski", "ul. Polna 7", "Kraków", ""});
+    program.kp.FormCreate();
+    QStringList kp{"Panel1Caption"};
+    for (int i : {3, 4, 5, 6, 9, 10, 11, 12})
+        kp.append(QStringLiteral("Label%1").arg(i));
+    EXPECT_EQ(etykietyNieczytajaceWartosci(&program.kp, kp).join('\n').toStdString(), "");
+}

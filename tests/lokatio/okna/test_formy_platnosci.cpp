@@ -2,6 +2,7 @@
 #include "common/okna/notatnik.h"
 #include "lokatio/okna/formy_platnosci.h"
 #include "lokatio/okna/otwarcia.h"
+#include "okno_bazy.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 
@@ -104,4 +105,17 @@ TEST(FormyPlatnosci, MissingFileOnEntryShowsErrorAndKeepsTheField)
     EXPECT_TRUE(dialogi.pokazane[0].startsWith("blad: "));
     EXPECT_EQ(f.combo->currentText(), QStringLiteral("Gotówka"));
     EXPECT_EQ(pozycje(f.combo), QStringList({"Karta"}));
+}
+
+TEST_F(OknoBazy, FormyPlatnosciPoOtwarciuBazyWPorzadkuPolskim)
+{
+    // Opening a base lists the forms in the same Polish order as entering the field does, once each.
+    drzewo.zapisz("\\DANE\\formyplatnosci.dat",
+                  doCp1250(QStringLiteral("Zaliczka\r\nŁatwa płatność\r\nLeasing\r\nkarta\r\n")));
+    uruchom();
+    const QStringList oczekiwane{"karta", "Leasing", QStringLiteral("Łatwa płatność"), "Zaliczka"};
+    EXPECT_EQ(pozycje(okno->formaPlatnosci()), oczekiwane);
+    menu("Archiwa1");
+    menu("Bazaapartamentw1");
+    EXPECT_EQ(pozycje(okno->formaPlatnosci()), oczekiwane);
 }

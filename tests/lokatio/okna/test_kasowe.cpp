@@ -12,14 +12,16 @@
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Consumption 100.00 at 23 %, transport 50.00 at 8 %, internet 20.00 at 5 % (left out by the summary).
+// Consumption 100.00 at 23 %, transport 50.00 at 8 %, internet 20.00 at 5 % (every rate counts).
 koszty::Podsumowanie podsumowanie()
 {
     koszty::RejestrKosztow konsumpcja, transport, internet;
@@ -27,10 +29,12 @@ koszty::Podsumowanie podsumowanie()
     transport.linie[0] = {"Taxi", "   50.00", " 8.00"};
     internet.linie[0] = {"Wi-Fi", "   20.00", " 5.00"};
     koszty::Podsumowanie p;
-    p.kategorie[0] = koszty::podsumujRejestr(konsumpcja);
-    p.kategorie[1] = koszty::podsumujRejestr(transport);
-    p.kategorie[3] = koszty::podsumujRejestr(internet);
-    p.przeczytane = koszty::LiczbaKategorii;
+    p.dodaj(1, koszty::podsumujRejestr(konsumpcja));
+    p.dodaj(2, koszty::podsumujRejestr(transport));
+    p.dodaj(3, {});
+    p.dodaj(4, koszty::podsumujRejestr(internet));
+    p.dodaj(5, {});
+    p.dodaj(6, {});
     return p;
 }
 
@@ -49,8 +53,12 @@ TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
     ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
 
     for (const kasa::Rodzaj rodzaj : {kasa::KP, kasa::KW}) {
+        // What an earlier document left in rows 7 to 9 is not carried into the slip.
         Tkp_f okno;
-        okno.tabela()->item(8, 0)->setText("zostaje");
+        for (int r = 7; r < 10; ++r) {
+            okno.tabela()->item(r, 0)->setText("poprzedni");
+            okno.tabela()->item(r, 1)->setText("   12.50");
+        }
         ASSERT_TRUE(kasoweZRozliczenia(okno, rodzaj, drzewo.korzen(), gosc(), podsumowanie()));
         EXPECT_TRUE(okno.isVisible());
         EXPECT_EQ(okno.rodzaj(), rodzaj);
@@ -59,17 +67,20 @@ TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
         EXPECT_EQ(okno.kontrahent(), (std::array<QString, 4>{"Jan Kowalski", "ul. Polna 7", "31-000 Kraków", ""}));
         const std::pair<QString, QString> wiersze[] = {
             {"Noclegi", "  300.00"},    {"Konsumpcja", "  100.00"}, {"Transport", "   50.00"},
-            {"Sala konferencyjna", "    0.00"}, {"Internet", "    0.00"}, {"Serwis kawowy", "    0.00"},
+            {"Sala konferencyjna", "    0.00"}, {"Internet", "   20.00"}, {"Serwis kawowy", "    0.00"},
             {"Inne", "    0.00"},
         };
         for (int i = 0; i < 7; ++i) {
             EXPECT_EQ(komorka(okno.tabela(), i, 0), wiersze[i].first) << i;
             EXPECT_EQ(komorka(okno.tabela(), i, 1), wiersze[i].second) << i;
         }
-        EXPECT_EQ(komorka(okno.tabela(), 8, 0), "zostaje") << "rows 7 to 9 are not touched";
+        for (int r = 7; r < 10; ++r) {
+            EXPECT_EQ(komorka(okno.tabela(), r, 0), "") << r;
+            EXPECT_EQ(komorka(okno.tabela(), r, 1), "") << r;
+        }
         EXPECT_TRUE(drzewo.istnieje(rodzaj == kasa::KP ? "\\DOKUMENTY\\nrkp.dat" : "\\DOKUMENTY\\nrkw.dat"));
         okno.Timer1Timer();
-        EXPECT_EQ(okno.findChild<QLineEdit *>("razem")->text(), "  450.00");
+        EXPECT_EQ(okno.findChild<QLineEdit *>("razem")->text(), "  470.00");
     }
 }
 
@@ -122,4 +133,43 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     dialogi.pdf(QString()); // "Rozliczenie": the print dialog is cancelled
     kliknij("SpeedButton21");
     EXPECT_EQ(dialogi.pokazane.last(), "drukarka");
+}
+
+TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
+{
+    // A price typed just before "Rozliczenie" or "Kp", before the form's timer has run: the lodging
+    // printed and put on the slip is the one the dates and that price give.
+    QByteArray r = pobyt("1", "12", "Kowalski", "Jan", "2007-06-19");
+    RekordPobytu rekord(r);
+    rekord.ustaw(RekordPobytu::Dodaty, "2007-06-22");
+    bazaZ({rekord.bajty()});
+    DaneFirmy firma;
+    firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
+    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+    okno = std::make_unique<Tbaza_f>();
+    PanelKosztow *panel = podlaczPanelKosztow(*okno);
+    okno->FormCreate();
+    Tkp_f kp;
+    Tlogowania_f notatnik([this](QString &k) {
+        k = drzewo.korzen();
+        return true;
+    });
+    podlaczRozliczenie(*okno, *panel, kp, notatnik);
+    pole("cena")->setText("100");
+    tiknij();
+    ASSERT_EQ(pole("razem")->text(), "  300.00");
+    pole("cena")->setText("150");
+
+    menu("Kp1");
+    EXPECT_EQ(komorka(kp.tabela(), 0, 1), "  450.00");
+
+    const QString pdf = QDir(drzewo.korzen()).filePath("rozliczenie.pdf");
+    dialogi.pdf(pdf).nie();
+    kliknij("SpeedButton21");
+    const QString tekst = tekstPdf(pdf);
+    if (tekst.isEmpty())
+        GTEST_SKIP() << "pdftotext is not available here";
+    EXPECT_TRUE(tekst.contains("X150)")) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QRegularExpression("X150\\) +450\\.00"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QStringLiteral("czterysta pięćdziesiąt  złotych"))) << tekst.toStdString();
 }

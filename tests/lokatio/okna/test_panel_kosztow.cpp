@@ -300,7 +300,7 @@ TEST(PanelKosztow, PickListWithoutDefinitionsFileShowsErrorAndStaysEmpty)
     EXPECT_TRUE(o.dialogi.pokazane[0].startsWith("blad: "));
 }
 
-TEST(PanelKosztow, SummaryCountsOnlyEightAndTwentyThreePercent)
+TEST(PanelKosztow, SummaryCountsEveryRate)
 {
     Okno o;
     ASSERT_TRUE(o.panel->PokazKosztyPobytu()); // creates the six ledgers, then the summary
@@ -325,7 +325,7 @@ TEST(PanelKosztow, SummaryCountsOnlyEightAndTwentyThreePercent)
         {"Konsumpcja", "  100.00", "   7.41"},
         {"Transport", "    3.00", "   0.56"},
         {"Sala konferencyjna", "    0.00", "   0.00"},
-        {"Internet", "    0.00", "   0.00"},
+        {"Internet", "   60.00", "   2.38"},
         {"Serwis kawowy", "    0.00", "   0.00"},
         {"Inne", "  -20.00", "   0.00"},
         {"", "", ""},
@@ -333,17 +333,16 @@ TEST(PanelKosztow, SummaryCountsOnlyEightAndTwentyThreePercent)
     for (int r = 0; r <= 7; ++r)
         EXPECT_EQ(QStringList({o.komorka(1, r), o.komorka(2, r), o.komorka(3, r)}), oczekiwane[r]) << r;
     EXPECT_TRUE(o.komorka(1, 500).isEmpty());
-    EXPECT_EQ(o.tekst("sumakosztow"), "       83.00");
-    EXPECT_EQ(o.tekst("sumakosztowvat"), "   7.97");
+    EXPECT_EQ(o.tekst("sumakosztow"), "      143.00");
+    EXPECT_EQ(o.tekst("sumakosztowvat"), "  10.35");
 
     const Podsumowanie &p = o.panel->podsumowanie();
     EXPECT_DOUBLE_EQ(p.kategorie[0].vat(), 7.41);
     EXPECT_DOUBLE_EQ(p.kategorie[1].suma(), 3.0);
-    EXPECT_DOUBLE_EQ(p.razem8, 80.0);
-    EXPECT_DOUBLE_EQ(p.razem23, 3.0);
+    EXPECT_EQ(p.razem, (BruttoWgStawek{{0, 10}, {500, 50}, {800, 80}, {2300, 3}}));
     EXPECT_EQ(o.panel->sumaKategoriiTekst(Konsumpcja), "  100.00");
 
-    o.kliknij("SpeedButton10"); // the category view counts the 5 % and rateless lines
+    o.kliknij("SpeedButton10"); // the category view shows the same sum
     EXPECT_EQ(o.tekst("sumakosztow"), "       60.00");
 }
 

@@ -32,12 +32,8 @@ RejestrKosztow rejestr(const QList<LiniaKosztu> &linie)
 koszty::Podsumowanie podsumuj(const Rejestry &rejestry)
 {
     koszty::Podsumowanie p;
-    for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
-        p.kategorie[k] = koszty::podsumujRejestr(rejestry[k]);
-        p.razem8 += p.kategorie[k].brutto8;
-        p.razem23 += p.kategorie[k].brutto23;
-    }
-    p.przeczytane = koszty::LiczbaKategorii;
+    for (int k = 0; k < koszty::LiczbaKategorii; ++k)
+        p.dodaj(k + 1, koszty::podsumujRejestr(rejestry[k]));
     return p;
 }
 
@@ -105,17 +101,32 @@ TEST(Rozliczenie, PrzykladZeStawkaNoclegow8)
     });
 }
 
-TEST(Rozliczenie, StawkaSpozaOsmiuIDwudziestuTrzechMaTylkoWlasnaLinie)
+TEST(Rozliczenie, KazdaStawkaLiczySieWSumachIMaWlasnyWiersz)
 {
-    const PlotnoZapis p = strona(przyklad("22.00"));
+    // Lodging at the default rate 22.00 and a consumption line at 5 %: both are in every total; their
+    // rates get rows after 8 % and 23 %, and what follows the breakdown moves down by those rows.
+    DaneRozliczenia d = przyklad("22.00");
+    Rejestry r;
+    r[0] = rejestr({{"Obiad", "  100.00", "23.00"}, {"Piwo", "   10.00", " 5.00"}});
+    d.podsumowanie = podsumuj(r);
+    const PlotnoZapis p = strona(d);
     sprawdzTeksty(p, {
         {"    300.00", 91, 118}, {"     54.10", 116, 118}, {"    245.90", 141, 118},
-        {"    100.00", 91, 160}, {"     18.70", 116, 160}, {"     81.30", 141, 160},
-        {"      0.00", 32, 186}, {"      0.00", 52, 186}, {"      0.00", 72, 186},
-        {"    100.00", 72, 191},
-        {"Do zapłaty :     100.00 zł", 10, 200},
-        {"Słownie : sto złotych ", 10, 205},
+        {"    110.00", 91, 124}, {"     19.18", 116, 124}, {"     90.82", 141, 124},
+        {"    410.00", 91, 160}, {"     73.28", 116, 160}, {"    336.72", 141, 160},
+        {"8%", 12, 186},  {"      0.00", 32, 186}, {"      0.00", 52, 186}, {"      0.00", 72, 186},
+        {"23%", 12, 191}, {"     81.30", 32, 191}, {"     18.70", 52, 191}, {"    100.00", 72, 191},
+        {"5%", 12, 196},  {"      9.52", 32, 196}, {"      0.48", 52, 196}, {"     10.00", 72, 196},
+        {"22%", 12, 201}, {"    245.90", 32, 201}, {"     54.10", 52, 201}, {"    300.00", 72, 201},
+        {"Do zapłaty :     410.00 zł", 10, 210},
+        {"Słownie : czterysta dziesięć złotych ", 10, 215},
+        {"Podpis osoby upoważnionej", 130, 245}, {"do dokonania rozliczenia", 130, 250},
+        {"Lokatio - stopka", 10, 270},
     });
+    int ramkiStawek = 0;
+    for (const auto &w : p.prostokatyNaStronie(1))
+        ramkiStawek += w.y >= 180 && w.y2 <= 205 && w.x2 - w.x == 20;
+    EXPECT_EQ(ramkiStawek, 5 * 4);
 }
 
 TEST(Rozliczenie, UkladStronyWedlugTabeliKrokow)
@@ -291,6 +302,23 @@ TEST(RozliczenieSzczegoly, CzterdziesciLiniiPrzyDlugosci35)
     EXPECT_EQ(p.znajdz("Transport :")->y, 11 + 6 * 6 - 1 + 5);
     EXPECT_FALSE(p.znajdz("Transport :")->pogrubiony());
     EXPECT_EQ(p.znajdz("Inne koszty :")->strona, 2);
+}
+
+TEST(RozliczenieSzczegoly, KazdaStronaWKolorzeIStyluCzcionkiDruku)
+{
+    DaneRozliczenia d = przyklad();
+    d.czcionka = {"Arial", 10, 2 /* italic */, QColor(0, 0, 128)};
+    Rejestry r;
+    r[0] = rejestr(linie(40));
+    r[5] = rejestr(linie(2));
+    PlotnoZapis p;
+    Drukarka dr(p);
+    rysujSzczegoly(dr, d, r);
+    ASSERT_EQ(p.liczbaStron(), 2);
+    for (const auto &w : p.rodzaju(PlotnoZapis::Rodzaj::Tekst)) {
+        EXPECT_EQ(w.kolorCzcionki, QColor(0, 0, 128)) << w.opis().toStdString();
+        EXPECT_EQ(w.styl, w.tekst == "Konsumpcja :" ? 1 : 2) << w.opis().toStdString();
+    }
 }
 
 TEST(RozliczenieSzczegoly, TytulPoPodzialeStrony)

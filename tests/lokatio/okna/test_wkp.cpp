@@ -6,6 +6,7 @@
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -114,10 +115,13 @@ TEST(KwotyDokumentu, WyrownanieZostawiaZeraINiekwoty)
     const std::pair<QString, QString> przypadki[] = {
         {"12.5", "   12.50"}, {"1234.5", " 1234.50"}, {"  7", "    7.00"}, {"123456.789", "123456.79"},
         {"", ""},             {"0", "0"},             {"0.00", "0.00"},   {"abc", "abc"},
+        {"12..5", "12..5"},   {"1.250.00", "1.250.00"}, // not a number: 0, left as it is
     };
     for (const auto &[przed, po] : przypadki)
         EXPECT_EQ(kasa::wyrownaj(przed), po) << przed.toStdString();
     EXPECT_EQ(kasa::wyrownajGotowke(""), "    0.00");
+    EXPECT_EQ(kasa::wyrownajGotowke("12..5"), "    0.00");
+    EXPECT_DOUBLE_EQ(kasa::suma({"   10.00", "12..5", "2.5"}), 12.5);
 }
 
 // ---- Window ------------------------------------------------------------------------------------
@@ -221,10 +225,12 @@ TEST_F(OknoKp, KlawiszeKolumnyKwotIKolumnyTytulow)
     tabela->setFocus();
     tabela->setCurrentCell(0, 1);
     QApplication::processEvents();
-    pisz(tabela, "12,5ab;");
+    pisz(tabela, "12,5ab;.,");
     QWidget *edytor = QApplication::focusWidget();
     auto *pole = qobject_cast<QLineEdit *>(edytor);
     ASSERT_NE(pole, nullptr) << "the cell editor is open";
+    EXPECT_EQ(pole->text(), "12.5") << "no second point";
+    pole->insert("7x"); // what pasting does: refused when it makes no number
     EXPECT_EQ(pole->text(), "12.5");
     okno.Timer1Timer(); // the timer sees the amount cell current
     tabela->setCurrentCell(0, 0); // leaving the cell commits it
@@ -391,7 +397,12 @@ TEST_F(OknoKp, KazdaKontrolkaMaNazweDostepnaIMiesciSieWOknie)
     for (QWidget *w : okno.findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
             continue;
-        if (!qobject_cast<QLabel *>(w) || !qobject_cast<QLabel *>(w)->text().isEmpty()) {
+        // A label is spoken by its text unless it has a name of its own (labels that show a value keep none).
+        if (auto *l = qobject_cast<QLabel *>(w)) {
+            if (!l->text().isEmpty())
+                EXPECT_FALSE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name).isEmpty())
+                    << w->objectName().toStdString();
+        } else {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
         }
         if (w->parentWidget() == &okno) {

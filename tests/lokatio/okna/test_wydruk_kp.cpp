@@ -34,7 +34,6 @@ DokumentKasowy przykladowy(kasa::Rodzaj rodzaj = kasa::KP, bool kolor = false)
         d.tabela.tytuly[i] = i < 2 ? QStringLiteral("Tytuł %1").arg(i) : QString();
         d.tabela.kwoty[i] = i < 2 ? QStringLiteral("   50.00") : QString();
     }
-    d.razem = "  100.00";
     d.kolor = kolor;
     return d;
 }
@@ -69,8 +68,8 @@ QList<std::tuple<QString, int, int>> tekstyKopii(const DokumentKasowy &dok, int 
     for (int i = 0; i < 10; ++i)
         t.append({dok.tabela.kwoty[i], 152, d + 46 + 5 * i});
     t.append({"Razem", 135, d + 96});
-    t.append({dok.razem, 152, d + 96});
-    t.append({slownieDokumentu(dok.razem), 12, d + 95});
+    t.append({dok.razem(), 152, d + 96});
+    t.append({slownieDokumentu(dok.razem()), 12, d + 95});
     const int xs[] = {11, 36, 61, 86, 111};
     const char *podpisy[] = {"wystawił", "sprawdził", "zatwierdził", "raport kasowy", "pokwitowanie kwoty"};
     for (int k = 0; k < 5; ++k)
@@ -294,6 +293,36 @@ TEST(WydrukKpZOkna, AnulowanieNieZuzywaNumeruAPdfPokazujeNumer)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.read(5).startsWith("%PDF"));
     EXPECT_TRUE(skrypt.wszystkieZuzyte());
+}
+
+TEST(WydrukKpZOkna, KwotaWpisanaTuzPrzedDrukiemJestWSumieISlownie)
+{
+    // The total and the words are computed from the lines when the page is drawn, also for an amount
+    // still in the cell's editor and never seen by the 100 ms timer.
+    DrzewoDanych drzewo;
+    StalyZegar zegar;
+    SkryptDialogow skrypt;
+    Tkp_f okno;
+    okno.ustawRodzaj(kasa::KP);
+    okno.FormCreate();
+    QTableWidget *t = okno.tabela();
+    t->item(0, 1)->setText("  300.00");
+    okno.Timer1Timer();
+    t->setCurrentCell(1, 1);
+    t->editItem(t->item(1, 1));
+    auto *edytor = qobject_cast<QLineEdit *>(t->indexWidget(t->currentIndex()));
+    ASSERT_NE(edytor, nullptr);
+    edytor->setText("25");
+
+    const QString pdf = QDir(drzewo.korzen()).filePath("kp.pdf");
+    skrypt.pdf(pdf);
+    okno.SpeedButton13Click();
+    EXPECT_EQ(t->item(1, 1)->text(), "   25.00");
+    const QString tekst = tekstPdf(pdf);
+    if (tekst.isEmpty())
+        GTEST_SKIP() << "pdftotext is not available here";
+    EXPECT_EQ(tekst.count("325.00"), 2) << tekst.toStdString();
+    EXPECT_EQ(tekst.count(QStringLiteral("trzysta dwadzieścia pięć złotych")), 2) << tekst.toStdString();
 }
 
 TEST(WydrukKpZOkna, PodgladPokazujeNastepnyNumerINieZuzywaGo)

@@ -1,0 +1,107 @@
+// The settlement (main page and detail list) and the cash documents in the fallback print font (no
+// font file): with long values every text stays on its page and clear of the others.
+#include "common/czcionki.h"
+#include "common/drukarka.h"
+#include "lokatio/rozliczenie.h"
+#include "lokatio/wydruk_kp.h"
+#include "support/uklad_wydruku.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using koszty::LiniaKosztu;
+
+const std::array<QString, 6> DlugaFirma{QStringLiteral("Pensjonat Pod Złotą Jodłą Sp. z o.o. Sp. k."),
+                                        QStringLiteral("ul. Księdza Józefa Tischnera 125/7"),
+                                        QStringLiteral("34-500 Zakopane-Olcza"), QStringLiteral("736-000-11-22"),
+                                        QStringLiteral("PL 12 1020 3040 5060 7080 9010 1112"),
+                                        QStringLiteral("Bank Gospodarstwa Krajowego O/Nowy Targ")};
+
+koszty::RejestrKosztow rejestr(int ile, const QString &kwota, const QString &stawka)
+{
+    koszty::RejestrKosztow r;
+    for (int i = 0; i < ile; ++i)
+        r.linie[i] = {QStringLiteral("Kolacja degustacyjna z winami regionu dla 2 osób %1").arg(i + 1).left(50), kwota,
+                      stawka};
+    return r;
+}
+
+DaneRozliczenia dlugieRozliczenie(int tryb)
+{
+    DaneRozliczenia d;
+    d.formularz = {QStringLiteral("Wielkopolska-Szczebrzeszyńska"), QStringLiteral("Maria Magdalena"),
+                   QStringLiteral("ul. Marszałka Józefa Piłsudskiego 123/45 m. 6"),
+                   QStringLiteral("47-220 Kędzierzyn-Koźle"), "2007-12-30", "2008-01-13", "14", "12345.00",
+                   "172830.00", QStringLiteral("Przelew 14 dni")};
+    d.podsumowanie.dodaj(1, koszty::podsumujRejestr(rejestr(3, "1234567.89", "23.00")));
+    d.podsumowanie.dodaj(2, koszty::podsumujRejestr(rejestr(2, "  999.99", " 8.00")));
+    d.podsumowanie.dodaj(3, koszty::podsumujRejestr(rejestr(1, "12345.67", " 5.00")));
+    d.podsumowanie.dodaj(4, koszty::podsumujRejestr(rejestr(1, "  120.00", " 0.00")));
+    d.podsumowanie.dodaj(5, koszty::podsumujRejestr(rejestr(4, "  345.50", "23.00")));
+    d.podsumowanie.dodaj(6, koszty::podsumujRejestr(rejestr(1, "  -50.00", " 8.00")));
+    d.firma.linie = DlugaFirma;
+    d.trybDruku = tryb;
+    d.dataRozliczenia = "05/03/2008";
+    return d;
+}
+
+DokumentKasowy dlugiDokument(kasa::Rodzaj rodzaj, bool kolor)
+{
+    DokumentKasowy d;
+    d.rodzaj = rodzaj;
+    d.numer = "123456";
+    d.rozszerzenie = "2008/ZAK01";
+    d.data = "05/03/2008";
+    d.wystawca = {DlugaFirma[0], DlugaFirma[1], DlugaFirma[2], DlugaFirma[3]};
+    d.kontrahent = {QStringLiteral("Maria Magdalena Wielkopolska-Szczebrzeszyńska"),
+                    QStringLiteral("ul. Marszałka Józefa Piłsudskiego 123/45 m. 6"),
+                    QStringLiteral("47-220 Kędzierzyn-Koźle"), QStringLiteral("NIP 123-456-78-90")};
+    const QStringList tytuly{QStringLiteral("Noclegi"), QStringLiteral("Konsumpcja"), QStringLiteral("Transport"),
+                             QStringLiteral("Sala konferencyjna"), QStringLiteral("Internet"),
+                             QStringLiteral("Serwis kawowy"), QStringLiteral("Inne"),
+                             QStringLiteral("Zaliczka na rezerwację apartamentu nr 12")};
+    const QStringList kwoty{"1000000.00", "  200000.00", "   30000.00", "    4567.89", "     0.00", "     0.00",
+                            "     0.00", "     0.00"};
+    for (int i = 0; i < tytuly.size(); ++i) {
+        d.tabela.tytuly[i] = tytuly[i];
+        d.tabela.kwoty[i] = kwoty[i];
+    }
+    d.kolor = kolor;
+    return d;
+}
+
+} // namespace
+
+TEST(UkladWydrukowLokatio, RozliczenieISzczegolyBezPlikuCzcionki)
+{
+    for (int tryb : {1, 0}) {
+        const DaneRozliczenia d = dlugieRozliczenie(tryb);
+        ASSERT_EQ(d.rozbicie().stawki.size(), 5);
+        PlotnoZapis p(DpiUkladu);
+        Drukarka dr(p);
+        rysujRozliczenie(dr, d);
+        EXPECT_EQ(bledyUkladu(p), QStringList()) << "tryb " << tryb;
+
+        std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> rejestry;
+        for (int k = 0; k < koszty::LiczbaKategorii; ++k)
+            rejestry[k] = rejestr(12, "1234567.89", "23.00");
+        PlotnoZapis s(DpiUkladu);
+        Drukarka drs(s);
+        rysujSzczegoly(drs, d, rejestry);
+        EXPECT_GE(s.liczbaStron(), 3);
+        EXPECT_EQ(bledyUkladu(s), QStringList()) << "szczegóły";
+    }
+}
+
+TEST(UkladWydrukowLokatio, DokumentyKasoweBezPlikuCzcionki)
+{
+    for (const kasa::Rodzaj rodzaj : {kasa::KP, kasa::KW}) {
+        const DokumentKasowy d = dlugiDokument(rodzaj, rodzaj == kasa::KW);
+        ASSERT_EQ(d.razem(), "1234567.89");
+        PlotnoZapis p(DpiUkladu);
+        Drukarka dr(p);
+        rysujDokumentKasowy(dr, d, CzcionkaDruku{});
+        EXPECT_EQ(bledyUkladu(p), QStringList()) << (rodzaj == kasa::KP ? "KP" : "KW");
+    }
+}

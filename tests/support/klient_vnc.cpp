@@ -1,0 +1,123 @@
+#include "klient_vnc.h"
+
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QThread>
+#include <QtEndian>
+
+namespace {
+quint16 wolnyPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+// Reads exactly n bytes, or fails at the deadline.
+bool czytaj(QTcpSocket &g, qint64 n, QByteArray &b, QDeadlineTimer koniec)
+{
+    b.clear();
+    while (b.size() < n) {
+        if (g.bytesAvailable() == 0 && !g.waitForReadyRead(int(std::max<qint64>(1, koniec.remainingTime()))))
+            return false;
+        b += g.read(n - b.size());
+        if (koniec.hasExpired() && b.size() < n)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+ProgramPrzezVnc::ProgramPrzezVnc(const QString &program, const QString &katalog, const QSize &ekran)
+    : m_port(wolnyPort())
+{
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"),
+                      QStringLiteral("vnc:size=%1x%2:port=%3").arg(ekran.width()).arg(ekran.height()).arg(m_port));
+    m_proces.setProcessEnvironment(srodowisko);
+    m_proces.setWorkingDirectory(katalog);
+    m_proces.setStandardOutputFile(QProcess::nullDevice());
+    m_proces.setStandardErrorFile(QProcess::nullDevice()); // the platform's notices on window opacity
+    m_proces.start(program, {});
+}
+
+ProgramPrzezVnc::~ProgramPrzezVnc()
+{
+    m_gniazdo.abort();
+    if (m_proces.state() != QProcess::NotRunning) {
+        m_proces.kill();
+        m_proces.waitForFinished(5000);
+    }
+}
+
+bool ProgramPrzezVnc::polacz(int czekajMs)
+{
+    const QDeadlineTimer koniec(czekajMs);
+    // The server listens once the program has made its screen, after its windows are built.
+    while (!koniec.hasExpired() && m_proces.state() != QProcess::NotRunning) {
+        m_gniazdo.connectToHost(QHostAddress::LocalHost, m_port);
+        if (m_gniazdo.waitForConnected(1000))
+            break;
+        m_gniazdo.abort();
+        QThread::msleep(100);
+    }
+    if (m_gniazdo.state() != QAbstractSocket::ConnectedState)
+        return false;
+    // RFB: the server's version, ours, the security type (None), the shared flag, the server's init.
+    QByteArray b;
+    if (!czytaj(m_gniazdo, 12, b, koniec) || !b.startsWith("RFB "))
+        return false;
+    wyslij("RFB 003.003\n");
+    if (!czytaj(m_gniazdo, 4, b, koniec) || qFromBigEndian<quint32>(b.constData()) != 1)
+        return false;
+    wyslij(QByteArray(1, '\1'));
+    if (!czytaj(m_gniazdo, 24, b, koniec))
+        return false;
+    const quint32 dlugoscNazwy = qFromBigEndian<quint32>(b.constData() + 20);
+    return czytaj(m_gniazdo, dlugoscNazwy, b, koniec);
+}
+
+void ProgramPrzezVnc::wyslij(const QByteArray &b)
+{
+    m_gniazdo.write(b);
+    m_gniazdo.waitForBytesWritten(1000);
+}
+
+void ProgramPrzezVnc::klawisz(quint32 keysym, bool wcisniety)
+{
+    QByteArray b(8, '\0');
+    b[0] = 4;
+    b[1] = wcisniety ? 1 : 0;
+    qToBigEndian<quint32>(keysym, b.data() + 4);
+    wyslij(b);
+}
+
+void ProgramPrzezVnc::nacisnij(quint32 keysym, std::initializer_list<quint32> modyfikatory)
+{
+    for (quint32 m : modyfikatory)
+        klawisz(m, true);
+    klawisz(keysym, true);
+    klawisz(keysym, false);
+    for (quint32 m : modyfikatory)
+        klawisz(m, false);
+    QThread::msleep(150); // one key at a time, as a hand types
+}
+
+void ProgramPrzezVnc::klik(const QPoint &gdzie)
+{
+    for (int przyciski : {1, 0}) {
+        QByteArray b(6, '\0');
+        b[0] = 5;
+        b[1] = char(przyciski);
+        qToBigEndian<quint16>(quint16(gdzie.x()), b.data() + 2);
+        qToBigEndian<quint16>(quint16(gdzie.y()), b.data() + 4);
+        wyslij(b);
+    }
+    QThread::msleep(150);
+}
+
+bool ProgramPrzezVnc::czekajNaKoniec(int czekajMs)
+{
+    return m_proces.state() == QProcess::NotRunning || m_proces.waitForFinished(czekajMs);
+}
