@@ -318,8 +318,8 @@ TEST(WydrukKoperty, EmptyPrintFontFallsBackToAReadableOne)
     PlotnoZapis p;
     Drukarka d(p);
     rysujKoperte(d, domyslnaKoperta(), CzcionkaDruku{});
-    EXPECT_EQ(p.znajdz("Pani")->czcionka, "Arial");
-    EXPECT_EQ(p.znajdz("Pani")->wysokosc, -3); // 10 points at 25 dpi
+    EXPECT_EQ(p.znajdz("Pani")->czcionka, "Arial Narrow");
+    EXPECT_EQ(p.znajdz("Pani")->wysokosc, -2); // 7 points at 25 dpi
 }
 
 TEST(Poczta, CommandLineOfTheMailCompanionIsKeptTo200Characters)

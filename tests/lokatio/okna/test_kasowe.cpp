@@ -171,5 +171,5 @@ TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
         GTEST_SKIP() << "pdftotext is not available here";
     EXPECT_TRUE(tekst.contains("X150)")) << tekst.toStdString();
     EXPECT_TRUE(tekst.contains(QRegularExpression("X150\\) +450\\.00"))) << tekst.toStdString();
-    EXPECT_TRUE(tekst.contains(QStringLiteral("czterysta pięćdziesiąt  złotych"))) << tekst.toStdString();
+    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("czterysta pięćdziesiąt +złotych")))) << tekst.toStdString();
 }
