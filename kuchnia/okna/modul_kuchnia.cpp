@@ -207,8 +207,9 @@ void Tkuchnia_f::zbudujRejestr()
 
     m_produkty = lista(this, QStringLiteral("produkty"), QStringLiteral("Konsumpcja do wstawienia"),
                        {500, 92, 340, 330});
-    // A double tap (or Enter) on a product is "Wstaw".
-    connect(m_produkty, &QListWidget::itemActivated, this, &Tkuchnia_f::BitBtn2Click);
+    // A double tap (or Enter, in eventFilter) on a product is "Wstaw".
+    connect(m_produkty, &QListWidget::itemDoubleClicked, this, &Tkuchnia_f::BitBtn2Click);
+    m_produkty->installEventFilter(this);
     connect(strzalka(this, QStringLiteral("BitBtn12"), QStringLiteral("Poprzednia pozycja"), QStyle::SP_ArrowUp,
                      {850, 92, 73, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn12Click);
@@ -297,8 +298,9 @@ void Tkuchnia_f::zbudujPanelGosci()
     napis(m_panel1, QStringLiteral("Label11"), QStringLiteral("Lista gości pensjonatu"), {20, 10, 440, 30}, 14, true);
     m_listagosci = lista(m_panel1, QStringLiteral("listagosci"), QStringLiteral("Lista gości pensjonatu"),
                          {20, 44, 440, 500});
-    // A double tap (or Enter) on a guest is "Wybierz dane".
-    connect(m_listagosci, &QListWidget::itemActivated, this, &Tkuchnia_f::BitBtn7Click);
+    // A double tap (or Enter, in eventFilter) on a guest is "Wybierz dane".
+    connect(m_listagosci, &QListWidget::itemDoubleClicked, this, &Tkuchnia_f::BitBtn7Click);
+    m_listagosci->installEventFilter(this);
     connect(strzalka(m_panel1, QStringLiteral("BitBtn10"), QStringLiteral("Poprzedni gość"), QStyle::SP_ArrowUp,
                      {470, 44, 70, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn10Click);
@@ -558,6 +560,17 @@ bool Tkuchnia_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     if (obiekt == m_label7 && zdarzenie->type() == QEvent::MouseButtonRelease) {
         Label7Click();
         return true;
+    }
+    // Enter on a list acts and is used up here: passed on, it would reach the keypad just opened as "Ok".
+    if ((obiekt == m_listagosci || obiekt == m_produkty) && zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter) {
+            if (obiekt == m_produkty)
+                BitBtn2Click();
+            else
+                BitBtn7Click();
+            return true;
+        }
     }
     return QWidget::eventFilter(obiekt, zdarzenie);
 }
