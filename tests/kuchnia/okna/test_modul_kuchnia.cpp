@@ -226,9 +226,7 @@ TEST(Kuchnia, KeypadKeysCKasujAndAnuluj)
 
 }
 
-// Off until Return in the product list reliably opens the keypad: under the offscreen platform the
-// list's activation does not reach "Wstaw" (the touch path, tested above, works).
-TEST(Kuchnia, DISABLED_FromTheKeyboardAlone)
+TEST(Kuchnia, FromTheKeyboardAlone)
 {
     ZKawa o;
     o.goscie()->setFocus();
