@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QStorageInfo>
 #include <QThread>
 
 #include <atomic>
@@ -134,6 +135,10 @@ Wynik BlokadaPliku::blad(const QString &s) const
     const QFileInfo katalog(QFileInfo(m_dane->blokada.fileName()).absolutePath());
     if (!katalog.isDir())
         return Wynik::blad(s, przyczyny::brakKatalogu());
+    // Even the small lock file finds no room on a full disk.
+    const QStorageInfo dysk(katalog.absoluteFilePath());
+    if (dysk.isValid() && dysk.isReady() && !dysk.isReadOnly() && dysk.bytesAvailable() <= 0)
+        return Wynik::blad(s, przyczyny::brakMiejsca());
     return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku: brak prawa zapisu w katalogu "
                                          "lub katalog jest tylko do odczytu."));
 }
