@@ -6,8 +6,10 @@
 #include "common/sciezki.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 #include <string_view>
+#include <thread>
 
 namespace {
 
@@ -108,46 +110,63 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     const Filtr filtr(m_p, teksty);
     const WidokListy *v = widok >= 1 && widok <= m_p.widoki.size() ? &m_p.widoki[widok - 1] : nullptr;
     std::vector<qint32> wybrane;
+
+    // The list file holds the records listed. It is written again only when they may differ from what
+    // this engine wrote into it last. When it lists every record it is written beside the making of the
+    // lines, from the same mapped base.
+    plik::Znacznik obecna;
+    const bool bezZmian = m_lista && m_lista->baza == m_baza.znacznik() && m_lista->wzorce == teksty &&
+                          plik::znacznik(lista, obecna) && obecna == m_lista->lista &&
+                          m_baza.znacznik().zmiana < m_lista->kiedy - plik::ZiarnoCzasuNs;
+    const bool piszListe = !bezZmian && zListaPliku;
+    const qint64 kiedy = plik::terazNs();
+    Wynik zapis = Wynik::sukces();
+    std::jthread pisarz;
+    if (piszListe) {
+        m_lista.reset();
+        if (teksty.isEmpty())
+            pisarz = std::jthread([&zapis, &lista, &r] { zapis = plik::zapiszWprost(lista, r.bajty()); });
+    }
+
     linie.rezerwuj(r.size(), r.size() * m_p.szerokoscTekstu);
-    QByteArray tekst;
+    // The view text, cut where a line cuts it.
+    const qsizetype szerokosc = qMax(m_p.szerokoscTekstu, 0);
+    std::vector<char> tekst(size_t(szerokosc) + 1);
+    constexpr qsizetype Naprzod = 8; // records ahead whose fields are fetched while this one is made
     for (qsizetype i = 0; i < r.size(); ++i) {
         const QByteArrayView rekord = r[i];
+        if (v && i + Naprzod < r.size())
+            for (const PoleListy &pole : v->pola)
+                __builtin_prefetch(r[i + Naprzod].data() + pole.offset);
         if (!teksty.isEmpty()) {
             if (!filtr.przechodzi(m_p, rekord))
                 continue;
             wybrane.push_back(qint32(i));
         }
         // The view text: its fields joined with single spaces (an empty field keeps its space).
-        tekst.resize(0);
+        qsizetype d = 0;
         if (v)
-            for (int j = 0; j < v->pola.size(); ++j) {
+            for (int j = 0; j < v->pola.size() && d < szerokosc; ++j) {
                 if (j > 0)
-                    tekst.append(' ');
-                tekst.append(bajtyPola(rekord, v->pola[j].offset, v->pola[j].pojemnosc));
+                    tekst[size_t(d++)] = ' ';
+                const QByteArrayView pole = bajtyPola(rekord, v->pola[j].offset, v->pola[j].pojemnosc);
+                const qsizetype ile = qMin(pole.size(), szerokosc - d);
+                std::memcpy(tekst.data() + d, pole.data(), size_t(qMax<qsizetype>(ile, 0)));
+                d += qMax<qsizetype>(ile, 0);
             }
-        linie.dodaj(tekst, i + 1);
+        linie.dodaj(QByteArrayView(tekst.data(), qMin(d, szerokosc)), i + 1);
         if (postep && (i & 0xFFFF) == 0xFFFF)
             postep(1000 + i * 1000 / n, 3000);
     }
 
-    // The list file holds the records listed. It is written again only when they may differ from what
-    // this engine wrote into it last.
-    plik::Znacznik obecna;
-    const bool bezZmian = m_lista && m_lista->baza == m_baza.znacznik() && m_lista->wzorce == teksty &&
-                          plik::znacznik(lista, obecna) && obecna == m_lista->lista &&
-                          m_baza.znacznik().zmiana < m_lista->kiedy - plik::ZiarnoCzasuNs;
-    Wynik zapis = Wynik::sukces();
-    if (!bezZmian && zListaPliku) {
-        m_lista.reset();
-        const qint64 kiedy = plik::terazNs();
+    if (piszListe && !teksty.isEmpty()) {
         plik::Zapis z(lista, plik::Zapis::Wprost);
-        if (teksty.isEmpty()) {
-            z.postep(etapPostepu(postep, 2, 3), r.bajty().size());
-            z.dopisz(r.bajty());
-        } else {
-            zapiszRekordy(z, r, wybrane, m_bufor, etapPostepu(postep, 2, 3));
-        }
+        zapiszRekordy(z, r, wybrane, m_bufor, etapPostepu(postep, 2, 3));
         zapis = z.zakoncz();
+    }
+    if (pisarz.joinable())
+        pisarz.join();
+    if (piszListe) {
         plik::Znacznik zapisana;
         if (zapis && plik::znacznik(lista, zapisana))
             m_lista = ZapisanaLista{m_baza.znacznik(), teksty, zapisana, kiedy};

@@ -193,7 +193,11 @@ Zapis::Zapis(const QString &s, Tryb tryb) : m_dane(std::make_unique<Dane>())
         m_dane->blad = katalogZamiastPliku(s);
         return;
     }
-    if (!m_dane->plik->open(QIODevice::WriteOnly | QIODevice::Truncate | BezBufora)) {
+    // Written plainly, a file is overwritten where it stands and cut to its new length at the end: emptied
+    // first, ext4 would push the whole file to disk when it is closed, as if it were a replace.
+    const QIODevice::OpenMode otwarcie =
+        tryb == Atomowo ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite;
+    if (!m_dane->plik->open(otwarcie | BezBufora)) {
         const int nr = errno;
         m_dane->blad = bladZapisu(s, *m_dane->plik, nr, 0);
     }
@@ -236,7 +240,7 @@ Wynik Zapis::zakoncz()
     if (d.blad)
         return *d.blad;
     auto *z = qobject_cast<QSaveFile *>(d.plik.get());
-    if (z ? !z->commit() : !d.plik->flush()) {
+    if (z ? !z->commit() : !d.plik->flush() || (d.plik->size() > d.zapisane && !d.plik->resize(d.zapisane))) {
         const int nr = errno;
         return bladZapisu(d.sciezka, *d.plik, nr, 0);
     }

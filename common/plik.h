@@ -104,7 +104,8 @@ Wynik zapiszWprost(const QString &sciezka, QByteArrayView zawartosc);
 
 // A file written piece by piece. Atomowo: the file is replaced as a whole when the writing is ended,
 // after one sync to the disk (of the file and of its directory); a failure, or giving up, leaves the
-// old file. Wprost: a file that is only ever derived from others is emptied and written in place,
+// old file. Wprost: a file that is only ever derived from others is overwritten in place and cut to its
+// new length at the end,
 // without waiting for the disk. Every write reaches the system at once (in blocks gathered here), so
 // a full disk is seen at the write that met it.
 class Zapis {
