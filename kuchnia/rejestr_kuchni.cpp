@@ -14,6 +14,9 @@ void KlawiaturaIlosci::zacznij()
 
 void KlawiaturaIlosci::znak(QChar c)
 {
+    // A quantity has one decimal point: a second one would make it no number at all.
+    if (c == u'.' && m_wpisane.contains(u'.'))
+        return;
     m_wpisane += c;
     m_ile = m_wpisane;
 }

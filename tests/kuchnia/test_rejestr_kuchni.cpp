@@ -81,7 +81,8 @@ TEST(KlawiaturaIlosci, KeysCAndKasujIlosc)
         const char *ile;
     };
     const Przypadek przypadki[] = {{"", "1"}, {"2", "2"}, {"2C5", "25"}, {"2K5", "5"}, {"0.5", "0.5"},
-                                   {"12C", ""}, {"K", ""}, {"3C", ""}};
+                                   {"12C", ""}, {"K", ""}, {"3C", ""},
+                                   {"1.2.5", "1.25"}, {"1.C.5", "1.5"}};
     for (const Przypadek &p : przypadki) {
         KlawiaturaIlosci k;
         k.zacznij();
