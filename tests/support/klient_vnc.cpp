@@ -6,6 +6,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 quint16 wolnyPort()
 {
@@ -30,7 +32,7 @@ bool czytaj(QTcpSocket &g, qint64 n, QByteArray &b, QDeadlineTimer koniec)
 } // namespace
 
 ProgramPrzezVnc::ProgramPrzezVnc(const QString &program, const QString &katalog, const QSize &ekran)
-    : m_port(wolnyPort())
+    : m_port(wolnyPort()), m_ekran(ekran)
 {
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"),
@@ -120,4 +122,45 @@ void ProgramPrzezVnc::klik(const QPoint &gdzie)
 bool ProgramPrzezVnc::czekajNaKoniec(int czekajMs)
 {
     return m_proces.state() == QProcess::NotRunning || m_proces.waitForFinished(czekajMs);
+}
+
+QImage ProgramPrzezVnc::zrzut(int czekajMs)
+{
+    const QDeadlineTimer koniec(czekajMs);
+    // Pixels as 32-bit true colour (x8r8g8b8, little-endian), raw encoding, the whole screen.
+    QByteArray format(20, '\0');
+    format[4] = 32;
+    format[5] = 24;
+    format[7] = 1;
+    qToBigEndian<quint16>(255, format.data() + 8);
+    qToBigEndian<quint16>(255, format.data() + 10);
+    qToBigEndian<quint16>(255, format.data() + 12);
+    format[14] = 16;
+    format[15] = 8;
+    wyslij(format);
+    wyslij(QByteArray("\x02\0\0\x01\0\0\0\0", 8));
+    QByteArray zadanie(10, '\0');
+    zadanie[0] = 3;
+    qToBigEndian<quint16>(quint16(m_ekran.width()), zadanie.data() + 6);
+    qToBigEndian<quint16>(quint16(m_ekran.height()), zadanie.data() + 8);
+    wyslij(zadanie);
+    QImage obraz(m_ekran, QImage::Format_RGB32);
+    obraz.fill(Qt::black);
+    QByteArray b;
+    if (!czytaj(m_gniazdo, 4, b, koniec) || b[0] != 0)
+        return {};
+    const int prostokaty = qFromBigEndian<quint16>(b.constData() + 2);
+    for (int i = 0; i < prostokaty; ++i) {
+        if (!czytaj(m_gniazdo, 12, b, koniec) || qFromBigEndian<qint32>(b.constData() + 8) != 0)
+            return {};
+        const int x = qFromBigEndian<quint16>(b.constData()), y = qFromBigEndian<quint16>(b.constData() + 2);
+        const int w = qFromBigEndian<quint16>(b.constData() + 4), h = qFromBigEndian<quint16>(b.constData() + 6);
+        for (int r = 0; r < h; ++r) {
+            if (!czytaj(m_gniazdo, qint64(w) * 4, b, koniec))
+                return {};
+            if (y + r < obraz.height())
+                std::memcpy(obraz.scanLine(y + r) + x * 4, b.constData(), size_t(qMin(w, obraz.width() - x)) * 4);
+        }
+    }
+    return obraz;
 }

@@ -3,6 +3,7 @@
 // drives it: key presses and mouse clicks go in through the RFB protocol of the platform's own VNC
 // server, so they reach the program as the window system's input and nothing in the program knows it
 // is being tested.
+#include <QImage>
 #include <QPoint>
 #include <QProcess>
 #include <QSize>
@@ -21,13 +22,16 @@ public:
     // with the modifiers held around them (0xffe9 Alt, 0xffe1 Shift, 0xffe3 Control).
     void nacisnij(quint32 keysym, std::initializer_list<quint32> modyfikatory = {});
     void klik(const QPoint &gdzie);
+    // The whole screen as the program shows it now (a null image when it could not be read).
+    QImage zrzut(int czekajMs = 10000);
 
     // Waits for the program to end; false when it is still running after the time.
     bool czekajNaKoniec(int czekajMs);
     QProcess &proces() { return m_proces; }
 
     static constexpr quint32 Alt = 0xffe9, Return = 0xff0d, Escape = 0xff1b, Down = 0xff54, Up = 0xff52,
-                             PageDown = 0xff56, PageUp = 0xff55, Home = 0xff50, End = 0xff57;
+                             PageDown = 0xff56, PageUp = 0xff55, Home = 0xff50, End = 0xff57, Tab = 0xff09,
+                             Spacja = 0x20;
 
 private:
     void klawisz(quint32 keysym, bool wcisniety);
@@ -35,4 +39,5 @@ private:
     QProcess m_proces;
     QTcpSocket m_gniazdo;
     quint16 m_port = 0;
+    QSize m_ekran;
 };
