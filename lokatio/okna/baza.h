@@ -149,8 +149,6 @@ private:
     bool m_zegarData = false;      // clock mode: date (else time)
     bool m_moznaZamknac = false;
     bool m_tylkoDoOdczytu = false; // the data root cannot be written: nothing is offered that writes
-    bool m_zbieraneZgloszenia = false; // at start, file problems are gathered into one message
-    QStringList m_zgloszenia;
     int m_trybDruku = 1;
     double m_noce = -1;            // nights value of the last complete pair of dates
     double m_cena = 0;             // price value

@@ -63,7 +63,8 @@ void Tbaza_f::FormCreate()
     m_zestaw = ZestawBazy::biezaca();
     m_dzisiaj = ::tekstDzisiaj(zegar().teraz().date());
     setWindowTitle(budowa::tytulLokatio());
-    m_zbieraneZgloszenia = true;
+    // Whatever is wrong with the files at start is told in one message, once the base is open.
+    const ZebraneBledyPliku zebrane;
     if (!katalogDoZapisu(m_korzen))
         ustawTylkoDoOdczytu();
     // Run history, backup configuration and the print settings: one that is damaged or cannot be made
@@ -91,26 +92,9 @@ void Tbaza_f::FormCreate()
             m->menuAction()->setEnabled(false);
     CzyscPola();
     Bazaapartamentw1Click();
-    m_zbieraneZgloszenia = false;
-    if (!m_zgloszenia.isEmpty()) {
-        dialogi().blad(QStringLiteral("Nie wszystkie pliki danych są w porządku. Program działa dalej: uszkodzone "
-                                      "ustawienia zastąpiono w tym uruchomieniu wartościami domyślnymi, a same "
-                                      "pliki pozostawiono bez zmian.\n\n") +
-                       m_zgloszenia.join(QStringLiteral("\n\n")));
-        m_zgloszenia.clear();
-    }
 }
 
-void Tbaza_f::zglosUstawienie(const Wynik &w)
-{
-    if (w.ok)
-        return;
-    const QString tresc = trescBleduPliku(w);
-    if (!m_zbieraneZgloszenia)
-        pokazBladPliku(w);
-    else if (!m_zgloszenia.contains(tresc))
-        m_zgloszenia.append(tresc);
-}
+void Tbaza_f::zglosUstawienie(const Wynik &w) { pokazBladPliku(w); }
 
 void Tbaza_f::ustawTylkoDoOdczytu()
 {

@@ -17,6 +17,8 @@ OknaLokatio::OknaLokatio()
       definicje([this] { return baza.korzen(); }), historia(korzenSprawdzony), notatnik(korzenSprawdzony),
       narzedzia(baza.historiaUruchomien())
 {
+    // A damaged or missing settings folder is told in one message once every window has started.
+    const ZebraneBledyPliku zebrane;
     // The cost panel and guest exchange join the main window before its creation handler runs, so the
     // first entry shown already gets its summary.
     m_panel = podlaczPanelKosztow(baza);
