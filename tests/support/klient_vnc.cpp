@@ -1,10 +1,13 @@
 #include "klient_vnc.h"
 
+#include "srodowisko.h"
+
 #include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QThread>
 #include <QtEndian>
+#include <gtest/gtest.h>
 
 #include <cstring>
 
@@ -163,4 +166,31 @@ QImage ProgramPrzezVnc::zrzut(int czekajMs)
         }
     }
     return obraz;
+}
+
+void sprawdzKoniecZKlawiatury(const QString &program, const QString &gotowy)
+{
+    const QList<QList<std::pair<quint32, quint32>>> sposoby = {
+        {{'k', ProgramPrzezVnc::Alt}, {ProgramPrzezVnc::Return, 0}},
+        {{'b', ProgramPrzezVnc::Alt}, {'w', 0}, {ProgramPrzezVnc::Return, 0}},
+    };
+    for (const auto &klawisze : sposoby) {
+        DrzewoDanych drzewo;
+        ProgramPrzezVnc p(program, drzewo.korzen());
+        ASSERT_TRUE(p.polacz()) << "the program's screen did not come up";
+        for (int i = 0; i < 200 && !drzewo.istnieje(gotowy); ++i)
+            QThread::msleep(50);
+        QThread::msleep(1500);
+        bool koniec = false;
+        for (int proba = 0; proba < 4 && !koniec; ++proba) {
+            for (const auto &[klawisz, modyfikator] : klawisze)
+                modyfikator ? p.nacisnij(klawisz, {modyfikator}) : p.nacisnij(klawisz);
+            koniec = p.czekajNaKoniec(5000);
+            if (!koniec) // something went unseen: close whatever is open, then again
+                p.nacisnij(ProgramPrzezVnc::Escape);
+        }
+        ASSERT_TRUE(koniec) << "the program is still running";
+        EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.proces().exitCode(), 0);
+    }
 }

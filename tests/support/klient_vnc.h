@@ -41,3 +41,8 @@ private:
     quint16 m_port = 0;
     QSize m_ekran;
 };
+
+// Both ways of ending a program from the keyboard, each on a new data tree once the program's file
+// `gotowy` (relative to the data root) shows its main window is up: Alt+K ("&Koniec") and Enter ("Tak"),
+// or Alt+B, W ("&Baza" > "&Wyjście z programu") and Enter. The program must end normally with status 0.
+void sprawdzKoniecZKlawiatury(const QString &program, const QString &gotowy);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 StalyZegar::StalyZegar(QDateTime c) : chwila(std::move(c)) { ustawZegar(this); }
 StalyZegar::~StalyZegar() { ustawZegar(nullptr); }
@@ -73,6 +74,16 @@ QString tekstPdf(const QString &pdf)
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int petlaPo(const std::function<void()> &akcja, int ms)
+{
+    QTimer::singleShot(0, akcja);
+    QTimer straznik;
+    straznik.setSingleShot(true);
+    QObject::connect(&straznik, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+    straznik.start(ms);
+    return QCoreApplication::exec();
 }
 
 bool czekajNa(const std::function<bool()> &warunek, int ms)

@@ -59,6 +59,10 @@ QStringList katalogiDrzewa();
 // missing or the file cannot be read.
 QString tekstPdf(const QString &pdf);
 
+// Runs the event loop with the action started in it; the status the loop ended with, or -1 when the
+// action left it running for `ms`.
+int petlaPo(const std::function<void()> &akcja, int ms = 15000);
+
 // Runs the event loop until the condition holds (true) or the time is up (false).
 bool czekajNa(const std::function<bool()> &warunek, int ms = 5000);
 

@@ -7,20 +7,7 @@
 #include "klienci/okna/okna.h"
 
 #include <QCoreApplication>
-#include <QThread>
 #include <QTimer>
-
-namespace {
-int petlaPo(const std::function<void()> &akcja)
-{
-    QTimer::singleShot(0, akcja);
-    QTimer straznik;
-    straznik.setSingleShot(true);
-    QObject::connect(&straznik, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
-    straznik.start(15000);
-    return QCoreApplication::exec();
-}
-} // namespace
 
 TEST_F(OknoGosci, KoniecIWyjscieKonczaPetleZdarzenZeStatusemZero)
 {
@@ -53,28 +40,7 @@ TEST_F(OknoGosci, KoniecKonczyProgramTakzeGdyNotatnikJestOtwarty)
 
 TEST(KoniecProgramu, KlienciKonczySieZeStatusemZeroPoKlawiszach)
 {
-    const QString program = QCoreApplication::applicationDirPath() + "/klienci";
-    const QList<QList<std::pair<quint32, quint32>>> sposoby = {
-        {{'k', ProgramPrzezVnc::Alt}, {ProgramPrzezVnc::Return, 0}},
-        {{'b', ProgramPrzezVnc::Alt}, {'w', 0}, {ProgramPrzezVnc::Return, 0}},
-    };
-    for (const auto &klawisze : sposoby) {
-        DrzewoDanych drzewo;
-        ProgramPrzezVnc p(program, drzewo.korzen());
-        ASSERT_TRUE(p.polacz()) << "the program's screen did not come up";
-        for (int i = 0; i < 200 && !drzewo.istnieje("\\DANE\\persona.dat"); ++i)
-            QThread::msleep(50);
-        QThread::msleep(1500);
-        bool koniec = false;
-        for (int proba = 0; proba < 4 && !koniec; ++proba) {
-            for (const auto &[klawisz, modyfikator] : klawisze)
-                modyfikator ? p.nacisnij(klawisz, {modyfikator}) : p.nacisnij(klawisz);
-            koniec = p.czekajNaKoniec(5000);
-            if (!koniec)
-                p.nacisnij(ProgramPrzezVnc::Escape);
-        }
-        ASSERT_TRUE(koniec) << "the program is still running";
-        EXPECT_EQ(p.proces().exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.proces().exitCode(), 0);
-    }
+    // The real program on a screen of its own; keys go in as a user at the screen types them. The main
+    // window is up once the base is open.
+    sprawdzKoniecZKlawiatury(QCoreApplication::applicationDirPath() + "/klienci", "\\DANE\\persona.dat");
 }

@@ -347,9 +347,10 @@ TEST(UszkodzoneKorzenie, TabelaUszkodzonychKorzeni)
         for (const QString &t : p.oczekiwane)
             EXPECT_FALSE(r.dialogi.filter(t).isEmpty()) << t.toStdString() << "\n" << r.dialogi.join('\n').toStdString();
         // At start each problem is named once: no dialog repeats another.
-        if (p.dzialanie.isEmpty())
+        if (p.dzialanie.isEmpty()) {
             EXPECT_EQ(QSet<QString>(r.dialogi.begin(), r.dialogi.end()).size(), r.dialogi.size())
                 << r.dialogi.join('\n').toStdString();
+        }
         if (p.sprawdz)
             p.sprawdz(korzen, r);
         std::cout << "[ przypadek] " << p.nazwa << ": " << r.linie << " wpisów, komunikaty: "

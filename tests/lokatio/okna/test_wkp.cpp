@@ -399,9 +399,10 @@ TEST_F(OknoKp, KazdaKontrolkaMaNazweDostepnaIMiesciSieWOknie)
             continue;
         // A label is spoken by its text unless it has a name of its own (labels that show a value keep none).
         if (auto *l = qobject_cast<QLabel *>(w)) {
-            if (!l->text().isEmpty())
+            if (!l->text().isEmpty()) {
                 EXPECT_FALSE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name).isEmpty())
                     << w->objectName().toStdString();
+            }
         } else {
             EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
         }
