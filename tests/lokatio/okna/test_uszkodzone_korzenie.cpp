@@ -263,7 +263,10 @@ TEST(UszkodzoneKorzenie, TabelaUszkodzonychKorzeni)
          }},
         {"brak katalogu Admini", [](const QString &k) { QDir(k + "/Admini").removeRecursively(); }, {}, {}, Pobyty,
          {"noclegi_vat.dat", "siec.dat"}, [](const QString &, const Raport &r) {
-             EXPECT_EQ(r.dialogi.filter("siec.dat").size(), 1) << r.dialogi.join('\n').toStdString();
+             // One message at start, naming each file of the missing folder once.
+             EXPECT_EQ(r.bledy().size(), 1) << r.dialogi.join('\n').toStdString();
+             for (const char *plik : {"siec.dat", "historia.dat", "firma.dat", "wer.dat"})
+                 EXPECT_EQ(r.dialogi.join('\n').count(QLatin1String(plik), Qt::CaseInsensitive), 1) << plik;
          }},
         {"katalog danych tylko do odczytu", {}, "tylko_do_odczytu", "zapisz", Pobyty, {"tylko do odczytu"},
          [](const QString &k, const Raport &r) {
