@@ -16,7 +16,7 @@ namespace kuchnia {
 struct DaneWydrukuKonsumpcji {
     DaneFirmy firma;
     QString dlugoscStrony = QStringLiteral("35"); // wiersze.dat as stored
-    CzcionkaDruku czcionka;                       // the print font (an unset one falls back to Arial 10)
+    CzcionkaDruku czcionka;                       // the print font (an unset one: czcionkaWydruku)
     bool goscZZewnatrz = false;                   // "Klient" in the client box
     QString nazwisko, imie, adres, miejscowosc;   // the chosen stay
     QStringList opisy, kwoty;                     // the register's rows 1 to 500 as shown

@@ -1,7 +1,9 @@
-// The settlement (main page and detail list) and the cash documents in the fallback print font (no
-// font file): with long values every text stays on its page and clear of the others.
+// The settlement (main page and detail list), the cash documents and the envelope in the fallback print
+// font (no font file): with long values every text stays on its page and clear of the others.
 #include "common/czcionki.h"
 #include "common/drukarka.h"
+#include "lokatio/koperta_ustawienia.h"
+#include "lokatio/koperta_wydruk.h"
 #include "lokatio/rozliczenie.h"
 #include "lokatio/wydruk_kp.h"
 #include "support/uklad_wydruku.h"
@@ -103,5 +105,27 @@ TEST(UkladWydrukowLokatio, DokumentyKasoweBezPlikuCzcionki)
         Drukarka dr(p);
         rysujDokumentKasowy(dr, d, CzcionkaDruku{});
         EXPECT_EQ(bledyUkladu(p), QStringList()) << (rodzaj == kasa::KP ? "KP" : "KW");
+    }
+}
+
+TEST(UkladWydrukowLokatio, KopertaBezPlikuCzcionki)
+{
+    // The house defaults for the two smaller envelope sizes, sender and receiver lines at their longest.
+    const koperta::Ustalenia u = koperta::Ustalenia::domyslne();
+    for (int rozmiar = 0; rozmiar < 2; ++rozmiar) {
+        Koperta k;
+        k.nadawca = {DlugaFirma[0], DlugaFirma[1], DlugaFirma[2], QStringLiteral("tel. +48 18 201 23 45, fax +48 18 201 23 46")};
+        k.odbiorca = {QStringLiteral("Szanowna Pani"), QStringLiteral("Maria Magdalena Wielkopolska-Szczebrzeszyńska"),
+                      QStringLiteral("ul. Marszałka Józefa Piłsudskiego 123/45 m. 6"),
+                      QStringLiteral("47-220 Kędzierzyn-Koźle"), QStringLiteral("województwo opolskie")};
+        k.lewyNadawcy = liczbaZPola(u.lewyNadawcy);
+        k.gornyNadawcy = liczbaZPola(u.gornyNadawcy);
+        k.odstep = liczbaZPola(u.odstep);
+        k.lewyOdbiorcy = liczbaZPola(u.lewe[size_t(rozmiar)]);
+        k.gornyOdbiorcy = liczbaZPola(u.gorne[size_t(rozmiar)]);
+        PlotnoZapis p(DpiUkladu);
+        Drukarka dr(p);
+        rysujKoperte(dr, k, CzcionkaDruku{});
+        EXPECT_EQ(bledyUkladu(p), QStringList()) << "size " << rozmiar + 1;
     }
 }
