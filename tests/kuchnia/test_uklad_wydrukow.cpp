@@ -30,9 +30,12 @@ TEST(UkladWydrukowKuchni, RozliczenieKonsumpcjiBezPlikuCzcionki)
     d.suma = QStringLiteral("98765432.10");
     d.stopka = kuchnia::stopkaKuchni();
 
-    PlotnoZapis p(DpiUkladu);
-    Drukarka dr(p);
-    kuchnia::rysujRozliczenieKonsumpcji(dr, d);
-    ASSERT_GT(p.liczbaStron(), 1);
-    EXPECT_EQ(bledyUkladu(p), QStringList());
+    for (const bool zZewnatrz : {false, true}) { // a stay guest, an outside guest ("Klient")
+        d.goscZZewnatrz = zZewnatrz;
+        PlotnoZapis p(DpiUkladu);
+        Drukarka dr(p);
+        kuchnia::rysujRozliczenieKonsumpcji(dr, d);
+        ASSERT_GT(p.liczbaStron(), 1);
+        EXPECT_EQ(bledyUkladu(p), QStringList()) << (zZewnatrz ? "outside guest" : "stay guest");
+    }
 }
