@@ -1,22 +1,19 @@
 #include "lokatio/rejestr_pobytow.h"
 
+#include "browser/silnik_listy.h"
 #include "common/plik.h"
 #include "common/sciezki.h"
+#include "lokatio/parametry_rejestru.h"
 
 namespace {
 const QString PlikNowegoWpisu = QStringLiteral("\\DANE\\wpis.dat");
 const QString PlikZapamietanego = QStringLiteral("\\DANE\\wpis_pam.dat");
 
-// The entry that was read: one with the same stay identifier.
-plik::TenSam tenSamPobyt(const QByteArray &przeczytany)
-{
-    const QString id = RekordPobytu(przeczytany).tekst(RekordPobytu::Id);
-    return [id](QByteArrayView r) { return RekordPobytu(r.toByteArray()).tekst(RekordPobytu::Id) == id; };
-}
-
 Wynik odszukajPobyt(const QString &baza, qint64 k, const QByteArray &przeczytany, qint64 &gdzie)
 {
-    return plik::odszukaj(baza, RekordPobytu::Rozmiar, k, przeczytany, tenSamPobyt(przeczytany), gdzie);
+    // Moved meanwhile: the one entry with the same stay identifier, as the list's own delete finds it.
+    return plik::odszukaj(baza, RekordPobytu::Rozmiar, k, przeczytany, silnik::tenSam(parametryRejestru(), przeczytany),
+                          gdzie);
 }
 } // namespace
 
