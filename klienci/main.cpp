@@ -1,11 +1,13 @@
 // klienci: the guest base. The data root is the directory the program is started in.
 #include "common/okna/aplikacja.h"
+#include "common/sterta.h"
 #include "klienci/okna/okna.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     OknaKlientow okna;

@@ -1,12 +1,14 @@
 // kuchnia: the kitchen module. Takes the directory it is started in as its data root, creates its
 // windows in their fixed order and shows the kitchen window.
 #include "common/okna/aplikacja.h"
+#include "common/sterta.h"
 #include "kuchnia/okna/okna.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
+    stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     OknaKuchni okna;

@@ -1,5 +1,6 @@
 // lokatio: the apartment register. Creates its windows in their fixed order and shows the main window.
 #include "common/okna/aplikacja.h"
+#include "common/sterta.h"
 #include "common/okna/pomiar_startu.h"
 #include "lokatio/okna/okna.h"
 
@@ -7,6 +8,7 @@
 
 int main(int argc, char **argv)
 {
+    stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     app.setQuitOnLastWindowClosed(true);
