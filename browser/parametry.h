@@ -51,4 +51,5 @@ struct PlikiListy {
     QString baza;
     QString lista;
     QString fontListy;
+    bool operator==(const PlikiListy &) const = default;
 };

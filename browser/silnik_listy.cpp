@@ -6,7 +6,10 @@
 #include "common/sciezki.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <future>
 #include <numeric>
 #include <string_view>
 #include <thread>
@@ -80,6 +83,59 @@ void zapiszRekordy(plik::Zapis &z, const plik::Rekordy &r, const std::vector<qin
 
 } // namespace
 
+// A list being built ahead, by an engine of its own on a thread of its own.
+struct SilnikListy::Zawczasu {
+    Zawczasu(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok)
+        : silnik(p), widok(widok)
+    {
+        silnik.otworz(korzen, pliki);
+        watek = std::async(std::launch::async, [this] {
+            wynik = silnik.budujListe(this->widok, nullptr, linie, [this](qint64 z, qint64 c) {
+                zrobione = z;
+                calosc = c;
+            });
+        });
+    }
+    ~Zawczasu() { watek.wait(); }
+
+    SilnikListy silnik;
+    const int widok;
+    LinieListy linie;
+    Wynik wynik;
+    std::atomic<qint64> zrobione = 0;
+    std::atomic<qint64> calosc = 0;
+    std::future<void> watek;
+};
+
+SilnikListy::SilnikListy(ParametryPrzegladarki parametry) : m_p(std::move(parametry)) {}
+SilnikListy::~SilnikListy() = default;
+SilnikListy::SilnikListy(SilnikListy &&) noexcept = default;
+
+void SilnikListy::budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok)
+{
+    m_zawczasu.reset();
+    m_zawczasu = std::make_unique<Zawczasu>(m_p, korzen, pliki, widok);
+}
+
+bool SilnikListy::przejmij(Zawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep)
+{
+    while (z.watek.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (postep && z.calosc > 0)
+            postep(z.zrobione, z.calosc);
+    SilnikListy &s = z.silnik;
+    // The base as it is now is the one the lines were made from: the same file, not written since.
+    plik::Znacznik teraz;
+    if (zFiltrem || widok != z.widok || s.m_korzen != m_korzen || s.m_pliki != m_pliki || !z.wynik ||
+        !plik::znacznik(sciezka(m_korzen, m_pliki.baza), teraz) || !(teraz == s.m_baza.znacznik()))
+        return false;
+    m_baza = std::move(s.m_baza);
+    m_lista = s.m_lista;
+    std::swap(linie, z.linie);
+    if (postep)
+        postep(3000, 3000);
+    return true;
+}
+
 void SilnikListy::otworz(const QString &korzen, const PlikiListy &pliki)
 {
     m_korzen = korzen;
@@ -90,12 +146,17 @@ void SilnikListy::otworz(const QString &korzen, const PlikiListy &pliki)
 
 Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &linie, const Postep &postep)
 {
-    linie.wyczysc(m_p.szerokoscLinii, m_p.szerokoscTekstu);
-    const QString baza = sciezka(m_korzen, m_pliki.baza);
-    const QString lista = sciezka(m_korzen, m_pliki.lista);
     QStringList teksty = wzorce ? *wzorce : QStringList();
     if (std::all_of(teksty.cbegin(), teksty.cend(), [](const QString &t) { return t.isEmpty(); }))
         teksty.clear(); // a filter of empty rows lets every record through
+    if (m_zawczasu) {
+        const std::unique_ptr<Zawczasu> z = std::move(m_zawczasu);
+        if (przejmij(*z, widok, !teksty.isEmpty(), linie, postep))
+            return z->wynik;
+    }
+    linie.wyczysc(m_p.szerokoscLinii, m_p.szerokoscTekstu);
+    const QString baza = sciezka(m_korzen, m_pliki.baza);
+    const QString lista = sciezka(m_korzen, m_pliki.lista);
     const bool zListaPliku = !m_pliki.lista.isEmpty();
     if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu, etapPostepu(postep, 0, 3)); !w) {
         m_lista.reset();
@@ -206,6 +267,7 @@ Wynik SilnikListy::przepisz(const QString &baza, const std::vector<qint32> &porz
 
 Wynik SilnikListy::sortuj(int klucz, bool malejaco, const Postep &postep)
 {
+    m_zawczasu.reset();
     if (klucz < 1 || klucz > m_p.klucze.size())
         return Wynik::sukces();
     const QString baza = sciezka(m_korzen, m_pliki.baza);
@@ -223,6 +285,7 @@ Wynik SilnikListy::sortuj(int klucz, bool malejaco, const Postep &postep)
 
 Wynik SilnikListy::usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep)
 {
+    m_zawczasu.reset();
     gdzie = plik::Nieodnaleziony;
     const QString baza = sciezka(m_korzen, m_pliki.baza);
     BlokadaPliku blokada(baza);

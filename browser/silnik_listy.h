@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,8 +19,16 @@
 // write only what has changed.
 class SilnikListy {
 public:
-    explicit SilnikListy(ParametryPrzegladarki parametry) : m_p(std::move(parametry)) {}
+    explicit SilnikListy(ParametryPrzegladarki parametry);
+    ~SilnikListy(); // waits for a list being built ahead
+    SilnikListy(SilnikListy &&) noexcept;
     const ParametryPrzegladarki &parametry() const { return m_p; }
+
+    // Starts building, on a thread of its own, the list of base `pliki` under `korzen` in view `widok`
+    // without a filter, as budujListe would (the list file included). The next budujListe of that
+    // base and view without a filter takes the lines when the base is still as it was read then; any
+    // other operation waits for it and drops it. A program makes its list so while it makes its windows.
+    void budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok);
 
     // The base to work on; what was kept of another is forgotten.
     void otworz(const QString &korzen, const PlikiListy &pliki);
@@ -40,6 +49,11 @@ public:
     [[nodiscard]] Wynik usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep = {});
 
 private:
+    struct Zawczasu;
+    // Waits for the list built ahead (passing its progress on) and takes it when it is the one asked
+    // for and the base has not changed since; false: the list is to be built here.
+    bool przejmij(Zawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
+
     // Writes the records of the held base in the given order into the scratch file, then replaces
     // the base file with the same (one sync); the cut tail of the base follows the records.
     Wynik przepisz(const QString &baza, const std::vector<qint32> &porzadek, const Postep &postep);
@@ -58,6 +72,7 @@ private:
     plik::PamiecRekordow m_baza;
     std::optional<ZapisanaLista> m_lista;
     QByteArray m_bufor; // for gathering records to write, kept between writes
+    std::unique_ptr<Zawczasu> m_zawczasu;
 };
 
 namespace silnik {

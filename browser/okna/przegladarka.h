@@ -28,6 +28,9 @@ public:
     // the window places them. `panelListy` holds the list and its buttons.
     Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno);
 
+    // Has the engine build ahead the unfiltered list in view `widok` of the base the window will open
+    // (see SilnikListy::budujZawczasu); a base that is not there yet is left to the opening.
+    void budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok);
     // Opens a base: resets filter edits, search text, filtered flag, view and sort key, reads the list font.
     void otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz);
 

@@ -131,7 +131,7 @@ void Tbaza_f::Archiwa1Click()
 
 void Tbaza_f::Inicjacja()
 {
-    m_przegladarka->otworz(m_korzen, plikiListy(m_zestaw), 3, 2);
+    m_przegladarka->otworz(m_korzen, plikiListy(m_zestaw), WidokPoczatkowy, KluczPoczatkowy);
     d2Click();
     m_timer1->start();
     zakonczDodawanie();

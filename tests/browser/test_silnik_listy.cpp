@@ -155,6 +155,64 @@ TEST(SilnikListy, EveryBuildShowsTheFileAsItIsNow)
     EXPECT_TRUE(d.bajty(pliki.lista).isEmpty());
 }
 
+// A list built ahead on its own thread gives what a build gives then, and is not what a build shows
+// once the base was replaced meanwhile, or when another view or a filter is asked for; a sort or a
+// delete waits for it. An engine dropped while it works waits for it too.
+TEST(SilnikListy, ListBuiltAheadIsTheBuildOfTheBaseAsItIsNow)
+{
+    DrzewoDanych d;
+    zapiszNazwy(d, {"c", "a", "b"});
+    auto budujZawczasu = [&](SilnikListy &s, int widok) {
+        s.budujZawczasu(d.korzen(), pliki, widok);
+        s.otworz(d.korzen(), pliki);
+    };
+    auto tekstyLinii = [](const LinieListy &l) {
+        QStringList t;
+        for (int i = 0; i < l.size(); ++i)
+            t.append(l.linia(i).left(3) + QString::number(l.pozycja(i)));
+        return t;
+    };
+    LinieListy linie;
+    {
+        SilnikListy s(parametry());
+        budujZawczasu(s, 1);
+        ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+        EXPECT_EQ(tekstyLinii(linie), QStringList({"c  1", "a  2", "b  3"}));
+        EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
+    }
+    {
+        SilnikListy s(parametry());
+        budujZawczasu(s, 1);
+        zapiszNazwy(d, {"x", "y"});
+        ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+        EXPECT_EQ(tekstyLinii(linie), QStringList({"x  1", "y  2"}));
+        EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
+    }
+    {
+        zapiszBaze(d, {rekord("Nowak", "Gdańsk"), rekord("Kowal", "Gdynia")});
+        SilnikListy s(parametry());
+        budujZawczasu(s, 1);
+        ASSERT_TRUE(s.budujListe(2, nullptr, linie).ok);
+        EXPECT_EQ(linie.linia(0).left(13), "Nowak Gdańsk ");
+        budujZawczasu(s, 2);
+        const QStringList wzorce{"", "Gdy"};
+        ASSERT_TRUE(s.budujListe(2, &wzorce, linie).ok);
+        EXPECT_EQ(tekstyLinii(linie), QStringList({"Kow2"}));
+        EXPECT_EQ(d.bajty(pliki.lista), rekord("Kowal", "Gdynia"));
+    }
+    {
+        SilnikListy s(parametry());
+        budujZawczasu(s, 1);
+        ASSERT_TRUE(s.sortuj(1, false).ok);
+        EXPECT_EQ(pole(rekordyBazy(d), Nazwa), QStringList({"Kowal", "Nowak"}));
+        budujZawczasu(s, 1);
+        qint64 gdzie = 0;
+        ASSERT_TRUE(s.usun(0, rekord("Kowal", "Gdynia"), gdzie).ok);
+        EXPECT_EQ(pole(rekordyBazy(d), Nazwa), QStringList({"Nowak"}));
+        budujZawczasu(s, 1);
+    }
+}
+
 TEST(SilnikListy, SortIsPolishCaseInsensitiveWithTiesByPositionText)
 {
     DrzewoDanych d;
