@@ -150,8 +150,31 @@ Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const 
     return z.zakoncz();
 }
 
+namespace {
+// Whether a file already holds exactly these bytes, read block by block.
+bool juzZawiera(const QString &s, QByteArrayView zawartosc)
+{
+    QFile f(rozwiaz(s));
+    struct stat st {};
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || ::fstat(f.handle(), &st) != 0 ||
+        !S_ISREG(st.st_mode) || st.st_size != zawartosc.size())
+        return false;
+    QByteArray blok(qMin<qsizetype>(zawartosc.size(), 1 << 20), Qt::Uninitialized);
+    for (qsizetype od = 0; od < zawartosc.size(); od += blok.size()) {
+        const qsizetype ile = qMin(blok.size(), zawartosc.size() - od);
+        if (f.read(blok.data(), ile) != ile || std::memcmp(blok.constData(), zawartosc.data() + od, size_t(ile)) != 0)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
 Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)
 {
+    // Written again, a file holding what it is to hold would cost a pass of writing and of putting it
+    // on the disk for nothing.
+    if (juzZawiera(s, zawartosc))
+        return Wynik::sukces();
     Zapis z(s, Zapis::Wprost);
     z.dopisz(zawartosc);
     return z.zakoncz();

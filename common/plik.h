@@ -99,7 +99,8 @@ Wynik zastap(const QString &sciezka, const QByteArray &zawartosc);
 // Replaces the file with the records, in order, then the cut tail `ogon` (see ogon()), atomically.
 Wynik zastapRekordami(const QString &sciezka, const QList<QByteArray> &rekordy, const QByteArray &ogon = {});
 // Replaces the content of a file that is only ever derived from others, in place and without waiting
-// for the disk: a failure leaves what was written so far.
+// for the disk: a failure leaves what was written so far. A file that holds these bytes already is
+// left as it is.
 Wynik zapiszWprost(const QString &sciezka, QByteArrayView zawartosc);
 
 // A file written piece by piece. Atomowo: the file is replaced as a whole when the writing is ended,

@@ -16,6 +16,7 @@ void stertaNaDuzychStronach()
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, Zapas);
     mallopt(M_TRIM_THRESHOLD, 2 * Zapas);
+    mallopt(M_ARENA_MAX, 1);
     // A block the heap has no room for makes it grow now, by the block and the pad; freed, it stays
     // the heap's free space, from which the program's blocks are taken from here on. That new space
     // is what is marked.

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <cerrno>
 #include <QFile>
+#include <QThread>
 #include <gtest/gtest.h>
 
 TEST(PlikRekordow, ReadWriteAppendAndShortFiles)
@@ -164,6 +165,22 @@ TEST(PlikRekordow, DerivedFileWrittenInPlaceAndAtomicWriteGivenUp)
     ASSERT_TRUE(plik::zapiszWprost(s, "abcdef").ok);
     ASSERT_TRUE(plik::zapiszWprost(s, "xy").ok);
     EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), "xy");
+
+    // What holds the bytes already is not written again; a difference anywhere, even in the last of
+    // several blocks, is.
+    const QByteArray duzy = QByteArray(3 << 20, 'a') + "koniec";
+    ASSERT_TRUE(plik::zapiszWprost(s, duzy).ok);
+    plik::Znacznik przed, po;
+    ASSERT_TRUE(plik::znacznik(s, przed));
+    QThread::msleep(20);
+    ASSERT_TRUE(plik::zapiszWprost(s, duzy).ok);
+    ASSERT_TRUE(plik::znacznik(s, po));
+    EXPECT_EQ(po.zmiana, przed.zmiana);
+    QByteArray inny = duzy;
+    inny[inny.size() - 1] = 'C';
+    ASSERT_TRUE(plik::zapiszWprost(s, inny).ok);
+    EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), inny);
+    ASSERT_TRUE(plik::zapiszWprost(s, "xy").ok);
     {
         plik::Zapis z(s, plik::Zapis::Atomowo);
         z.dopisz("nowe");
