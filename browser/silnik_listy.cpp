@@ -6,10 +6,8 @@
 #include "common/sciezki.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstring>
-#include <future>
 #include <numeric>
 #include <string_view>
 #include <thread>
@@ -83,54 +81,41 @@ void zapiszRekordy(plik::Zapis &z, const plik::Rekordy &r, const std::vector<qin
 
 } // namespace
 
-// A list being built ahead, by an engine of its own on a thread of its own.
-struct SilnikListy::Zawczasu {
-    Zawczasu(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok)
-        : silnik(p), widok(widok)
-    {
-        silnik.otworz(korzen, pliki);
-        watek = std::async(std::launch::async, [this] {
-            wynik = silnik.budujListe(this->widok, nullptr, linie, [this](qint64 z, qint64 c) {
-                zrobione = z;
-                calosc = c;
-            });
+ListaZawczasu::ListaZawczasu(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki,
+                             int widok)
+    : m_silnik(p), m_widok(widok)
+{
+    m_silnik.otworz(korzen, pliki);
+    m_watek = std::async(std::launch::async, [this] {
+        m_wynik = m_silnik.budujListe(m_widok, nullptr, m_linie, [this](qint64 z, qint64 c) {
+            m_zrobione = z;
+            m_calosc = c;
         });
-    }
-    ~Zawczasu() { watek.wait(); }
+    });
+}
 
-    SilnikListy silnik;
-    const int widok;
-    LinieListy linie;
-    Wynik wynik;
-    std::atomic<qint64> zrobione = 0;
-    std::atomic<qint64> calosc = 0;
-    std::future<void> watek;
-};
+ListaZawczasu::~ListaZawczasu() { m_watek.wait(); }
 
 SilnikListy::SilnikListy(ParametryPrzegladarki parametry) : m_p(std::move(parametry)) {}
 SilnikListy::~SilnikListy() = default;
 SilnikListy::SilnikListy(SilnikListy &&) noexcept = default;
 
-void SilnikListy::budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok)
-{
-    m_zawczasu.reset();
-    m_zawczasu = std::make_unique<Zawczasu>(m_p, korzen, pliki, widok);
-}
+void SilnikListy::przyjmij(std::unique_ptr<ListaZawczasu> lista) { m_zawczasu = std::move(lista); }
 
-bool SilnikListy::przejmij(Zawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep)
+bool SilnikListy::przejmij(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep)
 {
-    while (z.watek.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
-        if (postep && z.calosc > 0)
-            postep(z.zrobione, z.calosc);
-    SilnikListy &s = z.silnik;
+    while (z.m_watek.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+        if (postep && z.m_calosc > 0)
+            postep(z.m_zrobione, z.m_calosc);
+    SilnikListy &s = z.m_silnik;
     // The base as it is now is the one the lines were made from: the same file, not written since.
     plik::Znacznik teraz;
-    if (zFiltrem || widok != z.widok || s.m_korzen != m_korzen || s.m_pliki != m_pliki || !z.wynik ||
+    if (zFiltrem || widok != z.m_widok || s.m_korzen != m_korzen || s.m_pliki != m_pliki || !z.m_wynik ||
         !plik::znacznik(sciezka(m_korzen, m_pliki.baza), teraz) || !(teraz == s.m_baza.znacznik()))
         return false;
     m_baza = std::move(s.m_baza);
     m_lista = s.m_lista;
-    std::swap(linie, z.linie);
+    std::swap(linie, z.m_linie);
     if (postep)
         postep(3000, 3000);
     return true;
@@ -150,9 +135,9 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     if (std::all_of(teksty.cbegin(), teksty.cend(), [](const QString &t) { return t.isEmpty(); }))
         teksty.clear(); // a filter of empty rows lets every record through
     if (m_zawczasu) {
-        const std::unique_ptr<Zawczasu> z = std::move(m_zawczasu);
+        const std::unique_ptr<ListaZawczasu> z = std::move(m_zawczasu);
         if (przejmij(*z, widok, !teksty.isEmpty(), linie, postep))
-            return z->wynik;
+            return z->m_wynik;
     }
     linie.wyczysc(m_p.szerokoscLinii, m_p.szerokoscTekstu);
     const QString baza = sciezka(m_korzen, m_pliki.baza);

@@ -10,9 +10,13 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include <atomic>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class ListaZawczasu;
 
 // The engine of one browser. It keeps what it read of the open base (see plik::PamiecRekordow) and
 // what it wrote last into the list file, so that building, filtering and sorting again read and
@@ -24,11 +28,9 @@ public:
     SilnikListy(SilnikListy &&) noexcept;
     const ParametryPrzegladarki &parametry() const { return m_p; }
 
-    // Starts building, on a thread of its own, the list of base `pliki` under `korzen` in view `widok`
-    // without a filter, as budujListe would (the list file included). The next budujListe of that
-    // base and view without a filter takes the lines when the base is still as it was read then; any
-    // other operation waits for it and drops it. A program makes its list so while it makes its windows.
-    void budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok);
+    // A list built ahead (ListaZawczasu): the next budujListe of that base and view without a filter takes the lines of the list built
+    // ahead when the base is still as it was read then; any other operation waits for it and drops it.
+    void przyjmij(std::unique_ptr<ListaZawczasu> lista);
 
     // The base to work on; what was kept of another is forgotten.
     void otworz(const QString &korzen, const PlikiListy &pliki);
@@ -49,10 +51,9 @@ public:
     [[nodiscard]] Wynik usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep = {});
 
 private:
-    struct Zawczasu;
     // Waits for the list built ahead (passing its progress on) and takes it when it is the one asked
     // for and the base has not changed since; false: the list is to be built here.
-    bool przejmij(Zawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
+    bool przejmij(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
 
     // Writes the records of the held base in the given order into the scratch file, then replaces
     // the base file with the same (one sync); the cut tail of the base follows the records.
@@ -72,7 +73,28 @@ private:
     plik::PamiecRekordow m_baza;
     std::optional<ZapisanaLista> m_lista;
     QByteArray m_bufor; // for gathering records to write, kept between writes
-    std::unique_ptr<Zawczasu> m_zawczasu;
+    std::unique_ptr<ListaZawczasu> m_zawczasu;
+};
+
+// A list built ahead: the list of base `pliki` under `korzen` in view `widok` without a filter, built
+// as budujListe builds it (the list file included) by an engine of its own on a thread of its own. A
+// program makes its list so while it makes its windows, and hands it to the engine that shows it.
+class ListaZawczasu {
+public:
+    ListaZawczasu(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok);
+    ~ListaZawczasu(); // waits for the work to end
+    ListaZawczasu(const ListaZawczasu &) = delete;
+    ListaZawczasu &operator=(const ListaZawczasu &) = delete;
+
+private:
+    friend class SilnikListy;
+    SilnikListy m_silnik;
+    const int m_widok;
+    LinieListy m_linie;
+    Wynik m_wynik;
+    std::atomic<qint64> m_zrobione = 0;
+    std::atomic<qint64> m_calosc = 0;
+    std::future<void> m_watek; // the work, begun once the rest is made
 };
 
 namespace silnik {

@@ -1,19 +1,23 @@
 // lokatio: the apartment register. Creates its windows in their fixed order and shows the main window.
+#include "common/korzen.h"
 #include "common/okna/aplikacja.h"
-#include "common/sterta.h"
 #include "common/okna/pomiar_startu.h"
+#include "common/sterta.h"
 #include "lokatio/okna/okna.h"
+#include "lokatio/parametry_rejestru.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     stertaNaDuzychStronach();
+    // The list the main window opens with is made while the program starts.
+    std::unique_ptr<ListaZawczasu> lista = listaStartowa(korzenLokalny());
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     app.setQuitOnLastWindowClosed(true);
 
-    OknaLokatio okna;
+    OknaLokatio okna(std::move(lista));
     if (!okna.gotowe())
         return 0; // the network data root cannot be reached: the program ends here
     zglaszajPierwszeMalowanie(okna.baza);

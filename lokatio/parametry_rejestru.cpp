@@ -1,5 +1,7 @@
 #include "lokatio/parametry_rejestru.h"
 
+#include "common/sciezki.h"
+
 namespace {
 
 PoleListy pole(RekordPobytu::Pole p)
@@ -58,4 +60,14 @@ const ParametryPrzegladarki &parametryRejestru()
 PlikiListy plikiListy(const ZestawBazy &zestaw)
 {
     return {zestaw.baza, zestaw.lista, zestaw.fontListy};
+}
+
+std::unique_ptr<ListaZawczasu> listaStartowa(const QString &korzen)
+{
+    PlikiListy pliki = plikiListy(ZestawBazy::biezaca());
+    if (!istnieje(sciezka(korzen, pliki.baza)))
+        return nullptr;
+    if (!katalogDoZapisu(korzen))
+        pliki.lista.clear();
+    return std::make_unique<ListaZawczasu>(parametryRejestru(), korzen, pliki, WidokPoczatkowy);
 }

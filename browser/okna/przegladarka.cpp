@@ -208,16 +208,6 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
     connect(m_czcionka, &QAction::triggered, this, &Przegladarka::dopasujCzcionke);
 }
 
-void Przegladarka::budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok)
-{
-    if (!istnieje(sciezka(korzen, pliki.baza)))
-        return;
-    PlikiListy plikiSilnika = pliki;
-    if (m_tylkoDoOdczytu || !katalogDoZapisu(korzen))
-        plikiSilnika.lista.clear();
-    m_silnik.budujZawczasu(korzen, plikiSilnika, widok);
-}
-
 void Przegladarka::otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz)
 {
     m_korzen = korzen;

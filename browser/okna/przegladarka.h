@@ -28,9 +28,8 @@ public:
     // the window places them. `panelListy` holds the list and its buttons.
     Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno);
 
-    // Has the engine build ahead the unfiltered list in view `widok` of the base the window will open
-    // (see SilnikListy::budujZawczasu); a base that is not there yet is left to the opening.
-    void budujZawczasu(const QString &korzen, const PlikiListy &pliki, int widok);
+    // A list built ahead for the base the window will open (see SilnikListy::przyjmij).
+    void przyjmijListe(std::unique_ptr<ListaZawczasu> lista) { m_silnik.przyjmij(std::move(lista)); }
     // Opens a base: resets filter edits, search text, filtered flag, view and sort key, reads the list font.
     void otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz);
 

@@ -123,10 +123,6 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
-    // The view and sort key a base opens with.
-    static constexpr int WidokPoczatkowy = 3;
-    static constexpr int KluczPoczatkowy = 2;
-
     // Construction pieces (baza_uklad.cpp).
     void zbudujPanelListy();
     void zbudujFormularz();

@@ -3,7 +3,6 @@
 #include "common/okna/kontrolki.h"
 #include "lokatio/okna/baza.h"
 
-#include "common/korzen.h"
 #include "common/okna/pole_kwoty.h"
 #include "lokatio/parametry_rejestru.h"
 
@@ -81,8 +80,6 @@ Tbaza_f::Tbaza_f(QWidget *parent) : QMainWindow(parent)
 
     m_pola.resize(RekordPobytu::LiczbaPol);
     m_przegladarka = new Przegladarka(parametryRejestru(), srodek);
-    // The list of the base the window opens with (FormCreate) is made while the windows are made.
-    m_przegladarka->budujZawczasu(korzenLokalny(), plikiListy(ZestawBazy::biezaca()), WidokPoczatkowy);
     connect(m_przegladarka, &Przegladarka::podstawDoFormatki, this, &Tbaza_f::PodstawDoFormatki);
     connect(m_przegladarka, &Przegladarka::czyscPola, this, &Tbaza_f::CzyscPola);
     connect(m_przegladarka, &Przegladarka::zakonczDodawanie, this, &Tbaza_f::zakonczDodawanie);

@@ -1,5 +1,6 @@
 #include "lokatio/okna/okna.h"
 
+#include "browser/okna/przegladarka.h"
 #include "common/korzen.h"
 #include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
@@ -12,7 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
-OknaLokatio::OknaLokatio()
+OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista)
     : wizytowka(QStringLiteral("Powrót"), 349, Qt::darkGray), firma(korzenCichy),
       definicje([this] { return baza.korzen(); }), historia(korzenSprawdzony), notatnik(korzenSprawdzony),
       narzedzia(baza.historiaUruchomien())
@@ -23,6 +24,7 @@ OknaLokatio::OknaLokatio()
     // first entry shown already gets its summary.
     m_panel = podlaczPanelKosztow(baza);
     podlaczWymianeGosci(baza);
+    baza.przegladarka()->przyjmijListe(std::move(lista));
     baza.FormCreate();
     pokazBladPliku(wersja::utworzGdyBrak(QDir::currentPath()));
     // The other windows in their order, each resolving its own data root. (The fonts window joins here

@@ -2,6 +2,7 @@
 // The windows of lokatio in their start order, each created hidden except the main window, and
 // plugged together: the cost panel, guest exchange, contact card, company data, definitions, cash
 // documents, run history, notepad, envelopes, administrator tools.
+#include "browser/silnik_listy.h"
 #include "common/okna/firma_f.h"
 #include "common/okna/notatnik.h"
 #include "common/okna/wizytowka.h"
@@ -16,7 +17,8 @@ class PanelKosztow;
 
 class OknaLokatio {
 public:
-    OknaLokatio();
+    // `lista`: the main window's first list, begun before the windows (listaStartowa), or none.
+    explicit OknaLokatio(std::unique_ptr<ListaZawczasu> lista = nullptr);
     // False when the network data root cannot be reached: the program ends without showing a window.
     bool gotowe() const { return m_gotowe; }
 

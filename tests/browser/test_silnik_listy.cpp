@@ -163,7 +163,7 @@ TEST(SilnikListy, ListBuiltAheadIsTheBuildOfTheBaseAsItIsNow)
     DrzewoDanych d;
     zapiszNazwy(d, {"c", "a", "b"});
     auto budujZawczasu = [&](SilnikListy &s, int widok) {
-        s.budujZawczasu(d.korzen(), pliki, widok);
+        s.przyjmij(std::make_unique<ListaZawczasu>(parametry(), d.korzen(), pliki, widok));
         s.otworz(d.korzen(), pliki);
     };
     auto tekstyLinii = [](const LinieListy &l) {
