@@ -84,7 +84,10 @@ Wynik zapiszKonfiguracjeKopii(const QString &R)
     for (const char *k : katalogi)
         wpiszPole(b, Slot * slot++, Pojemnosc, r + QStringLiteral("\\") + QLatin1String(k) + QStringLiteral("\\*.*"));
     wpiszPole(b, Slot * 51, Pojemnosc, r);
-    return plik::zastap(sciezka(korzenLokalny(), QStringLiteral("skrzyniak_config.dat")), b);
+    // Written at every start: one that holds this already is left as it is, and the start does not wait
+    // for the disk.
+    const QString s = sciezka(korzenLokalny(), QStringLiteral("skrzyniak_config.dat"));
+    return plik::zawiera(s, b) ? Wynik::sukces() : plik::zastap(s, b);
 }
 
 QString tekstDzisiaj(const QDate &d)

@@ -150,9 +150,7 @@ Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const 
     return z.zakoncz();
 }
 
-namespace {
-// Whether a file already holds exactly these bytes, read block by block.
-bool juzZawiera(const QString &s, QByteArrayView zawartosc)
+bool zawiera(const QString &s, QByteArrayView zawartosc)
 {
     QFile f(rozwiaz(s));
     struct stat st {};
@@ -167,13 +165,12 @@ bool juzZawiera(const QString &s, QByteArrayView zawartosc)
     }
     return true;
 }
-} // namespace
 
 Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)
 {
     // Written again, a file holding what it is to hold would cost a pass of writing and of putting it
     // on the disk for nothing.
-    if (juzZawiera(s, zawartosc))
+    if (zawiera(s, zawartosc))
         return Wynik::sukces();
     Zapis z(s, Zapis::Wprost);
     z.dopisz(zawartosc);

@@ -98,6 +98,8 @@ private:
 Wynik zastap(const QString &sciezka, const QByteArray &zawartosc);
 // Replaces the file with the records, in order, then the cut tail `ogon` (see ogon()), atomically.
 Wynik zastapRekordami(const QString &sciezka, const QList<QByteArray> &rekordy, const QByteArray &ogon = {});
+// Whether the file holds exactly these bytes (false when it cannot be read).
+bool zawiera(const QString &sciezka, QByteArrayView zawartosc);
 // Replaces the content of a file that is only ever derived from others, in place and without waiting
 // for the disk: a failure leaves what was written so far. A file that holds these bytes already is
 // left as it is.

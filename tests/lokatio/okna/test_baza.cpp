@@ -88,8 +88,11 @@ TEST_F(OknoBazy, DrugiStartNieZmieniaPlikowDomyslnych)
     drzewo.zapisz("\\Admini\\noclegi_vat.dat", ustawienie("8.00"));
     drzewo.zapisz("\\ADMINI\\druk.dat", QByteArray(1, '\0'));
     drzewo.zapisz("\\ADMINI\\id_n.dat", licznik(40));
+    drzewo.zapisz("skrzyniak_config.dat", "zmieniona przez kogoś");
     bazaZ({pobyt("7", "12", "Kowalski"), pobyt("9", "14", "")});
     uruchom();
+    // The backup configuration is written again at every start.
+    EXPECT_EQ(drzewo.bajty("skrzyniak_config.dat").size(), 10452);
     EXPECT_EQ(drzewo.bajty("\\Admini\\noclegi_vat.dat"), ustawienie("8.00"));
     EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(40));
     EXPECT_EQ(rekordyBazy().size(), 2);
