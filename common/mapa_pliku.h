@@ -9,9 +9,10 @@
 
 class MapaPliku {
 public:
-    // Maps the first `dlugosc` bytes of the open file `deskryptor` and reads them in. Null when the
-    // file is not on a local disk or cannot be mapped: the caller reads it instead.
-    static std::unique_ptr<MapaPliku> mapuj(int deskryptor, qint64 dlugosc);
+    // Maps `dlugosc` bytes of the open file `deskryptor` from `od` (a multiple of the page size) and
+    // reads them in. Null when the file is not on a local disk or cannot be mapped: the caller reads it
+    // instead.
+    static std::unique_ptr<MapaPliku> mapuj(int deskryptor, qint64 dlugosc, qint64 od = 0);
     ~MapaPliku();
 
     const char *dane() const { return m_dane; }

@@ -157,10 +157,22 @@ bool zawiera(const QString &s, QByteArrayView zawartosc)
     if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || ::fstat(f.handle(), &st) != 0 ||
         !S_ISREG(st.st_mode) || st.st_size != zawartosc.size())
         return false;
-    QByteArray blok(qMin<qsizetype>(zawartosc.size(), 1 << 20), Qt::Uninitialized);
-    for (qsizetype od = 0; od < zawartosc.size(); od += blok.size()) {
-        const qsizetype ile = qMin(blok.size(), zawartosc.size() - od);
-        if (f.read(blok.data(), ile) != ile || std::memcmp(blok.constData(), zawartosc.data() + od, size_t(ile)) != 0)
+    // Compared a window at a time: mapped in place on a local disk, read into a block elsewhere.
+    constexpr qsizetype Okno = 8 << 20;
+    QByteArray blok;
+    for (qsizetype od = 0; od < zawartosc.size(); od += Okno) {
+        const qsizetype ile = qMin(Okno, zawartosc.size() - od);
+        const char *bajty = nullptr;
+        const std::unique_ptr<MapaPliku> mapa = MapaPliku::mapuj(f.handle(), ile, od);
+        if (mapa) {
+            bajty = mapa->dane();
+        } else {
+            blok.resize(ile);
+            if (!f.seek(od) || f.read(blok.data(), ile) != ile)
+                return false;
+            bajty = blok.constData();
+        }
+        if (std::memcmp(bajty, zawartosc.data() + od, size_t(ile)) != 0 || (mapa && mapa->uszkodzona()))
             return false;
     }
     return true;

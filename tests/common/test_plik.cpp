@@ -168,7 +168,7 @@ TEST(PlikRekordow, DerivedFileWrittenInPlaceAndAtomicWriteGivenUp)
 
     // What holds the bytes already is not written again; a difference anywhere, even in the last of
     // several blocks, is.
-    const QByteArray duzy = QByteArray(3 << 20, 'a') + "koniec";
+    const QByteArray duzy = QByteArray(9 << 20, 'a') + "koniec";
     ASSERT_TRUE(plik::zapiszWprost(s, duzy).ok);
     plik::Znacznik przed, po;
     ASSERT_TRUE(plik::znacznik(s, przed));
