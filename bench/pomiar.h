@@ -146,11 +146,12 @@ inline void wypisz(const std::vector<Wiersz> &wiersze)
     std::fflush(stdout);
 }
 
-// The start-up rows: lokatio on the root against the bare window plus a cp of the base file.
+// The start-up rows: lokatio on the root against the bare window plus a cp of the base file. A start
+// varies more than a copy does (a tenth of a second, spent across threads): it is taken 9 times at least.
 inline std::vector<Wiersz> pomiarStartu(const Korzen &korzen, int powtorzenia)
 {
     std::vector<double> lokatio, wzorzec, kopie, szczytLokatio, szczytWzorca;
-    for (int i = 0; i < powtorzenia; ++i) {
+    for (int i = 0; i < std::max(powtorzenia, 9); ++i) {
         kopie.push_back(cp(korzen.baza));
         const std::optional<Start> w = uruchom(QStringLiteral("okno_wzorcowe"), korzen.katalog.path());
         const std::optional<Start> l = uruchom(QStringLiteral("lokatio"), korzen.katalog.path());
