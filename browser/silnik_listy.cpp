@@ -89,9 +89,12 @@ ListaZawczasu::ListaZawczasu(const ParametryPrzegladarki &p, const QString &korz
 {
     m_silnik.otworz(korzen, pliki);
     m_watek = std::async(std::launch::async, [this] {
-        // Work ahead gives way to the program's own thread, which is making its windows meanwhile (on
-        // Linux the priority is the thread's own, and the list file's writer inherits it).
+        // Work ahead gives way to the program's own thread, which is making its windows meanwhile. On
+        // Linux the priority is the thread's own, and the list file's writer inherits it; elsewhere it
+        // would be the whole program's.
+#if defined(Q_OS_LINUX)
         setpriority(PRIO_PROCESS, 0, 10);
+#endif
         m_wynik = m_silnik.budujListe(m_widok, nullptr, m_linie, [this](qint64 z, qint64 c) {
             m_zrobione = z;
             m_calosc = c;
