@@ -1,6 +1,7 @@
 #include "browser/okna/przegladarka.h"
 
 #include "browser/model_listy.h"
+#include "browser/okna/lista_linii.h"
 #include "common/czcionki.h"
 #include "common/okna/dialogi.h"
 #include "common/plik.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <functional>
@@ -79,13 +79,8 @@ private:
 Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno)
     : QObject(okno), m_p(parametry), m_silnik(parametry)
 {
-    m_lista = new QListView(okno);
+    m_lista = new ListaLinii(okno);
     m_lista->setObjectName(QStringLiteral("lista"));
-    m_lista->setUniformItemSizes(true);
-    m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_lista->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_lista->setTextElideMode(Qt::ElideNone);
     m_model = new ModelListy(this);
     m_lista->setModel(m_model);
     m_lista->installEventFilter(new EnterWLiscie(this, [this] { listaClick(); }));
@@ -99,7 +94,7 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
         pokazLinie(biezacy.row());
     });
     m_lista->viewport()->installEventFilter(new NacisniecieWLiscie(this, m_wczytanaZmiana));
-    connect(m_lista, &QListView::clicked, this, [this](const QModelIndex &i) {
+    connect(m_lista, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
         // The click that moved the current line has loaded it already.
         const bool wczytana = i.row() == m_wczytanaZmiana;
         m_wczytanaZmiana = -1;

@@ -3,6 +3,7 @@
 // search and the four navigation buttons. One component for the stay register and the guest base;
 // the window gives its parameters and what to do when a record is shown.
 #include "browser/linie_listy.h"
+#include "browser/okna/lista_linii.h"
 #include "browser/parametry.h"
 #include "browser/silnik_listy.h"
 #include "common/wynik.h"
@@ -14,7 +15,6 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QLineEdit;
-class QListView;
 class QMenu;
 class QPushButton;
 class ModelListy;
@@ -90,7 +90,7 @@ public:
     QMenu *menuSortowania() const { return m_menuSortowania; } // "Sortowanie wpisów" (disabled while filtered)
 
     // Controls, for the window's layout.
-    QListView *lista() const { return m_lista; }
+    QAbstractItemView *lista() const { return m_lista; }
     QLabel *label8() const { return m_label8; }
     QLabel *label9() const { return m_label9; }
     QLineEdit *coszukac() const { return m_coszukac; }
@@ -133,7 +133,7 @@ private:
     bool m_zaznaczanie = false;      // the program itself is selecting a line
     int m_wczytanaZmiana = -1;       // the line a change of the current line loaded, until the next click
 
-    QListView *m_lista = nullptr;
+    ListaLinii *m_lista = nullptr;
     ModelListy *m_model = nullptr;
     QLabel *m_label8 = nullptr;
     QLabel *m_label9 = nullptr;

@@ -8,7 +8,7 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>
@@ -56,7 +56,7 @@ protected:
     QString pole(const QString &nazwa) const { return w<QLineEdit>(nazwa)->text(); }
     QStringList linie() const
     {
-        const QAbstractItemModel *m = w<QListView>("lista")->model();
+        const QAbstractItemModel *m = w<QAbstractItemView>("lista")->model();
         QStringList l;
         for (int i = 0; i < m->rowCount(); ++i)
             l.append(m->index(i, 0).data().toString());
@@ -64,12 +64,12 @@ protected:
     }
     int zaznaczona() const
     {
-        const QModelIndexList i = w<QListView>("lista")->selectionModel()->selectedIndexes();
+        const QModelIndexList i = w<QAbstractItemView>("lista")->selectionModel()->selectedIndexes();
         return i.isEmpty() ? -1 : i.first().row();
     }
     void kliknijLinie(int wiersz) const
     {
-        QListView *l = w<QListView>("lista");
+        QAbstractItemView *l = w<QAbstractItemView>("lista");
         const QModelIndex i = l->model()->index(wiersz, 0);
         l->setCurrentIndex(i);
         emit l->clicked(i);

@@ -58,7 +58,7 @@ TEST_F(OknoGosci, DodanieNowakJanDopisujeRekordIZapamietujeWpis)
     otworz();
     klik("SpeedButton7");
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Zaniechaj");
-    EXPECT_FALSE(w<QListView>("lista")->isEnabled());
+    EXPECT_FALSE(w<QAbstractItemView>("lista")->isEnabled());
     wpisz("nazwisko", "Nowak");
     wpisz("imie", "Jan");
     dialogi.tak();
@@ -71,7 +71,7 @@ TEST_F(OknoGosci, DodanieNowakJanDopisujeRekordIZapamietujeWpis)
     EXPECT_EQ(zaznaczona(), 1);
     EXPECT_EQ(pole("nazwisko"), "Nowak");
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Dodaj wpis");
-    EXPECT_TRUE(w<QListView>("lista")->isEnabled());
+    EXPECT_TRUE(w<QAbstractItemView>("lista")->isEnabled());
     EXPECT_EQ(w<QLabel>("Label9")->text(), " 2 poz");
 }
 
@@ -119,7 +119,7 @@ TEST_F(OknoGosci, NawigacjaWTrybieDodawaniaPorzucaNowyWpis)
     klik("Button7");
     EXPECT_EQ(pole("nazwisko"), "Wrona");
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Dodaj wpis");
-    EXPECT_TRUE(w<QListView>("lista")->isEnabled());
+    EXPECT_TRUE(w<QAbstractItemView>("lista")->isEnabled());
     EXPECT_EQ(baza(), gosc({"Lis"}) + gosc({"Wrona"}));
 }
 
@@ -368,7 +368,7 @@ TEST_F(OknoGosci, CzcionkaDrukuICzcionkaListyTrafiajaDoSwoichPlikow)
     // The next start gives the list that font.
     okno.reset();
     otworz();
-    EXPECT_EQ(w<QListView>("lista")->font().pointSize(), 12);
+    EXPECT_EQ(w<QAbstractItemView>("lista")->font().pointSize(), 12);
 }
 
 TEST_F(OknoGosci, NazwiskoPonad50ZnakowJestCietePrzyZapisie)
@@ -398,7 +398,7 @@ TEST_F(OknoGosci, KlawiaturaWLiscieWczytujeRekordLiniiIUsuwaZaznaczony)
     bazaZ({gosc({"Adamski"}), gosc({"Kowalczyk"}), gosc({QStringLiteral("Wiśniewski")}), gosc({"Zając"})});
     otworz();
     okno->show();
-    QListView *lista = w<QListView>("lista");
+    QAbstractItemView *lista = w<QAbstractItemView>("lista");
     lista->setFocus();
     const std::pair<Qt::Key, QString> kroki[] = {
         {Qt::Key_Down, "Kowalczyk"}, {Qt::Key_End, QStringLiteral("Zając")}, {Qt::Key_Home, "Adamski"},

@@ -36,7 +36,7 @@ TEST(ListaWProgramie, StrzalkaWczytujeGosciaIUsuwaSieZaznaczonego)
     {
         SkryptDialogow dialogi;
         OknaKlientow okna;
-        auto *lista = okna.baza.findChild<QListView *>("lista");
+        auto *lista = okna.baza.findChild<QAbstractItemView *>("lista");
         auto *usun = okna.baza.findChild<QPushButton *>("SpeedButton4");
         ASSERT_TRUE(lista && usun);
         for (QWidget *w = lista->nextInFocusChain(); w != usun && w != lista; w = w->nextInFocusChain())

@@ -11,7 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <memory>

@@ -291,7 +291,7 @@ TEST_F(OknoBazy, NazwyDostepneIMnemoniki)
     EXPECT_EQ(w<QPushButton>("BitBtn6")->accessibleName(), "Koniec");
     EXPECT_EQ(w<QPushButton>("SpeedButton22")->accessibleName(), "Wymeldowanie");
     EXPECT_EQ(okno->formaPlatnosci()->accessibleName(), "Forma płatności");
-    EXPECT_EQ(w<QListView>("lista")->accessibleName(), "wszystkie umowy");
+    EXPECT_EQ(w<QAbstractItemView>("lista")->accessibleName(), "wszystkie umowy");
 
     // Alt+K is "&Koniec".
     okno->show();

@@ -13,7 +13,7 @@ TEST_F(OknoBazy, DodajIZaniechajNicNieZapisuja)
     EXPECT_EQ(etykieta("Label12"), "2");
     EXPECT_EQ(w<QPushButton>("SpeedButton7")->text(), "Zaniechaj");
     okno->Timer1Timer();
-    EXPECT_FALSE(w<QListView>("lista")->isEnabled());
+    EXPECT_FALSE(w<QAbstractItemView>("lista")->isEnabled());
     pole("nazwisko")->setText("Nowak");
     okno->Timer2Timer();
     EXPECT_FALSE(w<QPushButton>("SpeedButton22")->isVisibleTo(okno.get())); // no check-out of an unsaved entry
@@ -218,14 +218,14 @@ TEST_F(OknoBazy, ArchiwumZWlasnymPodpisemICzcionka)
     f.rozmiar = 15;
     drzewo.zapisz("\\DANE\\fonty_listy_n_2007.dat", f.doBajtow());
     uruchom();
-    EXPECT_EQ(w<QListView>("lista")->font().pointSize(), 15);
+    EXPECT_EQ(w<QAbstractItemView>("lista")->font().pointSize(), 15);
     menu("Archiwa1");
     EXPECT_EQ(etykieta("Label1"), "Archiwa");
     EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_ar.dat"), QByteArray(819, '\0'));
     EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_ar.dat"), licznik(2));
     EXPECT_EQ(drzewo.bajty("\\KOSZTY\\_konsumpcja_vat.dat"), QByteArray(76500, '\0'));
     EXPECT_FALSE(w<QPushButton>("SpeedButton7")->isEnabled());
-    EXPECT_NE(w<QListView>("lista")->font().pointSize(), 15);
+    EXPECT_NE(w<QAbstractItemView>("lista")->font().pointSize(), 15);
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
 
     // An archived stay with a surname shows its costs but cannot be checked out again.
@@ -242,7 +242,7 @@ TEST_F(OknoBazy, ArchiwumZWlasnymPodpisemICzcionka)
     menu("Bazaapartamentw1");
     EXPECT_EQ(etykieta("Label1"), "Baza apartamentów");
     EXPECT_TRUE(w<QPushButton>("SpeedButton7")->isEnabled());
-    EXPECT_EQ(w<QListView>("lista")->font().pointSize(), 15);
+    EXPECT_EQ(w<QAbstractItemView>("lista")->font().pointSize(), 15);
 }
 
 TEST_F(OknoBazy, FiltrSzukanieISortowaniePolskichNazwisk)
@@ -294,7 +294,7 @@ TEST_F(OknoBazy, KlawiaturaWLiscieWczytujeWpisLiniiIUsuwaZaznaczony)
            pobyt("4", "20", QStringLiteral("Zając"))});
     uruchom();
     okno->show();
-    QListView *lista = w<QListView>("lista");
+    QAbstractItemView *lista = w<QAbstractItemView>("lista");
     lista->setFocus();
     const std::pair<Qt::Key, QString> kroki[] = {
         {Qt::Key_Down, "Kowalczyk"}, {Qt::Key_End, QStringLiteral("Zając")}, {Qt::Key_Home, "Adamski"},
