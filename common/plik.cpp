@@ -180,10 +180,6 @@ bool zawiera(const QString &s, QByteArrayView zawartosc)
 
 Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)
 {
-    // Written again, a file holding what it is to hold would cost a pass of writing and of putting it
-    // on the disk for nothing.
-    if (zawiera(s, zawartosc))
-        return Wynik::sukces();
     Zapis z(s, Zapis::Wprost);
     z.dopisz(zawartosc);
     return z.zakoncz();

@@ -101,8 +101,7 @@ Wynik zastapRekordami(const QString &sciezka, const QList<QByteArray> &rekordy, 
 // Whether the file holds exactly these bytes (false when it cannot be read).
 bool zawiera(const QString &sciezka, QByteArrayView zawartosc);
 // Replaces the content of a file that is only ever derived from others, in place and without waiting
-// for the disk: a failure leaves what was written so far. A file that holds these bytes already is
-// left as it is.
+// for the disk: a failure leaves what was written so far.
 Wynik zapiszWprost(const QString &sciezka, QByteArrayView zawartosc);
 
 // A file written piece by piece. Atomowo: the file is replaced as a whole when the writing is ended,

@@ -166,20 +166,17 @@ TEST(PlikRekordow, DerivedFileWrittenInPlaceAndAtomicWriteGivenUp)
     ASSERT_TRUE(plik::zapiszWprost(s, "xy").ok);
     EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), "xy");
 
-    // What holds the bytes already is not written again; a difference anywhere, even in the last of
-    // several blocks, is.
+    // Whether a file holds given bytes: a difference anywhere, even in the last of several windows,
+    // another size, a directory or no file at all say no.
     const QByteArray duzy = QByteArray(9 << 20, 'a') + "koniec";
     ASSERT_TRUE(plik::zapiszWprost(s, duzy).ok);
-    plik::Znacznik przed, po;
-    ASSERT_TRUE(plik::znacznik(s, przed));
-    QThread::msleep(20);
-    ASSERT_TRUE(plik::zapiszWprost(s, duzy).ok);
-    ASSERT_TRUE(plik::znacznik(s, po));
-    EXPECT_EQ(po.zmiana, przed.zmiana);
+    EXPECT_TRUE(plik::zawiera(s, duzy));
     QByteArray inny = duzy;
     inny[inny.size() - 1] = 'C';
-    ASSERT_TRUE(plik::zapiszWprost(s, inny).ok);
-    EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), inny);
+    EXPECT_FALSE(plik::zawiera(s, inny));
+    EXPECT_FALSE(plik::zawiera(s, duzy.left(duzy.size() - 1)));
+    EXPECT_FALSE(plik::zawiera(d.sciezka("\\DANE"), QByteArray()));
+    EXPECT_FALSE(plik::zawiera(d.sciezka("\\DANE\\brak.dat"), QByteArray()));
     ASSERT_TRUE(plik::zapiszWprost(s, "xy").ok);
     {
         plik::Zapis z(s, plik::Zapis::Atomowo);
