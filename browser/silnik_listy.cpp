@@ -173,19 +173,13 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
                           plik::znacznik(lista, obecna) && obecna == m_lista->lista &&
                           m_baza.znacznik().zmiana < m_lista->kiedy - plik::ZiarnoCzasuNs;
     const bool piszListe = !bezZmian && zListaPliku;
-    // A list file this engine has not written yet may hold these records already, as the last build of
-    // the base left it: then it is not written again (a pass of writing, and of the disk, for nothing).
-    const bool sprawdzListe = !m_lista;
     const qint64 kiedy = plik::terazNs();
     Wynik zapis = Wynik::sukces();
     std::jthread pisarz;
     if (piszListe) {
         m_lista.reset();
         if (teksty.isEmpty())
-            pisarz = std::jthread([&zapis, &lista, &r, sprawdzListe] {
-                zapis = sprawdzListe && plik::zawiera(lista, r.bajty()) ? Wynik::sukces()
-                                                                      : plik::zapiszWprost(lista, r.bajty());
-            });
+            pisarz = std::jthread([&zapis, &lista, &r] { zapis = plik::zapiszWprost(lista, r.bajty()); });
     }
 
     linie.rezerwuj(r.size(), r.size() * m_p.szerokoscTekstu);

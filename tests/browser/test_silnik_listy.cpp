@@ -6,7 +6,6 @@
 #include "srodowisko.h"
 
 #include <QRandomGenerator>
-#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -137,22 +136,6 @@ TEST(SilnikListy, EveryBuildShowsTheFileAsItIsNow)
 
     d.zapisz(pliki.lista, "obce");
     ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
-    EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
-
-    // An engine that has not written the list file yet leaves one that holds the records already,
-    // and writes one of the same size that holds others.
-    plik::Znacznik przed, po;
-    ASSERT_TRUE(plik::znacznik(d.sciezka(pliki.lista), przed));
-    QThread::msleep(20);
-    SilnikListy nowy(parametry());
-    nowy.otworz(d.korzen(), pliki);
-    ASSERT_TRUE(nowy.budujListe(1, nullptr, linie).ok);
-    ASSERT_TRUE(plik::znacznik(d.sciezka(pliki.lista), po));
-    EXPECT_EQ(po.zmiana, przed.zmiana);
-    d.zapisz(pliki.lista, QByteArray(d.bajty(pliki.baza).size(), 'x'));
-    SilnikListy trzeci(parametry());
-    trzeci.otworz(d.korzen(), pliki);
-    ASSERT_TRUE(trzeci.budujListe(1, nullptr, linie).ok);
     EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
 
     zapiszNazwy(d, {"x", "y"}); // replaced
