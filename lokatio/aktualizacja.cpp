@@ -68,7 +68,7 @@ bool bezBledu(const QNetworkReply *odpowiedz)
 } // namespace
 
 PobieranieAktualizacji::PobieranieAktualizacji(QObject *parent)
-    : QObject(parent), m_siec(new QNetworkAccessManager(this)), m_limit(new QTimer(this))
+    : QObject(parent), m_limit(new QTimer(this))
 {
     m_limit->setSingleShot(true);
     connect(m_limit, &QTimer::timeout, this, &PobieranieAktualizacji::przekroczonoCzas);
@@ -91,6 +91,8 @@ bool PobieranieAktualizacji::pobierz(const QUrl &adres, int limitMs)
     m_poCzasie = false;
     QNetworkRequest zadanie(adres);
     zadanie.setTransferTimeout(limitMs);
+    if (!m_siec)
+        m_siec = new QNetworkAccessManager(this); // made at the first download, not with the window
     m_odpowiedz = m_siec->get(zadanie);
     connect(m_odpowiedz, &QNetworkReply::readyRead, this, &PobieranieAktualizacji::czytajDane);
     connect(m_odpowiedz, &QNetworkReply::finished, this, &PobieranieAktualizacji::koniecOdpowiedzi);

@@ -63,7 +63,7 @@ private:
     void czytajDane();
     void koniecOdpowiedzi();
 
-    QNetworkAccessManager *m_siec;
+    QNetworkAccessManager *m_siec = nullptr;
     QNetworkReply *m_odpowiedz = nullptr;
     QTimer *m_limit;
     QByteArray m_tresc;

@@ -44,7 +44,8 @@ Tdefinicje_f::Tdefinicje_f(std::function<QString()> korzen, QWidget *parent)
     auto *l2 = new QLabel(QStringLiteral("( naciśnik Enter lub przycisk ? )"), this);
     l2->setObjectName(QStringLiteral("Label2"));
 
-    m_lista = new QTableWidget(WidoczneWiersze, 3, this);
+    m_lista = new QTableWidget(0, 3, this);
+    m_lista->setRowCount(WidoczneWiersze); // rows added at once cost half of rows made with the grid
     m_lista->setObjectName(QStringLiteral("lista"));
     m_lista->setAccessibleName(QStringLiteral("Definicje konsumpcji"));
     m_lista->setTabKeyNavigation(true);
