@@ -18,6 +18,8 @@
 
 #include <memory>
 
+#include <unistd.h>
+
 namespace {
 
 // Answers every question with Yes and every notice silently.
@@ -211,6 +213,9 @@ int main(int argc, char **argv)
     ustawDialogi(nullptr);
 
     if (!a.contains(QStringLiteral("--bez-startu"))) {
+        // The starts are measured with what the rows above wrote on its way to the disk already, not
+        // with the system writing it back meanwhile.
+        ::sync();
         const std::vector<pomiar::Wiersz> start = pomiar::pomiarStartu(korzen, powtorzenia);
         wiersze.insert(wiersze.end(), start.begin(), start.end());
     }
