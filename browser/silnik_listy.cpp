@@ -106,11 +106,11 @@ ListaZawczasu::~ListaZawczasu() { m_watek.wait(); }
 
 SilnikListy::SilnikListy(ParametryPrzegladarki parametry) : m_p(std::move(parametry)) {}
 SilnikListy::~SilnikListy() = default;
-SilnikListy::SilnikListy(SilnikListy &&) noexcept = default;
 
 void SilnikListy::przyjmij(std::unique_ptr<ListaZawczasu> lista) { m_zawczasu = std::move(lista); }
 
-bool SilnikListy::przejmij(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep)
+bool SilnikListy::wezListeZawczasu(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie,
+                                   const Postep &postep)
 {
     while (z.m_watek.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
         if (postep && z.m_calosc > 0)
@@ -144,7 +144,7 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
         teksty.clear(); // a filter of empty rows lets every record through
     if (m_zawczasu) {
         const std::unique_ptr<ListaZawczasu> z = std::move(m_zawczasu);
-        if (przejmij(*z, widok, !teksty.isEmpty(), linie, postep))
+        if (wezListeZawczasu(*z, widok, !teksty.isEmpty(), linie, postep))
             return z->m_wynik;
     }
     linie.wyczysc(m_p.szerokoscLinii, m_p.szerokoscTekstu);

@@ -25,11 +25,11 @@ class SilnikListy {
 public:
     explicit SilnikListy(ParametryPrzegladarki parametry);
     ~SilnikListy(); // waits for a list being built ahead
-    SilnikListy(SilnikListy &&) noexcept;
     const ParametryPrzegladarki &parametry() const { return m_p; }
 
-    // A list built ahead (ListaZawczasu): the next budujListe of that base and view without a filter takes the lines of the list built
-    // ahead when the base is still as it was read then; any other operation waits for it and drops it.
+    // A list built ahead (ListaZawczasu): the next budujListe of that base and view without a filter
+    // takes its lines when the base is still as it was read then; any other operation waits for it
+    // and drops it.
     void przyjmij(std::unique_ptr<ListaZawczasu> lista);
 
     // The base to work on; what was kept of another is forgotten.
@@ -53,7 +53,7 @@ public:
 private:
     // Waits for the list built ahead (passing its progress on) and takes it when it is the one asked
     // for and the base has not changed since; false: the list is to be built here.
-    bool przejmij(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
+    bool wezListeZawczasu(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
 
     // Writes the records of the held base in the given order into the scratch file, then replaces
     // the base file with the same (one sync); the cut tail of the base follows the records.

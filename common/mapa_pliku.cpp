@@ -100,11 +100,11 @@ int zajmijMiejsce(const char *dane, qint64 dlugosc)
 
 } // namespace
 
-std::unique_ptr<MapaPliku> MapaPliku::mapuj(int deskryptor, qint64 dlugosc, qint64 od)
+std::unique_ptr<MapaPliku> MapaPliku::mapuj(int deskryptor, qint64 dlugosc)
 {
-    if (dlugosc <= 0 || od < 0 || !naDyskuLokalnym(deskryptor) || !zalozStraz())
+    if (dlugosc <= 0 || !naDyskuLokalnym(deskryptor) || !zalozStraz())
         return nullptr;
-    void *p = mmap(nullptr, size_t(dlugosc), PROT_READ, MAP_PRIVATE | MAP_POPULATE, deskryptor, off_t(od));
+    void *p = mmap(nullptr, size_t(dlugosc), PROT_READ, MAP_PRIVATE | MAP_POPULATE, deskryptor, 0);
     if (p == MAP_FAILED)
         return nullptr;
     const char *dane = static_cast<const char *>(p);
@@ -129,7 +129,7 @@ bool MapaPliku::uszkodzona() const { return miejsca[m_miejsce].uszkodzona.load()
 
 #else
 
-std::unique_ptr<MapaPliku> MapaPliku::mapuj(int, qint64, qint64) { return nullptr; }
+std::unique_ptr<MapaPliku> MapaPliku::mapuj(int, qint64) { return nullptr; }
 MapaPliku::~MapaPliku() = default;
 bool MapaPliku::uszkodzona() const { return false; }
 

@@ -9,10 +9,9 @@
 
 class MapaPliku {
 public:
-    // Maps `dlugosc` bytes of the open file `deskryptor` from `od` (a multiple of the page size) and
-    // reads them in. Null when the file is not on a local disk or cannot be mapped: the caller reads it
-    // instead.
-    static std::unique_ptr<MapaPliku> mapuj(int deskryptor, qint64 dlugosc, qint64 od = 0);
+    // Maps the first `dlugosc` bytes of the open file `deskryptor` and reads them in. Null when the
+    // file is not on a local disk or cannot be mapped: the caller reads it instead.
+    static std::unique_ptr<MapaPliku> mapuj(int deskryptor, qint64 dlugosc);
     ~MapaPliku();
 
     const char *dane() const { return m_dane; }

@@ -152,30 +152,8 @@ Wynik zastapRekordami(const QString &s, const QList<QByteArray> &rekordy, const 
 
 bool zawiera(const QString &s, QByteArrayView zawartosc)
 {
-    QFile f(rozwiaz(s));
-    struct stat st {};
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || ::fstat(f.handle(), &st) != 0 ||
-        !S_ISREG(st.st_mode) || st.st_size != zawartosc.size())
-        return false;
-    // Compared a window at a time: mapped in place on a local disk, read into a block elsewhere.
-    constexpr qsizetype Okno = 8 << 20;
-    QByteArray blok;
-    for (qsizetype od = 0; od < zawartosc.size(); od += Okno) {
-        const qsizetype ile = qMin(Okno, zawartosc.size() - od);
-        const char *bajty = nullptr;
-        const std::unique_ptr<MapaPliku> mapa = MapaPliku::mapuj(f.handle(), ile, od);
-        if (mapa) {
-            bajty = mapa->dane();
-        } else {
-            blok.resize(ile);
-            if (!f.seek(od) || f.read(blok.data(), ile) != ile)
-                return false;
-            bajty = blok.constData();
-        }
-        if (std::memcmp(bajty, zawartosc.data() + od, size_t(ile)) != 0 || (mapa && mapa->uszkodzona()))
-            return false;
-    }
-    return true;
+    Rekordy r; // one-byte records: the whole file
+    return czytajWszystkie(s, 1, r) && !r.uszkodzone() && r.bajty() == zawartosc;
 }
 
 Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)

@@ -166,8 +166,8 @@ TEST(PlikRekordow, DerivedFileWrittenInPlaceAndAtomicWriteGivenUp)
     ASSERT_TRUE(plik::zapiszWprost(s, "xy").ok);
     EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), "xy");
 
-    // Whether a file holds given bytes: a difference anywhere, even in the last of several windows,
-    // another size, a directory or no file at all say no.
+    // Whether a file holds given bytes: a difference anywhere, even in its last byte, another size, a
+    // directory or no file at all say no.
     const QByteArray duzy = QByteArray(9 << 20, 'a') + "koniec";
     ASSERT_TRUE(plik::zapiszWprost(s, duzy).ok);
     EXPECT_TRUE(plik::zawiera(s, duzy));
