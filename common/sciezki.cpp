@@ -1,22 +1,29 @@
 #include "common/sciezki.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStringList>
 
 namespace {
-// The entry of katalog whose name equals nazwa without regard to case, or nazwa itself.
+QString dolacz(const QString &katalog, const QString &nazwa)
+{
+    return katalog.endsWith('/') ? katalog + nazwa : katalog + '/' + nazwa;
+}
+
+// The entry of katalog whose name equals nazwa without regard to case (of several such, the first by
+// code units), or a null string.
 QString dopasuj(const QString &katalog, const QString &nazwa)
 {
-    const QString dokladna = katalog.endsWith('/') ? katalog + nazwa : katalog + '/' + nazwa;
-    if (QFileInfo::exists(dokladna))
-        return nazwa;
-    const QStringList wpisy =
-        QDir(katalog).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &w : wpisy)
-        if (w.compare(nazwa, Qt::CaseInsensitive) == 0)
-            return w;
-    return nazwa;
+    QString znaleziona;
+    QDirIterator wpisy(katalog, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    while (wpisy.hasNext()) {
+        wpisy.next();
+        const QString w = wpisy.fileName();
+        if (w.compare(nazwa, Qt::CaseInsensitive) == 0 && (znaleziona.isNull() || w < znaleziona))
+            znaleziona = w;
+    }
+    return znaleziona;
 }
 } // namespace
 
@@ -24,19 +31,28 @@ QString rozwiaz(const QString &sciezka)
 {
     QString s = sciezka;
     s.replace('\\', '/');
-    QString wynik;
-    if (s.startsWith('/'))
-        wynik = QStringLiteral("/");
-    else
-        wynik = QDir::currentPath();
+    const QString poczatek = s.startsWith('/') ? QStringLiteral("/") : QDir::currentPath();
+    QStringList czesci = s.split('/', Qt::SkipEmptyParts);
+    czesci.removeAll(QStringLiteral("."));
+    // Most paths are on disk as written: one look settles them.
+    QString wynik = poczatek;
+    for (const QString &czesc : std::as_const(czesci))
+        wynik = dolacz(wynik, czesc);
+    if (QFileInfo::exists(wynik))
+        return wynik;
+
+    wynik = poczatek;
     bool istniejeDotad = true;
-    for (const QString &czesc : s.split('/', Qt::SkipEmptyParts)) {
-        if (czesc == QLatin1String("."))
-            continue;
-        const QString nazwa = istniejeDotad && czesc != QLatin1String("..") ? dopasuj(wynik, czesc) : czesc;
-        wynik = wynik.endsWith('/') ? wynik + nazwa : wynik + '/' + nazwa;
-        if (istniejeDotad && !QFileInfo::exists(wynik))
-            istniejeDotad = false;
+    for (const QString &czesc : std::as_const(czesci)) {
+        QString nastepna = dolacz(wynik, czesc);
+        if (istniejeDotad && !QFileInfo::exists(nastepna)) {
+            const QString naDysku = czesc == QLatin1String("..") ? QString() : dopasuj(wynik, czesc);
+            if (naDysku.isNull())
+                istniejeDotad = false; // this part and the rest are kept as written
+            else
+                nastepna = dolacz(wynik, naDysku);
+        }
+        wynik = nastepna;
     }
     return wynik;
 }
