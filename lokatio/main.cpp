@@ -17,7 +17,8 @@ int main(int argc, char **argv)
     przygotujAplikacje(app);
     app.setQuitOnLastWindowClosed(true);
 
-    OknaLokatio okna(std::move(lista));
+    // The windows after the main one are made once it has been painted: it is seen sooner.
+    OknaLokatio okna(std::move(lista), OknaLokatio::Pozostale::PoPierwszymMalowaniu);
     if (!okna.gotowe())
         return 0; // the network data root cannot be reached: the program ends here
     zglaszajPierwszeMalowanie(okna.baza);

@@ -2,24 +2,27 @@
 
 #include "browser/okna/przegladarka.h"
 #include "common/korzen.h"
+#include "common/okna/korzen_okna.h"
 #include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
 #include "lokatio/okna/podlacz_koperte.h"
 #include "lokatio/okna/podlacz_rozliczenie.h"
 #include "lokatio/okna/programy_towarzyszace.h"
-#include "common/okna/blad_pliku.h"
-#include "common/okna/korzen_okna.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 
-OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista)
+PozostaleOkna::PozostaleOkna(Tbaza_f &baza)
     : wizytowka(QStringLiteral("Powrót"), 349, Qt::darkGray), firma(korzenCichy),
-      definicje([this] { return baza.korzen(); }), historia(korzenSprawdzony), notatnik(korzenSprawdzony),
+      definicje([&baza] { return baza.korzen(); }), historia(korzenSprawdzony), notatnik(korzenSprawdzony),
       narzedzia(baza.historiaUruchomien())
 {
-    // A damaged or missing settings folder is told in one message once every window has started.
-    const ZebraneBledyPliku zebrane;
+}
+
+OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy)
+{
+    m_zebrane.emplace();
     // The cost panel and guest exchange join the main window before its creation handler runs, so the
     // first entry shown already gets its summary.
     m_panel = podlaczPanelKosztow(baza);
@@ -27,24 +30,82 @@ OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista)
     baza.przegladarka()->przyjmijListe(std::move(lista));
     baza.FormCreate();
     pokazBladPliku(wersja::utworzGdyBrak(QDir::currentPath()));
-    // The other windows in their order, each resolving its own data root. (The fonts window joins here
-    // when it comes.)
-    firma.FormCreate();
-    definicje.FormCreate();
-    kp.FormCreate();
-    if (!historia.FormCreate() || !notatnik.FormCreate())
+    // Whether the network data root can be reached decides, before the main window is shown, whether
+    // the program goes on.
+    if (QString korzen; !korzenSprawdzony(korzen)) {
+        m_zebrane.reset();
         return;
-    koperta.FormCreate();
-    narzedzia.FormCreate();
-    QObject::connect(&baza, &Tbaza_f::wizytowka, &wizytowka, &Tform3::pokaz);
-    QObject::connect(&baza, &Tbaza_f::historiaUruchomienWybrana, &historia, [this] {
-        if (!historia.otworz())
+    }
+    m_gotowe = true;
+    if (kiedy == Pozostale::Zaraz) {
+        pozostale();
+        return;
+    }
+    // The main window's first painting is followed by an event of low priority: it is handled after
+    // whatever else was waiting then.
+    qApp->installEventFilter(this);
+}
+
+OknaLokatio::~OknaLokatio()
+{
+    if (!m_pozostale)
+        qApp->removeEventFilter(this);
+}
+
+PozostaleOkna &OknaLokatio::pozostale()
+{
+    if (m_pozostale)
+        return *m_pozostale;
+    qApp->removeEventFilter(this);
+    m_pozostale = std::make_unique<PozostaleOkna>(baza);
+    PozostaleOkna &o = *m_pozostale;
+    // The other windows' creation handlers in their order. (The fonts window joins here when it comes.)
+    o.firma.FormCreate();
+    o.definicje.FormCreate();
+    o.kp.FormCreate();
+    if (!o.historia.FormCreate() || !o.notatnik.FormCreate()) {
+        m_gotowe = false;
+        m_zebrane.reset();
+        QCoreApplication::exit(0); // the network data root can no longer be reached
+        return o;
+    }
+    o.koperta.FormCreate();
+    o.narzedzia.FormCreate();
+    QObject::connect(&baza, &Tbaza_f::wizytowka, &o.wizytowka, &Tform3::pokaz);
+    QObject::connect(&baza, &Tbaza_f::historiaUruchomienWybrana, &o.historia, [&o] {
+        if (!o.historia.otworz())
             QCoreApplication::exit(0); // the network data root can no longer be reached
     });
-    QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &narzedzia, [this] { narzedzia.otworz(); });
-    new ProgramyTowarzyszace(baza, notatnik);
-    podlaczOknaKosztow(baza, firma, definicje, notatnik);
-    podlaczRozliczenie(baza, *m_panel, kp, notatnik);
-    podlaczKoperte(baza, koperta);
-    m_gotowe = true;
+    QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &o.narzedzia, [&o] { o.narzedzia.otworz(); });
+    new ProgramyTowarzyszace(baza, o.notatnik);
+    podlaczOknaKosztow(baza, o.firma, o.definicje, o.notatnik);
+    podlaczRozliczenie(baza, *m_panel, o.kp, o.notatnik);
+    podlaczKoperte(baza, o.koperta);
+    m_zebrane.reset();
+    return o;
 }
+
+bool OknaLokatio::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    switch (zdarzenie->type()) {
+    case QEvent::Paint:
+        if (obiekt == &baza && !m_pozostale)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::Close:
+        pozostale(); // what the user does next may need them
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OknaLokatio::customEvent(QEvent *) { pozostale(); }

@@ -3,6 +3,7 @@
 // plugged together: the cost panel, guest exchange, contact card, company data, definitions, cash
 // documents, run history, notepad, envelopes, administrator tools.
 #include "browser/silnik_listy.h"
+#include "common/okna/blad_pliku.h"
 #include "common/okna/firma_f.h"
 #include "common/okna/notatnik.h"
 #include "common/okna/wizytowka.h"
@@ -13,16 +14,14 @@
 #include "lokatio/okna/narzedzia.h"
 #include "lokatio/okna/wkp.h"
 
+#include <optional>
+
 class PanelKosztow;
 
-class OknaLokatio {
-public:
-    // `lista`: the main window's first list, begun before the windows (listaStartowa), or none.
-    explicit OknaLokatio(std::unique_ptr<ListaZawczasu> lista = nullptr);
-    // False when the network data root cannot be reached: the program ends without showing a window.
-    bool gotowe() const { return m_gotowe; }
+// The windows after the main one, in their start order. Each resolves its data root when it is made.
+struct PozostaleOkna {
+    explicit PozostaleOkna(Tbaza_f &baza);
 
-    Tbaza_f baza;
     Tform3 wizytowka;
     Tfirma_f firma;
     Tdefinicje_f definicje;
@@ -31,8 +30,32 @@ public:
     Tlogowania_f notatnik;
     Tkoperta_f koperta;
     Tnarzedzia_f narzedzia;
+};
+
+class OknaLokatio : public QObject {
+public:
+    // When the windows after the main one are made: at once, or once the main window has been painted
+    // for the first time, so that it is seen sooner. They are made then before anything else the
+    // program does: before the first key, click or close that reaches it, if that comes first.
+    enum class Pozostale { Zaraz, PoPierwszymMalowaniu };
+
+    // `lista`: the main window's first list, begun before the windows (listaStartowa), or none.
+    explicit OknaLokatio(std::unique_ptr<ListaZawczasu> lista = nullptr, Pozostale kiedy = Pozostale::Zaraz);
+    ~OknaLokatio() override;
+    // False when the network data root cannot be reached: the program ends without showing a window.
+    bool gotowe() const { return m_gotowe; }
+    // The windows after the main one, made and plugged in at the first call.
+    PozostaleOkna &pozostale();
+
+    Tbaza_f baza;
 
 private:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void customEvent(QEvent *zdarzenie) override;
+
     PanelKosztow *m_panel = nullptr;
+    std::unique_ptr<PozostaleOkna> m_pozostale;
+    // A damaged or missing settings folder is told in one message once every window has started.
+    std::optional<ZebraneBledyPliku> m_zebrane;
     bool m_gotowe = false;
 };

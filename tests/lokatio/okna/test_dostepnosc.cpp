@@ -13,10 +13,11 @@ TEST(Dostepnosc, EveryControlOfEveryWindowHasAnAccessibleName)
     StalyZegar zegar;
     OknaLokatio program;
     ASSERT_TRUE(program.gotowe());
+    const PozostaleOkna &o = program.pozostale();
     const QList<QPair<const char *, const QWidget *>> okna = {
-        {"Tbaza_f", &program.baza}, {"Tfirma_f", &program.firma}, {"Tdefinicje_f", &program.definicje},
-        {"Tkp_f", &program.kp},     {"Tlogowania_f", &program.notatnik}, {"Tkoperta_f", &program.koperta},
-        {"Tform3", &program.wizytowka}, {"Thisto_f", &program.historia}, {"Tnarzedzia_f", &program.narzedzia}};
+        {"Tbaza_f", &program.baza}, {"Tfirma_f", &o.firma},        {"Tdefinicje_f", &o.definicje},
+        {"Tkp_f", &o.kp},           {"Tlogowania_f", &o.notatnik}, {"Tkoperta_f", &o.koperta},
+        {"Tform3", &o.wizytowka},   {"Thisto_f", &o.historia},     {"Tnarzedzia_f", &o.narzedzia}};
     for (const auto &[nazwa, okno] : okna)
         EXPECT_EQ(kontrolkiBezNazwy(okno).join(", ").toStdString(), "") << nazwa;
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
@@ -32,12 +33,13 @@ TEST(Dostepnosc, LabelsThatShowAValueSpeakTheValue)
     program.baza.Timer1Timer();
     const QStringList baza{"Label12", "Label9", "Label6", "Label1", "Label28", "Label8", "Label23"};
     EXPECT_EQ(etykietyNieczytajaceWartosci(&program.baza, baza).join('\n').toStdString(), "");
-    program.kp.ustawRodzaj(kasa::KW);
-    program.kp.ustawWystawce({"Pensjonat", "ul. Leśna 1", "Zakopane", "NIP 1"});
-    program.kp.ustawKontrahenta({"Jan Kowalski", "ul. Polna 7", "Kraków", ""});
-    program.kp.FormCreate();
+    Tkp_f &okno = program.pozostale().kp;
+    okno.ustawRodzaj(kasa::KW);
+    okno.ustawWystawce({"Pensjonat", "ul. Leśna 1", "Zakopane", "NIP 1"});
+    okno.ustawKontrahenta({"Jan Kowalski", "ul. Polna 7", "Kraków", ""});
+    okno.FormCreate();
     QStringList kp{"Panel1Caption"};
     for (int i : {3, 4, 5, 6, 9, 10, 11, 12})
         kp.append(QStringLiteral("Label%1").arg(i));
-    EXPECT_EQ(etykietyNieczytajaceWartosci(&program.kp, kp).join('\n').toStdString(), "");
+    EXPECT_EQ(etykietyNieczytajaceWartosci(&okno, kp).join('\n').toStdString(), "");
 }

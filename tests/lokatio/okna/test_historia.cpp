@@ -39,35 +39,38 @@ TEST(HistoriaOkno, FirstRunShowsAnEmptyRecordAndTheSecondTheFirstRunsStart)
         wersja.replace(1, budowa::wersja().size(), budowa::wersja().toLatin1());
         EXPECT_EQ(drzewo.bajty("\\Admini\\wer.dat"), wersja);
 
-        EXPECT_FALSE(program.historia.isVisible());
+        Thisto_f &historia = program.pozostale().historia;
+        EXPECT_FALSE(historia.isVisible());
         program.baza.findChild<QAction *>("Historiauruchomie1")->trigger();
-        EXPECT_TRUE(program.historia.isVisible());
-        EXPECT_EQ(program.historia.windowTitle(), "Historia");
-        EXPECT_EQ(etykiety(program.historia), QStringList({"", "", " razy", budowa::wersja()}));
-        EXPECT_EQ(tekst(program.historia, "Label8"), drzewo.korzen().right(30));
-        EXPECT_EQ(program.historia.findChild<QLabel *>("Label8")->toolTip(), drzewo.korzen());
-        EXPECT_EQ(tekst(program.historia, "Label13"), "09:07:03");
-        program.historia.findChild<QPushButton *>("SpeedButton1")->click();
-        EXPECT_FALSE(program.historia.isVisible());
+        EXPECT_TRUE(historia.isVisible());
+        EXPECT_EQ(historia.windowTitle(), "Historia");
+        EXPECT_EQ(etykiety(historia), QStringList({"", "", " razy", budowa::wersja()}));
+        EXPECT_EQ(tekst(historia, "Label8"), drzewo.korzen().right(30));
+        EXPECT_EQ(historia.findChild<QLabel *>("Label8")->toolTip(), drzewo.korzen());
+        EXPECT_EQ(tekst(historia, "Label13"), "09:07:03");
+        historia.findChild<QPushButton *>("SpeedButton1")->click();
+        EXPECT_FALSE(historia.isVisible());
         koniec(program, dialogi);
     }
     zegar.chwila = QDateTime(QDate(2008, 3, 6), QTime(18, 0));
     {
         OknaLokatio program;
         program.baza.findChild<QAction *>("Historiauruchomie1")->trigger();
-        EXPECT_EQ(etykiety(program.historia), QStringList({"05-03-2008", "09:07:03", "1 razy", budowa::wersja()}));
+        const QStringList pierwszy{"05-03-2008", "09:07:03", "1 razy", budowa::wersja()};
+        EXPECT_EQ(etykiety(program.pozostale().historia), pierwszy);
         dialogi.tak();
         program.baza.findChild<QAction *>("Wyjciezprogramu1")->trigger(); // not recorded
     }
     {
         OknaLokatio program;
-        program.historia.otworz();
-        EXPECT_EQ(tekst(program.historia, "Label6"), "1 razy");
+        program.pozostale().historia.otworz();
+        EXPECT_EQ(tekst(program.pozostale().historia, "Label6"), "1 razy");
         koniec(program, dialogi);
     }
     OknaLokatio program;
-    program.historia.otworz();
-    EXPECT_EQ(etykiety(program.historia), QStringList({"06-03-2008", "18:00:00", "2 razy", budowa::wersja()}));
+    program.pozostale().historia.otworz();
+    const QStringList drugi{"06-03-2008", "18:00:00", "2 razy", budowa::wersja()};
+    EXPECT_EQ(etykiety(program.pozostale().historia), drugi);
     EXPECT_TRUE(dialogi.wszystkieZuzyte());
 }
 

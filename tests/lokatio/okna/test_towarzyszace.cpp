@@ -118,7 +118,7 @@ TEST_F(Towarzyszace, NotesOfTheStayAndOfTheApartment)
 {
     uruchom({gosc("17", "12", "Jan", "Nowak", "", ""), gosc("18", "12", "Anna", "Lis", "", "")});
     kliknij("SpeedButton9");
-    Tlogowania_f &notatnik = program->notatnik;
+    Tlogowania_f &notatnik = program->pozostale().notatnik;
     ASSERT_TRUE(notatnik.isVisible());
     const QString id = program->baza.identyfikator();
     EXPECT_EQ(notatnik.windowTitle(), QStringLiteral("Szczegóły"));
@@ -153,7 +153,7 @@ TEST_F(Towarzyszace, ANameThatLeadsOutOfItsFolderOpensNoFile)
     ASSERT_EQ(dialogi.pokazane.size(), 2) << dialogi.pokazane.join(" / ").toStdString();
     EXPECT_TRUE(dialogi.pokazane[0].startsWith("blad: ")) << dialogi.pokazane[0].toStdString();
     EXPECT_TRUE(dialogi.pokazane[1].startsWith("blad: ")) << dialogi.pokazane[1].toStdString();
-    EXPECT_FALSE(program->notatnik.isVisible());
+    EXPECT_FALSE(program->pozostale().notatnik.isVisible());
     EXPECT_EQ(wszystkiePliki(drzewo.korzen()), przed);
     EXPECT_FALSE(QFile::exists(drzewo.korzen() + "/x_szczegoly.dat"));
     EXPECT_FALSE(QFile::exists(drzewo.korzen() + "/../y_apartament.dat"));
