@@ -3,10 +3,8 @@
 #include "common/plik.h"
 #include "common/sciezki.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkInformation>
-#include <QNetworkReply>
-#include <QNetworkRequest>
+#include <QCoreApplication>
+#include <QLibrary>
 #include <QTimer>
 
 QString aktualizacja::sciezkaPliku(const QString &korzen)
@@ -42,30 +40,13 @@ QString aktualizacja::komunikat(const QString &zainstalowana, const Informacja &
     return {};
 }
 
-aktualizacja::Polaczenie aktualizacja::stanPolaczenia()
+std::unique_ptr<aktualizacja::Pobieracz> aktualizacja::wczytajPobieracz()
 {
-    if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
-        return Polaczenie::Nieznane;
-    switch (QNetworkInformation::instance()->reachability()) {
-    case QNetworkInformation::Reachability::Disconnected:
-        return Polaczenie::Brak;
-    case QNetworkInformation::Reachability::Unknown:
-        return Polaczenie::Nieznane;
-    default: // a local network counts, as the check has always counted it
-        return Polaczenie::Jest;
-    }
+    // Beside the program, where the build and the installation put it; never looked up elsewhere.
+    QLibrary biblioteka(QCoreApplication::applicationDirPath() + QStringLiteral("/" LOKATIO_MODUL_SIECI));
+    auto *utworz = reinterpret_cast<UtworzPobieracz *>(biblioteka.resolve(NazwaUtworzPobieracz));
+    return std::unique_ptr<Pobieracz>(utworz ? utworz() : nullptr);
 }
-
-namespace {
-// An error page is no update file, however long it is.
-bool bezBledu(const QNetworkReply *odpowiedz)
-{
-    if (odpowiedz->error() != QNetworkReply::NoError)
-        return false;
-    const QVariant status = odpowiedz->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    return !status.isValid() || (status.toInt() >= 200 && status.toInt() < 300);
-}
-} // namespace
 
 PobieranieAktualizacji::PobieranieAktualizacji(QObject *parent)
     : QObject(parent), m_limit(new QTimer(this))
@@ -74,12 +55,19 @@ PobieranieAktualizacji::PobieranieAktualizacji(QObject *parent)
     connect(m_limit, &QTimer::timeout, this, &PobieranieAktualizacji::przekroczonoCzas);
 }
 
-PobieranieAktualizacji::~PobieranieAktualizacji()
+PobieranieAktualizacji::~PobieranieAktualizacji() = default; // the transfer goes with its Pobieracz, quietly
+
+aktualizacja::Pobieracz *PobieranieAktualizacji::pobieracz()
 {
-    if (m_odpowiedz) {
-        m_odpowiedz->disconnect(this);
-        m_odpowiedz->abort();
-    }
+    if (!m_pobieracz)
+        m_pobieracz = aktualizacja::wczytajPobieracz();
+    return m_pobieracz.get();
+}
+
+aktualizacja::Polaczenie PobieranieAktualizacji::stanPolaczenia()
+{
+    aktualizacja::Pobieracz *p = pobieracz();
+    return p ? p->stanPolaczenia() : aktualizacja::Polaczenie::Nieznane;
 }
 
 bool PobieranieAktualizacji::pobierz(const QUrl &adres, int limitMs)
@@ -89,44 +77,45 @@ bool PobieranieAktualizacji::pobierz(const QUrl &adres, int limitMs)
     m_tresc.clear();
     m_uciete = false;
     m_poCzasie = false;
-    QNetworkRequest zadanie(adres);
-    zadanie.setTransferTimeout(limitMs);
-    if (!m_siec)
-        m_siec = new QNetworkAccessManager(this); // made at the first download, not with the window
-    m_odpowiedz = m_siec->get(zadanie);
-    connect(m_odpowiedz, &QNetworkReply::readyRead, this, &PobieranieAktualizacji::czytajDane);
-    connect(m_odpowiedz, &QNetworkReply::finished, this, &PobieranieAktualizacji::koniecOdpowiedzi);
+    m_trwa = true;
+    aktualizacja::Pobieracz *p = pobieracz();
+    if (!p) { // without the network library nothing can be fetched: a failed download, told as one
+        QMetaObject::invokeMethod(this, &PobieranieAktualizacji::koniecOdpowiedzi, Qt::QueuedConnection);
+        return true;
+    }
+    p->pobierz(adres, limitMs, [this] { czytajDane(); }, [this] { koniecOdpowiedzi(); });
     m_limit->start(limitMs);
     return true;
 }
 
 void PobieranieAktualizacji::czytajDane()
 {
-    if (m_uciete || !bezBledu(m_odpowiedz))
+    if (m_uciete || !m_pobieracz->bezBledu())
         return;
-    m_tresc += m_odpowiedz->read(aktualizacja::NajwiekszyPlik - m_tresc.size());
+    m_tresc += m_pobieracz->czytaj(aktualizacja::NajwiekszyPlik - m_tresc.size());
     if (m_tresc.size() >= aktualizacja::NajwiekszyPlik) {
         m_uciete = true;
-        m_odpowiedz->abort();
+        m_pobieracz->przerwij();
     }
 }
 
 void PobieranieAktualizacji::przekroczonoCzas()
 {
-    if (!m_odpowiedz)
+    if (!m_trwa || !m_pobieracz)
         return;
     m_poCzasie = true;
-    m_odpowiedz->abort();
+    m_pobieracz->przerwij();
 }
 
 void PobieranieAktualizacji::koniecOdpowiedzi()
 {
-    QNetworkReply *odpowiedz = m_odpowiedz;
-    m_odpowiedz = nullptr;
+    if (!m_trwa)
+        return;
+    m_trwa = false;
     m_limit->stop();
-    const bool udane = m_uciete || (!m_poCzasie && bezBledu(odpowiedz));
+    aktualizacja::Pobieracz *p = m_pobieracz.get();
+    const bool udane = p && (m_uciete || (!m_poCzasie && p->bezBledu()));
     if (udane && !m_uciete)
-        m_tresc += odpowiedz->read(aktualizacja::NajwiekszyPlik - m_tresc.size());
-    odpowiedz->deleteLater();
+        m_tresc += p->czytaj(aktualizacja::NajwiekszyPlik - m_tresc.size());
     emit zakonczone(udane, udane ? m_tresc : QByteArray());
 }

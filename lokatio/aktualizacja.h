@@ -3,14 +3,13 @@
 // the message it gives for the installed version. The file is only read and shown, never run; only
 // its first three lines count (the newest version, "k" or "d", what to download).
 #include "common/wynik.h"
+#include "lokatio/pobieracz.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 
 namespace aktualizacja {
@@ -34,10 +33,6 @@ struct Informacja {
 // The message for the installed version (empty: no message at all).
 QString komunikat(const QString &zainstalowana, const Informacja &informacja, const QString &witryna);
 
-enum class Polaczenie { Brak, Jest, Nieznane };
-// The system's view of the network: Brak only when it knows the computer is not connected.
-Polaczenie stanPolaczenia();
-
 } // namespace aktualizacja
 
 // Downloads the update file without blocking the event loop; gives up after a time limit. A body
@@ -50,21 +45,24 @@ public:
 
     // Starts the download; false (and nothing done) while another one is under way.
     bool pobierz(const QUrl &adres, int limitMs);
-    bool trwa() const { return m_odpowiedz != nullptr; }
+    bool trwa() const { return m_trwa; }
     QTimer *limit() const { return m_limit; }
     // The time limit ran out: the download is given up as failed.
     void przekroczonoCzas();
+    // The system's view of the network (Nieznane when the network library cannot be loaded).
+    aktualizacja::Polaczenie stanPolaczenia();
 
 signals:
     // Once per download: success with the (possibly cut) body, or failure.
     void zakonczone(bool udane, const QByteArray &tresc);
 
 private:
+    aktualizacja::Pobieracz *pobieracz();
     void czytajDane();
     void koniecOdpowiedzi();
 
-    QNetworkAccessManager *m_siec = nullptr;
-    QNetworkReply *m_odpowiedz = nullptr;
+    std::unique_ptr<aktualizacja::Pobieracz> m_pobieracz; // loaded at the first need
+    bool m_trwa = false;
     QTimer *m_limit;
     QByteArray m_tresc;
     bool m_uciete = false;   // the body reached NajwiekszyPlik and the rest was dropped

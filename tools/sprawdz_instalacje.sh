@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs a built tree into a temporary prefix and checks what lies there: the programs, the data-tree
-# tool and the launcher, a valid menu entry and icons for each program, the package's documents.
+# Installs a built tree into a temporary prefix and checks what lies there: the programs and lokatio's
+# network library, the data-tree tool and the launcher, a valid menu entry and icons for each program,
+# the package's documents.
 # Then lays down a data tree with the installed tool and starts nothing.
 set -euo pipefail
 budowa=${1:?build directory}
@@ -16,6 +17,9 @@ if [ -f "$budowa/bin/skrzyniak" ]; then programy+=(skrzyniak); wpisy+=(lokatio-s
 for p in "${programy[@]}" lokatio-drzewo lokatio-uruchom; do
   [ -x "$prefiks/bin/$p" ] || brak "bin/$p"
 done
+# The update download's network library, loaded by lokatio from the library directory beside bin/.
+[ -n "$(find "$prefiks"/lib* -path '*/lokatio/wtyczki/liblokatio_siec.so' 2>/dev/null)" ] \
+  || brak "lib/lokatio/wtyczki/liblokatio_siec.so"
 for wpis in "${wpisy[@]}"; do
   plik="$prefiks/share/applications/$wpis.desktop"
   [ -f "$plik" ] || { brak "$plik"; continue; }

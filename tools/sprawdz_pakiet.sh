@@ -19,7 +19,8 @@ done
 zawartosc=$(dpkg-deb -c "$deb")
 for p in usr/bin/lokatio usr/bin/kuchnia usr/bin/klienci usr/bin/lokatio-drzewo usr/bin/lokatio-uruchom \
          usr/share/applications/lokatio.desktop usr/share/icons/hicolor/scalable/apps/lokatio.svg \
-         usr/share/doc/lokatio/copyright usr/share/doc/lokatio/changelog.gz; do
+         usr/share/doc/lokatio/copyright usr/share/doc/lokatio/changelog.gz \
+         usr/lib/lokatio/wtyczki/liblokatio_siec.so; do
   grep -q " \./$p\$" <<<"$zawartosc" || { echo "brak w pakiecie: $p"; bledy=1; }
 done
 if grep -v ' root/root ' <<<"$zawartosc"; then echo "pliki nie należą do root"; bledy=1; fi

@@ -121,7 +121,7 @@ void Tnarzedzia_f::SpeedButton2Click()
     dialogi().informacja(QStringLiteral("Wybrana operacja została zakończona"));
 }
 
-aktualizacja::Polaczenie Tnarzedzia_f::stanPolaczenia() const { return aktualizacja::stanPolaczenia(); }
+aktualizacja::Polaczenie Tnarzedzia_f::stanPolaczenia() { return m_pobieranie.stanPolaczenia(); }
 
 void Tnarzedzia_f::SpeedButton3Click()
 {

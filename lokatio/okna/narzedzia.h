@@ -37,7 +37,7 @@ signals:
 
 protected:
     // Whether the computer is connected, as the system sees it.
-    virtual aktualizacja::Polaczenie stanPolaczenia() const;
+    virtual aktualizacja::Polaczenie stanPolaczenia();
 
 private:
     void poPobraniu(bool udane, const QByteArray &tresc);

@@ -24,7 +24,7 @@ public:
     aktualizacja::Polaczenie polaczenie = aktualizacja::Polaczenie::Nieznane;
 
 protected:
-    aktualizacja::Polaczenie stanPolaczenia() const override { return polaczenie; }
+    aktualizacja::Polaczenie stanPolaczenia() override { return polaczenie; }
 };
 
 // Every file under the directory with its content.
