@@ -85,13 +85,14 @@ void zapiszRekordy(plik::Zapis &z, const plik::Rekordy &r, const std::vector<qin
 
 ListaZawczasu::ListaZawczasu(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki,
                              int widok)
-    : m_silnik(p), m_widok(widok)
+    : m_silnik(p), m_pliki(pliki), m_widok(widok)
 {
-    m_silnik.otworz(korzen, pliki);
+    PlikiListy bezPlikuListy = pliki;
+    bezPlikuListy.lista.clear();
+    m_silnik.otworz(korzen, bezPlikuListy);
     m_watek = std::async(std::launch::async, [this] {
         // Work ahead gives way to the program's own thread, which is making its windows meanwhile. On
-        // Linux the priority is the thread's own, and the list file's writer inherits it; elsewhere it
-        // would be the whole program's.
+        // Linux the priority is the thread's own; elsewhere it would be the whole program's.
 #if defined(Q_OS_LINUX)
         setpriority(PRIO_PROCESS, 0, 10);
 #endif
@@ -118,19 +119,36 @@ bool SilnikListy::wezListeZawczasu(ListaZawczasu &z, int widok, bool zFiltrem, L
     SilnikListy &s = z.m_silnik;
     // The base as it is now is the one the lines were made from: the same file, not written since.
     plik::Znacznik teraz;
-    if (zFiltrem || widok != z.m_widok || s.m_korzen != m_korzen || s.m_pliki != m_pliki || !z.m_wynik ||
+    if (zFiltrem || widok != z.m_widok || s.m_korzen != m_korzen || z.m_pliki != m_pliki || !z.m_wynik ||
         !plik::znacznik(sciezka(m_korzen, m_pliki.baza), teraz) || !(teraz == s.m_baza.znacznik()))
         return false;
     m_baza = std::move(s.m_baza);
-    m_lista = s.m_lista;
+    m_lista.reset();
+    m_listaZalegla = !m_pliki.lista.isEmpty();
     std::swap(linie, z.m_linie);
     if (postep)
         postep(3000, 3000);
     return true;
 }
 
+Wynik SilnikListy::zapiszZaleglaListe()
+{
+    if (!std::exchange(m_listaZalegla, false))
+        return Wynik::sukces();
+    // The records the lines were made from, as budujListe writes them when it lists every record.
+    const QString lista = sciezka(m_korzen, m_pliki.lista);
+    const qint64 kiedy = plik::terazNs();
+    if (Wynik w = plik::zapiszWprost(lista, m_baza.rekordy().bajty()); !w)
+        return w;
+    plik::Znacznik zapisana;
+    if (plik::znacznik(lista, zapisana))
+        m_lista = ZapisanaLista{m_baza.znacznik(), {}, zapisana, kiedy};
+    return Wynik::sukces();
+}
+
 void SilnikListy::otworz(const QString &korzen, const PlikiListy &pliki)
 {
+    m_listaZalegla = false;
     m_korzen = korzen;
     m_pliki = pliki;
     m_baza.zapomnij();
@@ -142,6 +160,7 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     QStringList teksty = wzorce ? *wzorce : QStringList();
     if (std::all_of(teksty.cbegin(), teksty.cend(), [](const QString &t) { return t.isEmpty(); }))
         teksty.clear(); // a filter of empty rows lets every record through
+    m_listaZalegla = false; // this build writes the list file
     if (m_zawczasu) {
         const std::unique_ptr<ListaZawczasu> z = std::move(m_zawczasu);
         if (wezListeZawczasu(*z, widok, !teksty.isEmpty(), linie, postep))
@@ -261,6 +280,7 @@ Wynik SilnikListy::przepisz(const QString &baza, const std::vector<qint32> &porz
 Wynik SilnikListy::sortuj(int klucz, bool malejaco, const Postep &postep)
 {
     m_zawczasu.reset();
+    m_listaZalegla = false; // the rebuild that follows writes it
     if (klucz < 1 || klucz > m_p.klucze.size())
         return Wynik::sukces();
     const QString baza = sciezka(m_korzen, m_pliki.baza);
@@ -279,6 +299,7 @@ Wynik SilnikListy::sortuj(int klucz, bool malejaco, const Postep &postep)
 Wynik SilnikListy::usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep)
 {
     m_zawczasu.reset();
+    m_listaZalegla = false; // the rebuild that follows writes it
     gdzie = plik::Nieodnaleziony;
     const QString baza = sciezka(m_korzen, m_pliki.baza);
     BlokadaPliku blokada(baza);

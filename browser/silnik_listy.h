@@ -29,8 +29,12 @@ public:
 
     // A list built ahead (ListaZawczasu): the next budujListe of that base and view without a filter
     // takes its lines when the base is still as it was read then; any other operation waits for it
-    // and drops it.
+    // and drops it. A list so taken leaves its list file owed: see zapiszZaleglaListe.
     void przyjmij(std::unique_ptr<ListaZawczasu> lista);
+    // Writes the list file of a list taken from ahead, which is built without it so that a program
+    // shows its window first. Nothing when none is owed; any later build, sort or delete writes the
+    // list file itself, so that one is owed no more.
+    [[nodiscard]] Wynik zapiszZaleglaListe();
 
     // The base to work on; what was kept of another is forgotten.
     void otworz(const QString &korzen, const PlikiListy &pliki);
@@ -74,11 +78,13 @@ private:
     std::optional<ZapisanaLista> m_lista;
     QByteArray m_bufor; // for gathering records to write, kept between writes
     std::unique_ptr<ListaZawczasu> m_zawczasu;
+    bool m_listaZalegla = false; // the lines shown came from ahead and the list file does not hold them yet
 };
 
 // A list built ahead: the list of base `pliki` under `korzen` in view `widok` without a filter, built
-// as budujListe builds it (the list file included) by an engine of its own on a thread of its own. A
-// program makes its list so while it makes its windows, and hands it to the engine that shows it.
+// as budujListe builds it, but for the list file, by an engine of its own on a thread of its own. A
+// program makes its list so while it makes its windows, and hands it to the engine that shows it; that
+// engine writes the list file once the program has time for it (zapiszZaleglaListe).
 class ListaZawczasu {
 public:
     ListaZawczasu(const ParametryPrzegladarki &p, const QString &korzen, const PlikiListy &pliki, int widok);
@@ -89,6 +95,7 @@ public:
 private:
     friend class SilnikListy;
     SilnikListy m_silnik;
+    const PlikiListy m_pliki; // as given: the engine's own name no list file
     const int m_widok;
     LinieListy m_linie;
     Wynik m_wynik;

@@ -247,6 +247,8 @@ void Przegladarka::pokazCzcionkeZPliku()
     m_lista->setPalette(paleta);
 }
 
+void Przegladarka::zapiszZaleglaListe() { pokazBladPliku(m_silnik.zapiszZaleglaListe()); }
+
 Wynik Przegladarka::budujListe()
 {
     const QStringList wzorce = [this] {

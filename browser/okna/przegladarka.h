@@ -30,6 +30,8 @@ public:
 
     // A list built ahead for the base the window will open (see SilnikListy::przyjmij).
     void przyjmijListe(std::unique_ptr<ListaZawczasu> lista) { m_silnik.przyjmij(std::move(lista)); }
+    // The list file of a list taken from ahead, written once the window is up (a failure is told).
+    void zapiszZaleglaListe();
     // Opens a base: resets filter edits, search text, filtered flag, view and sort key, reads the list font.
     void otworz(const QString &korzen, const PlikiListy &pliki, int widok, int klucz);
 

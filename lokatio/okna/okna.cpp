@@ -38,7 +38,7 @@ OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy)
     }
     m_gotowe = true;
     if (kiedy == Pozostale::Zaraz) {
-        pozostale();
+        dokonczStart();
         return;
     }
     // The main window's first painting is followed by an event of low priority: it is handled after
@@ -54,8 +54,14 @@ OknaLokatio::~OknaLokatio()
 
 PozostaleOkna &OknaLokatio::pozostale()
 {
+    dokonczStart();
+    return *m_pozostale;
+}
+
+void OknaLokatio::dokonczStart()
+{
     if (m_pozostale)
-        return *m_pozostale;
+        return;
     qApp->removeEventFilter(this);
     m_pozostale = std::make_unique<PozostaleOkna>(baza);
     PozostaleOkna &o = *m_pozostale;
@@ -67,7 +73,7 @@ PozostaleOkna &OknaLokatio::pozostale()
         m_gotowe = false;
         m_zebrane.reset();
         QCoreApplication::exit(0); // the network data root can no longer be reached
-        return o;
+        return;
     }
     o.koperta.FormCreate();
     o.narzedzia.FormCreate();
@@ -81,8 +87,8 @@ PozostaleOkna &OknaLokatio::pozostale()
     podlaczOknaKosztow(baza, o.firma, o.definicje, o.notatnik);
     podlaczRozliczenie(baza, *m_panel, o.kp, o.notatnik);
     podlaczKoperte(baza, o.koperta);
+    baza.przegladarka()->zapiszZaleglaListe();
     m_zebrane.reset();
-    return o;
 }
 
 bool OknaLokatio::eventFilter(QObject *obiekt, QEvent *zdarzenie)
@@ -100,7 +106,7 @@ bool OknaLokatio::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     case QEvent::ContextMenu:
     case QEvent::TouchBegin:
     case QEvent::Close:
-        pozostale(); // what the user does next may need them
+        dokonczStart(); // what the user does next may need it
         break;
     default:
         break;
@@ -108,4 +114,4 @@ bool OknaLokatio::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     return false;
 }
 
-void OknaLokatio::customEvent(QEvent *) { pozostale(); }
+void OknaLokatio::customEvent(QEvent *) { dokonczStart(); }

@@ -34,9 +34,10 @@ struct PozostaleOkna {
 
 class OknaLokatio : public QObject {
 public:
-    // When the windows after the main one are made: at once, or once the main window has been painted
-    // for the first time, so that it is seen sooner. They are made then before anything else the
-    // program does: before the first key, click or close that reaches it, if that comes first.
+    // When the windows after the main one are made, and the list file of the first list written (it
+    // was built without it): at once, or once the main window has been painted for the first time, so
+    // that it is seen sooner. That is done then before anything else the program does: before the
+    // first key, click or close that reaches it, if that comes first.
     enum class Pozostale { Zaraz, PoPierwszymMalowaniu };
 
     // `lista`: the main window's first list, begun before the windows (listaStartowa), or none.
@@ -44,12 +45,14 @@ public:
     ~OknaLokatio() override;
     // False when the network data root cannot be reached: the program ends without showing a window.
     bool gotowe() const { return m_gotowe; }
-    // The windows after the main one, made and plugged in at the first call.
+    // The windows after the main one (the rest of the start is done first, if it has not been).
     PozostaleOkna &pozostale();
 
     Tbaza_f baza;
 
 private:
+    // The windows after the main one, made and plugged in, and the first list's file written.
+    void dokonczStart();
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void customEvent(QEvent *zdarzenie) override;
 

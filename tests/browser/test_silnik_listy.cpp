@@ -155,9 +155,10 @@ TEST(SilnikListy, EveryBuildShowsTheFileAsItIsNow)
     EXPECT_TRUE(d.bajty(pliki.lista).isEmpty());
 }
 
-// A list built ahead on its own thread gives what a build gives then, and is not what a build shows
-// once the base was replaced meanwhile, or when another view or a filter is asked for; a sort or a
-// delete waits for it. An engine dropped while it works waits for it too.
+// A list built ahead on its own thread gives what a build gives then, but for the list file, written
+// when asked; it is not what a build shows once the base was replaced meanwhile, or when another view
+// or a filter is asked for; a sort or a delete waits for it. An engine dropped while it works waits
+// for it too.
 TEST(SilnikListy, ListBuiltAheadIsTheBuildOfTheBaseAsItIsNow)
 {
     DrzewoDanych d;
@@ -178,7 +179,12 @@ TEST(SilnikListy, ListBuiltAheadIsTheBuildOfTheBaseAsItIsNow)
         budujZawczasu(s, 1);
         ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
         EXPECT_EQ(tekstyLinii(linie), QStringList({"c  1", "a  2", "b  3"}));
+        EXPECT_FALSE(d.istnieje(pliki.lista)); // owed until the program has time for it
+        ASSERT_TRUE(s.zapiszZaleglaListe().ok);
         EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
+        QFile::remove(d.sciezka(pliki.lista));
+        ASSERT_TRUE(s.zapiszZaleglaListe().ok); // once
+        EXPECT_FALSE(d.istnieje(pliki.lista));
     }
     {
         SilnikListy s(parametry());
@@ -198,6 +204,8 @@ TEST(SilnikListy, ListBuiltAheadIsTheBuildOfTheBaseAsItIsNow)
         const QStringList wzorce{"", "Gdy"};
         ASSERT_TRUE(s.budujListe(2, &wzorce, linie).ok);
         EXPECT_EQ(tekstyLinii(linie), QStringList({"Kow2"}));
+        EXPECT_EQ(d.bajty(pliki.lista), rekord("Kowal", "Gdynia"));
+        ASSERT_TRUE(s.zapiszZaleglaListe().ok); // the filtered build wrote its own list file
         EXPECT_EQ(d.bajty(pliki.lista), rekord("Kowal", "Gdynia"));
     }
     {

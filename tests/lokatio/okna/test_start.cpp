@@ -1,15 +1,13 @@
-// The start of lokatio as main() runs it: the main window is made and shown first, the other windows
-// right after its first painting, or before the first input that reaches the program if that is sooner.
+// The start of lokatio as main() runs it: the first list is built ahead, the main window is made and
+// shown first; the other windows and the first list's file come right after its first painting, or
+// before the first input that reaches the program if that is sooner.
 #include "lokatio/okna/okna.h"
-#include "support/skrypt_dialogow.h"
-#include "support/srodowisko.h"
+#include "lokatio/parametry_rejestru.h"
+#include "okno_bazy.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 int oknaPomocnicze()
@@ -21,29 +19,36 @@ int oknaPomocnicze()
 }
 } // namespace
 
-TEST(StartLokatio, OtherWindowsFollowTheFirstPaintingOrTheFirstInput)
+TEST(StartLokatio, OtherWindowsAndTheListFileFollowTheFirstPaintingOrTheFirstInput)
 {
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
     StalyZegar zegar;
     constexpr auto PoMalowaniu = OknaLokatio::Pozostale::PoPierwszymMalowaniu;
+    const QByteArray baza = pobyt("1", "A1", "Nowak") + pobyt("2", "A2", "Kowal");
+    drzewo.zapisz("\\DANE\\umowy_n.dat", baza);
     {
-        OknaLokatio program(nullptr, PoMalowaniu);
+        OknaLokatio program(listaStartowa(drzewo.korzen()), PoMalowaniu);
         ASSERT_TRUE(program.gotowe());
+        EXPECT_EQ(program.baza.przegladarka()->liczbaLinii(), 2);
         EXPECT_EQ(oknaPomocnicze(), 0);
         EXPECT_FALSE(drzewo.istnieje("\\ADMINI\\firma.dat"));
+        EXPECT_FALSE(drzewo.istnieje("\\DANE\\umowy_n_lista.dat"));
         program.baza.show();
         EXPECT_TRUE(QTest::qWaitFor([] { return oknaPomocnicze() == 8; }));
         EXPECT_TRUE(drzewo.istnieje("\\ADMINI\\firma.dat")); // the company data window's creation
+        EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n_lista.dat"), baza);
         program.baza.findChild<QAction *>("Historiauruchomie1")->trigger();
         EXPECT_TRUE(program.pozostale().historia.isVisible());
         dialogi.tak();
         program.baza.findChild<QPushButton *>("BitBtn6")->click();
     }
     EXPECT_EQ(oknaPomocnicze(), 0);
-    OknaLokatio program(nullptr, PoMalowaniu);
+    drzewo.zapisz("\\DANE\\umowy_n_lista.dat", "");
+    OknaLokatio program(listaStartowa(drzewo.korzen()), PoMalowaniu);
     QKeyEvent klawisz(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&program.baza, &klawisz);
     EXPECT_EQ(oknaPomocnicze(), 8);
+    EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n_lista.dat"), baza);
     EXPECT_EQ(dialogi.pokazane, QStringList{"pytanie: Koniec pracy ?"});
 }
