@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -86,7 +87,8 @@ void PanelKosztow::zbuduj(QWidget *panel3)
     ft.setPointSize(ft.pointSize() + 1);
     m_tytul->setFont(ft);
 
-    m_tabelka = new QTableWidget(LiczbaLinii, Kolumny, panel3);
+    // Rows are added once the font and the row height are set: each would otherwise be measured again.
+    m_tabelka = new QTableWidget(0, Kolumny, panel3);
     m_tabelka->setObjectName(QStringLiteral("tabelka"));
     m_tabelka->setAccessibleName(QStringLiteral("Koszty"));
     QFont fm(QStringLiteral("Courier New"));
@@ -106,16 +108,21 @@ void PanelKosztow::zbuduj(QWidget *panel3)
     }
     m_tabelka->setFixedWidth(razem + m_tabelka->verticalScrollBar()->sizeHint().width() + 2 * m_tabelka->frameWidth());
     m_tabelka->setTextElideMode(Qt::ElideNone); // amounts are padded texts: never shortened with dots
+    m_tabelka->setRowCount(LiczbaLinii);
     m_tabelka->setHorizontalHeaderItem(0, new QTableWidgetItem(QStringLiteral("Lp")));
     for (int c = 1; c < Kolumny; ++c)
         m_tabelka->setHorizontalHeaderItem(c, new QTableWidgetItem);
-    for (int r = 0; r < LiczbaLinii; ++r) {
-        auto *lp = new QTableWidgetItem(QString::number(r + 1));
-        lp->setFlags(Qt::ItemIsEnabled);
-        lp->setBackground(m_tabelka->palette().button());
-        m_tabelka->setItem(r, 0, lp);
-        for (int c = 1; c < Kolumny; ++c)
-            m_tabelka->setItem(r, c, new QTableWidgetItem);
+    {
+        // The grid is not shown yet: its cells need not be announced one by one.
+        const QSignalBlocker cicho(m_tabelka->model());
+        for (int r = 0; r < LiczbaLinii; ++r) {
+            auto *lp = new QTableWidgetItem(QString::number(r + 1));
+            lp->setFlags(Qt::ItemIsEnabled);
+            lp->setBackground(m_tabelka->palette().button());
+            m_tabelka->setItem(r, 0, lp);
+            for (int c = 1; c < Kolumny; ++c)
+                m_tabelka->setItem(r, c, new QTableWidgetItem);
+        }
     }
 
     auto *razemEtykieta = new QLabel(QStringLiteral("Razem"), panel3);
