@@ -5,6 +5,8 @@
 #include "common/pole.h"
 #include "common/sciezki.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
@@ -90,6 +92,9 @@ ListaZawczasu::ListaZawczasu(const ParametryPrzegladarki &p, const QString &korz
     PlikiListy bezPlikuListy = pliki;
     bezPlikuListy.lista.clear();
     m_silnik.otworz(korzen, bezPlikuListy);
+    // Qt takes the first thread that uses it for the program's main thread: that must be this one, not
+    // the worker, whatever it touches first (a QFile is a QObject).
+    QThread::currentThread();
     m_watek = std::async(std::launch::async, [this] {
         // Work ahead gives way to the program's own thread, which is making its windows meanwhile. On
         // Linux the priority is the thread's own; elsewhere it would be the whole program's.
