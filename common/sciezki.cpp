@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
 #include <QStringList>
+
+#include <mutex>
 
 namespace {
 QString dolacz(const QString &katalog, const QString &nazwa)
@@ -24,6 +27,30 @@ QString dopasuj(const QString &katalog, const QString &nazwa)
             znaleziona = w;
     }
     return znaleziona;
+}
+
+// The same, remembering what listings found: the data tree's folders are named in another case all the
+// time (\DANE for Dane), and a listing is the dearest look there is, on a network share above all. A
+// name remembered is used while it is still there.
+QString dopasujPamietane(const QString &katalog, const QString &nazwa)
+{
+    static std::mutex zamek;
+    static QHash<QString, QString> pamietane; // directory / name in lower case -> the name on disk
+    const QString klucz = dolacz(katalog, nazwa.toLower());
+    QString naDysku;
+    {
+        const std::lock_guard blokada(zamek);
+        naDysku = pamietane.value(klucz);
+    }
+    if (!naDysku.isNull() && QFileInfo::exists(dolacz(katalog, naDysku)))
+        return naDysku;
+    naDysku = dopasuj(katalog, nazwa);
+    const std::lock_guard blokada(zamek);
+    if (naDysku.isNull())
+        pamietane.remove(klucz);
+    else
+        pamietane.insert(klucz, naDysku);
+    return naDysku;
 }
 } // namespace
 
@@ -46,7 +73,7 @@ QString rozwiaz(const QString &sciezka)
     for (const QString &czesc : std::as_const(czesci)) {
         QString nastepna = dolacz(wynik, czesc);
         if (istniejeDotad && !QFileInfo::exists(nastepna)) {
-            const QString naDysku = czesc == QLatin1String("..") ? QString() : dopasuj(wynik, czesc);
+            const QString naDysku = czesc == QLatin1String("..") ? QString() : dopasujPamietane(wynik, czesc);
             if (naDysku.isNull())
                 istniejeDotad = false; // this part and the rest are kept as written
             else

@@ -32,6 +32,11 @@ TEST(Sciezki, ResolvesWhateverTheCaseAndSeparator)
     for (const auto &p : przypadki)
         EXPECT_EQ(rozwiaz(p.napisana), p.oczekiwana) << qPrintable(p.napisana);
 
+    // A name found is used again while it is there; a folder renamed meanwhile is found anew.
+    ASSERT_TRUE(QDir(k).rename("Dane", "DaNe"));
+    EXPECT_EQ(rozwiaz(k + "\\DANE\\umowy_n.dat"), k + "/DaNe/umowy_n.dat");
+    ASSERT_TRUE(QDir(k).rename("DaNe", "Dane"));
+
     const QString biezacy = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(k));
     EXPECT_EQ(rozwiaz("dane\\Umowy_n.dat"), k + "/Dane/umowy_n.dat");
