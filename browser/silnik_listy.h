@@ -95,7 +95,7 @@ public:
 private:
     friend class SilnikListy;
     SilnikListy m_silnik;
-    const PlikiListy m_pliki; // as given: the engine's own name no list file
+    const PlikiListy m_pliki; // as given; its engine's own copy names no list file
     const int m_widok;
     LinieListy m_linie;
     Wynik m_wynik;
