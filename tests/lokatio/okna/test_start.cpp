@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -51,4 +52,26 @@ TEST(StartLokatio, OtherWindowsAndTheListFileFollowTheFirstPaintingOrTheFirstInp
     EXPECT_EQ(oknaPomocnicze(), 8);
     EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n_lista.dat"), baza);
     EXPECT_EQ(dialogi.pokazane, QStringList{"pytanie: Koniec pracy ?"});
+}
+
+// A network data root that cannot be reached ends the program before its main window is shown, and
+// before any other window is made.
+TEST(StartLokatio, UnreachableServerEndsTheStartBeforeTheMainWindow)
+{
+    DrzewoDanych drzewo;
+    SkryptDialogow dialogi;
+    StalyZegar zegar;
+    QTemporaryDir serwer; // holds no ADMINI\siec.dat: not reachable
+    UstawienieSieci u;
+    u.tryb = 2;
+    u.lokalna = drzewo.korzen();
+    u.sieciowa = serwer.path();
+    drzewo.zapisz("\\Admini\\siec.dat", u.bajty());
+    dialogi.nie();
+    OknaLokatio program(nullptr, OknaLokatio::Pozostale::PoPierwszymMalowaniu);
+    EXPECT_FALSE(program.gotowe());
+    EXPECT_FALSE(program.baza.isVisible());
+    EXPECT_EQ(oknaPomocnicze(), 0);
+    ASSERT_EQ(dialogi.pokazane.size(), 1) << dialogi.pokazane.join('\n').toStdString(); // the question only
+    EXPECT_TRUE(dialogi.pokazane.first().startsWith("pytanie[Informacja]: Serwer baz danych nie jest dostępny."));
 }
