@@ -66,9 +66,29 @@ int LinieListy::szukaj(int po, const QString &tekst) const
     if (tekst.isEmpty() || tekst.size() > m_szerokosc || !doCp1250Dokladnie(tekst, wzor))
         return -1;
     const std::boyer_moore_horspool_searcher szukacz(wzor.cbegin(), wzor.cend());
+    const int od = std::max(po + 1, 0);
+    if (od >= size())
+        return -1;
+    // Past its view text a line holds only spaces and digits. A text that ends in neither can only lie
+    // within one line's view text: one pass over the texts, as they are held one after another, finds it.
+    if (const char ostatni = wzor.back(); ostatni != ' ' && (ostatni < '0' || ostatni > '9')) {
+        const char *teksty = m_teksty.constData();
+        const char *koniec = teksty + m_konce.last();
+        int i = od;
+        for (const char *p = teksty + (od > 0 ? m_konce[od - 1] : 0);; ++p) {
+            p = std::search(p, koniec, szukacz);
+            if (p == koniec)
+                return -1;
+            const qint64 gdzie = p - teksty;
+            i = int(std::upper_bound(m_konce.cbegin() + i, m_konce.cend(), gdzie) - m_konce.cbegin());
+            if (gdzie + wzor.size() <= m_konce[i])
+                return i;
+            // The end of one text and the start of the next: in no line.
+        }
+    }
     std::vector<char> bufor(size_t(m_szerokosc), ' ');
     char *linia = bufor.data();
-    for (int i = std::max(po + 1, 0); i < size(); ++i) {
+    for (int i = od; i < size(); ++i) {
         wypelnij(i, linia);
         if (std::search(linia, linia + m_szerokosc, szukacz) != linia + m_szerokosc)
             return i;

@@ -392,7 +392,33 @@ TEST(SilnikListy, SearchGoesForwardWithoutWrapping)
     EXPECT_EQ(l.szukaj(-1, "k  "), 0);    // and the padding of the view text
     EXPECT_EQ(l.szukaj(0, " "), 1);
     EXPECT_EQ(l.szukaj(-1, "Łuk"), 3);
+    EXPECT_EQ(l.szukaj(-1, "kKo"), -1); // the end of one text and the start of the next are no line
+    l.dodaj("AkKoB", 5);
+    EXPECT_EQ(l.szukaj(-1, "kKo"), 4);
+    EXPECT_EQ(l.szukaj(3, "Ł"), -1);
     EXPECT_EQ(l.szukaj(-1, "\u4e00"), -1); // outside the code page
     EXPECT_EQ(l.szukaj(-1, QString(121, ' ')), -1);
     EXPECT_EQ(l.szukaj(-1, ""), -1);
+
+    // Against the lines as they are shown, on short texts of few letters, where texts meet often.
+    QRandomGenerator los(14);
+    LinieListy krotkie(12, 6);
+    for (int i = 0; i < 300; ++i) {
+        QByteArray t;
+        for (int n = los.bounded(7); n > 0; --n)
+            t += "ab1 "[los.bounded(4)];
+        krotkie.dodaj(t, i + 1);
+    }
+    const QStringList linie = krotkie.wszystkie();
+    for (int proba = 0; proba < 500; ++proba) {
+        QString wzor;
+        for (int n = 1 + los.bounded(4); n > 0; --n)
+            wzor += QChar("ab1 "[los.bounded(proba % 2 ? 2 : 4)]);
+        const int po = los.bounded(-1, 300);
+        int oczekiwana = -1;
+        for (int i = po + 1; i < linie.size() && oczekiwana < 0; ++i)
+            if (linie[i].contains(wzor))
+                oczekiwana = i;
+        ASSERT_EQ(krotkie.szukaj(po, wzor), oczekiwana) << qPrintable(wzor) << " po " << po;
+    }
 }
