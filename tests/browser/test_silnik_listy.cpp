@@ -192,6 +192,8 @@ TEST(SilnikListy, ListBuiltAheadIsTheBuildOfTheBaseAsItIsNow)
         zapiszNazwy(d, {"x", "y"});
         ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
         EXPECT_EQ(tekstyLinii(linie), QStringList({"x  1", "y  2"}));
+        // Built here, or ahead when the work began after the base was replaced: the file is owed then.
+        ASSERT_TRUE(s.zapiszZaleglaListe().ok);
         EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
     }
     {
