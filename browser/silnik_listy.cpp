@@ -145,10 +145,15 @@ Wynik SilnikListy::zapiszZaleglaListe()
     const qint64 kiedy = plik::terazNs();
     if (Wynik w = plik::zapiszWprost(lista, m_baza.rekordy().bajty()); !w)
         return w;
+    zapamietajListe(lista, {}, kiedy);
+    return Wynik::sukces();
+}
+
+void SilnikListy::zapamietajListe(const QString &lista, const QStringList &wzorce, qint64 kiedy)
+{
     plik::Znacznik zapisana;
     if (plik::znacznik(lista, zapisana))
-        m_lista = ZapisanaLista{m_baza.znacznik(), {}, zapisana, kiedy};
-    return Wynik::sukces();
+        m_lista = ZapisanaLista{m_baza.znacznik(), wzorce, zapisana, kiedy};
 }
 
 void SilnikListy::otworz(const QString &korzen, const PlikiListy &pliki)
@@ -244,11 +249,8 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     }
     if (pisarz.joinable())
         pisarz.join();
-    if (piszListe) {
-        plik::Znacznik zapisana;
-        if (zapis && plik::znacznik(lista, zapisana))
-            m_lista = ZapisanaLista{m_baza.znacznik(), teksty, zapisana, kiedy};
-    }
+    if (piszListe && zapis)
+        zapamietajListe(lista, teksty, kiedy);
     if (postep)
         postep(3000, 3000);
     if (r.uszkodzone()) {

@@ -59,6 +59,10 @@ private:
     // for and the base has not changed since; false: the list is to be built here.
     bool wezListeZawczasu(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
 
+    // Remembers the list file just written from the held base (with filter `wzorce`, begun at `kiedy`),
+    // so that a build of the same list leaves it as it is.
+    void zapamietajListe(const QString &lista, const QStringList &wzorce, qint64 kiedy);
+
     // Writes the records of the held base in the given order into the scratch file, then replaces
     // the base file with the same (one sync); the cut tail of the base follows the records.
     Wynik przepisz(const QString &baza, const std::vector<qint32> &porzadek, const Postep &postep);

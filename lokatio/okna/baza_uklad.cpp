@@ -2,7 +2,6 @@
 #include "browser/okna/przegladarka.h"
 #include "common/okna/kontrolki.h"
 #include "lokatio/okna/baza.h"
-
 #include "common/okna/pole_kwoty.h"
 #include "lokatio/parametry_rejestru.h"
 
