@@ -7,7 +7,13 @@
 // line) to the current file, or saves its whole grid only while the file still holds what the window
 // loaded. Each operation hands back the ledger as the file holds it afterwards, so the window shows
 // what was written, or what another program wrote, without reading again.
+//
+// A window that holds the ledger in a model (common/model_rejestru.h) hands the model over instead: its
+// edits are placed on the file as it is now, under the lock, and what cannot be kept is named; the
+// model then holds what the file holds, with the stamp of the file, so a follower of the file
+// (common/obserwator_pliku.h) tells this program's own writes from another program's.
 #include "common/koszty.h"
+#include "common/model_rejestru.h"
 
 namespace koszty {
 
@@ -28,6 +34,8 @@ public:
     [[nodiscard]] Wynik utworzGdyBrak() const;
     // The whole record; a missing or shorter file is an error and leaves r unchanged.
     [[nodiscard]] Wynik czytaj(RejestrKosztow &r) const;
+    // The same, with the stamp of the file the record was read from.
+    [[nodiscard]] Wynik czytaj(RejestrKosztow &r, plik::Znacznik &z) const;
     // Replaces the file with the record, whatever it holds now.
     [[nodiscard]] Wynik zastap(const RejestrKosztow &r) const;
 
@@ -49,9 +57,48 @@ public:
     // such a line.
     [[nodiscard]] Wynik wycofaj(int wiersz, const LiniaKosztu &widziana, bool &wycofana, RejestrKosztow &teraz) const;
 
+    // ---- With the window's model --------------------------------------------------------------
+
+    // The model loaded from the file, its edits dropped.
+    [[nodiscard]] Wynik wczytaj(ModelRejestru &m) const;
+    // The file read again under the model's unsaved edits (ModelRejestru::przeladuj): the edits that
+    // could not be kept are dropped and go to konflikty.
+    [[nodiscard]] Wynik przeladuj(ModelRejestru &m, QList<KonfliktLinii> &konflikty) const;
+
+    // What a line operation does with the window's unsaved edits: writes them with it (the whole
+    // register saved, as "Zapisz" would), or leaves them unsaved in the model, placed on the file as
+    // the operation left it.
+    enum class Edycje { Zapisz, Zostaw };
+
+    // The window's save: under the lock its edits are placed on the file as it is now and written
+    // (ModelRejestru::nanies: added lines on free rows, changed lines where their originals are);
+    // lines the user changed that were changed or withdrawn on disk too are not written and go to
+    // konflikty. Lines nobody in this window touched stay as the file holds them.
+    [[nodiscard]] Wynik zapisz(ModelRejestru &m, const Normalizacja &normalizacja,
+                               QList<KonfliktLinii> &konflikty) const;
+    // Booking with the model: the line at the first free row of the file as it is now (after the
+    // edits, when they are written with it); numer as above.
+    [[nodiscard]] Wynik zaksieguj(const LiniaKosztu &linia, ModelRejestru &m, Edycje edycje,
+                                  const Normalizacja &normalizacja, int &numer, QList<KonfliktLinii> &konflikty) const;
+    // Withdrawal with the model: the line the window shows at row wiersz, found as above, and the gap
+    // closed. An unsaved line of the window that is not written with it is only dropped from the model.
+    [[nodiscard]] Wynik wycofaj(int wiersz, ModelRejestru &m, Edycje edycje, const Normalizacja &normalizacja,
+                                bool &wycofana, QList<KonfliktLinii> &konflikty) const;
+    // Settling: each of the lines (as they were billed) removed once from the file as it is now; lines
+    // added meanwhile stay and move up to rows 1, 2, 3, ...; when nothing stays the file is an empty
+    // ledger (76500 zero bytes). The window's unsaved edits stay in the model. usuniete: how many
+    // lines were found and removed.
+    [[nodiscard]] Wynik usun(const QList<LiniaKosztu> &linie, ModelRejestru &m, int &usuniete,
+                             QList<KonfliktLinii> &konflikty) const;
+
 private:
     // Under the lock: read the record, let zmiana change it (false: leave the file as it is), write it.
     template <class Zmiana> Wynik zmien(Zmiana &&zmiana, RejestrKosztow &teraz) const;
+    // The same with the model: its edits written first (Zapisz) or kept (Zostaw), free lines stored
+    // through the normalisation, the model holding the result and its stamp afterwards.
+    template <class Zmiana>
+    Wynik zmienZModelem(ModelRejestru &m, Edycje edycje, const Normalizacja &normalizacja, Zmiana &&zmiana,
+                        QList<KonfliktLinii> &konflikty) const;
 
     QString m_sciezka;
 };
