@@ -42,16 +42,15 @@ QByteArray RekordCzcionki::doBajtow() const
 
 Wynik czytajRekordCzcionki(const QString &sciezka, RekordCzcionki &rekord)
 {
-    QByteArray b;
-    if (Wynik w = plik::czytaj(sciezka, ROZMIAR_REKORDU_CZCIONKI, 0, b); !w)
-        return w;
-    rekord = RekordCzcionki::zBajtow(b);
-    return Wynik::sukces();
+    WynikZ<RekordCzcionki> w = PlikRekordu<RekordCzcionki>(sciezka).czytaj();
+    if (w)
+        rekord = *w;
+    return w;
 }
 
 Wynik zapiszRekordCzcionki(const QString &sciezka, const RekordCzcionki &rekord)
 {
-    return plik::zastap(sciezka, rekord.doBajtow());
+    return PlikRekordu<RekordCzcionki>(sciezka).zapisz(rekord);
 }
 
 QFont czcionkaZ(const QString &nazwa, int rozmiar, int styl, QFont f)

@@ -2,6 +2,7 @@
 // Font records (76 bytes: colour, face name, size in points, style bits) and the print font: the state
 // every printout takes its font from, the font file "FONT\" + name under the current directory, and the
 // font dialog that chooses it.
+#include "common/plik_rekordu.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ struct WyborCzcionki {
 enum StylCzcionki { Pogrubiona = 1, Pochylona = 2, Podkreslona = 4, Przekreslona = 8 };
 
 struct RekordCzcionki {
+    static constexpr int Rozmiar = ROZMIAR_REKORDU_CZCIONKI;
     qint32 kolor = 0;  // Windows colour value, 0x00BBGGRR
     QString nazwa;     // face name, at most 60 characters stored
     qint32 rozmiar = 0; // points

@@ -28,21 +28,16 @@ DaneFirmy DaneFirmy::zBajtow(const QByteArray &rekord)
 
 QString sciezkaFirmy(const QString &korzen) { return sciezka(korzen, QStringLiteral("\\ADMINI\\firma.dat")); }
 
-Wynik utworzFirmeGdyBrak(const QString &korzen)
-{
-    return plik::utworzGdyBrak(sciezkaFirmy(korzen), QByteArray(ROZMIAR_FIRMY, '\0'));
-}
+PlikRekordu<DaneFirmy> plikFirmy(const QString &korzen) { return PlikRekordu<DaneFirmy>(sciezkaFirmy(korzen)); }
+
+Wynik utworzFirmeGdyBrak(const QString &korzen) { return plikFirmy(korzen).utworzGdyBrak({}); }
 
 Wynik czytajFirme(const QString &korzen, DaneFirmy &dane)
 {
-    QByteArray r;
-    if (Wynik w = plik::czytaj(sciezkaFirmy(korzen), ROZMIAR_FIRMY, 0, r); !w)
-        return w;
-    dane = DaneFirmy::zBajtow(r);
-    return Wynik::sukces();
+    WynikZ<DaneFirmy> w = plikFirmy(korzen).czytaj();
+    if (w)
+        dane = *w;
+    return w;
 }
 
-Wynik zapiszFirme(const QString &korzen, const DaneFirmy &dane)
-{
-    return plik::zastap(sciezkaFirmy(korzen), dane.doBajtow());
-}
+Wynik zapiszFirme(const QString &korzen, const DaneFirmy &dane) { return plikFirmy(korzen).zapisz(dane); }

@@ -2,6 +2,7 @@
 // The company file \ADMINI\firma.dat: one record of 306 bytes, six short text fields of capacity 50
 // (three name lines, NIP, account number, bank name). Read by every printout, written only by the
 // company data window.
+#include "common/plik_rekordu.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -13,6 +14,7 @@ constexpr int POJEMNOSC_POLA_FIRMY = 50;
 constexpr int LICZBA_POL_FIRMY = 6;
 
 struct DaneFirmy {
+    static constexpr int Rozmiar = ROZMIAR_FIRMY;
     std::array<QString, LICZBA_POL_FIRMY> linie; // linie[0] is field 1 ("Nazwa") ... linie[5] the bank name
 
     const QString &nazwa1() const { return linie[0]; }
@@ -30,6 +32,8 @@ struct DaneFirmy {
 };
 
 QString sciezkaFirmy(const QString &korzen); // korzen + "\ADMINI\firma.dat"
+// The store of the company file under the data root.
+PlikRekordu<DaneFirmy> plikFirmy(const QString &korzen);
 
 // Creates the file as 306 zero bytes when it is missing; an existing file is never touched.
 Wynik utworzFirmeGdyBrak(const QString &korzen);

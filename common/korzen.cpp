@@ -15,7 +15,7 @@ constexpr int Pojemnosc = 200;
 QString biezacyKatalog() { return QDir::toNativeSeparators(QDir::currentPath()); }
 } // namespace
 
-QByteArray UstawienieSieci::bajty() const
+QByteArray UstawienieSieci::doBajtow() const
 {
     QByteArray b = rekord;
     b.resize(Rozmiar, '\0');
@@ -43,18 +43,18 @@ Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u)
     const QString cwd = korzenLokalny();
     korzen = cwd;
     u.tryb = 0;
-    const QString s = sciezka(cwd, plikSieci);
-    if (!istnieje(s)) {
+    const PlikRekordu<UstawienieSieci> p(sciezka(cwd, plikSieci));
+    if (!p.istnieje()) {
         UstawienieSieci nowe;
         nowe.tryb = 1;
         nowe.lokalna = biezacyKatalog().left(Pojemnosc);
-        if (Wynik w = plik::zastap(s, nowe.bajty()); !w)
+        if (Wynik w = p.zapisz(nowe); !w)
             return w;
     }
-    QByteArray r;
-    if (Wynik w = plik::czytaj(s, UstawienieSieci::Rozmiar, 0, r); !w)
-        return w;
-    u = UstawienieSieci::zBajtow(r);
+    WynikZ<UstawienieSieci> odczyt = p.czytaj();
+    if (!odczyt)
+        return odczyt;
+    u = *odczyt;
     if (u.tryb == 1)
         korzen = QDir::fromNativeSeparators(u.lokalna);
     else if (u.tryb == 2)

@@ -1,6 +1,7 @@
 #pragma once
 // The data root: where a window finds the data tree, the network setting, the backup configuration
 // and the today text.
+#include "common/plik_rekordu.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -15,7 +16,7 @@ struct UstawienieSieci {
     QString sieciowa;  // capacity 200
     QByteArray rekord; // as read
 
-    QByteArray bajty() const;
+    QByteArray doBajtow() const;
     static UstawienieSieci zBajtow(const QByteArray &b);
 };
 

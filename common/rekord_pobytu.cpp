@@ -35,8 +35,6 @@ constexpr std::array<OpisPola, RekordPobytu::LiczbaPol> opisy{{
     {"razem", {782, 15}},
     {"formaplatnosci", {798, 20}},
 }};
-
-constexpr int RozmiarLicznika = 4;
 } // namespace
 
 PolePobytu RekordPobytu::pole(Pole p) { return opisy[p].pole; }
@@ -81,44 +79,62 @@ Wynik utworzBazeGdyBrak(const QString &korzen, const ZestawBazy &zestaw)
     return plik::utworzGdyBrak(sciezka(korzen, zestaw.baza), pierwszyRekordBazy(zestaw));
 }
 
+LicznikIdentyfikatorow LicznikIdentyfikatorow::zBajtow(const QByteArray &rekord) { return {czytajInt(rekord, 0)}; }
+
+QByteArray LicznikIdentyfikatorow::doBajtow() const
+{
+    QByteArray b(Rozmiar, '\0');
+    wpiszInt(b, 0, wartosc);
+    return b;
+}
+
+PlikRekordu<LicznikIdentyfikatorow> plikLicznika(const QString &korzen, const ZestawBazy &zestaw)
+{
+    return PlikRekordu<LicznikIdentyfikatorow>(sciezka(korzen, zestaw.licznik));
+}
+
 Wynik utworzLicznikGdyBrak(const QString &korzen, const ZestawBazy &zestaw)
 {
-    QByteArray dwa(RozmiarLicznika, '\0');
-    wpiszInt(dwa, 0, 2);
-    return plik::utworzGdyBrak(sciezka(korzen, zestaw.licznik), dwa);
+    return plikLicznika(korzen, zestaw).utworzGdyBrak({2});
 }
+
+namespace {
+// Identifiers are positive: anything else is a damaged counter, never handed out.
+Wynik sprawdzLicznik(const QString &s, qint32 c)
+{
+    if (c < 1)
+        return Wynik::blad(s, QStringLiteral("Licznik identyfikatorów ma niepoprawną wartość (%1).").arg(c));
+    return Wynik::sukces();
+}
+} // namespace
 
 Wynik czytajLicznik(const QString &korzen, const ZestawBazy &zestaw, qint32 &wartosc)
 {
-    const QString s = sciezka(korzen, zestaw.licznik);
-    QByteArray r;
-    if (Wynik w = plik::czytaj(s, RozmiarLicznika, 0, r); !w)
+    const PlikRekordu<LicznikIdentyfikatorow> p = plikLicznika(korzen, zestaw);
+    const WynikZ<LicznikIdentyfikatorow> w = p.czytaj();
+    if (!w)
         return w;
-    const qint32 c = czytajInt(r, 0);
-    // Identifiers are positive: anything else is a damaged counter, never handed out.
-    if (c < 1)
-        return Wynik::blad(s, QStringLiteral("Licznik identyfikatorów ma niepoprawną wartość (%1).").arg(c));
-    wartosc = c;
+    if (Wynik s = sprawdzLicznik(p.sciezka(), w->wartosc); !s)
+        return s;
+    wartosc = w->wartosc;
     return Wynik::sukces();
 }
 
 Wynik wezIdentyfikator(const QString &korzen, const ZestawBazy &zestaw, qint32 &wartosc)
 {
-    const QString s = sciezka(korzen, zestaw.licznik);
-    BlokadaPliku blokada(s);
-    if (!blokada.wziete())
-        return blokada.blad(s);
-    qint32 c = 0;
-    if (Wynik w = czytajLicznik(korzen, zestaw, c); !w)
+    const PlikRekordu<LicznikIdentyfikatorow> p = plikLicznika(korzen, zestaw);
+    const WynikZ<LicznikIdentyfikatorow> w = p.zmien([&p](LicznikIdentyfikatorow &l) {
+        if (Wynik s = sprawdzLicznik(p.sciezka(), l.wartosc); !s)
+            return s;
+        if (l.wartosc == std::numeric_limits<qint32>::max())
+            return Wynik::blad(p.sciezka(), QStringLiteral("Licznik identyfikatorów osiągnął największą możliwą wartość "
+                                                           "(%1); kolejnego identyfikatora nie można nadać.")
+                                                .arg(l.wartosc));
+        ++l.wartosc;
+        return Wynik::sukces();
+    });
+    if (!w)
         return w;
-    if (c == std::numeric_limits<qint32>::max())
-        return Wynik::blad(s, QStringLiteral("Licznik identyfikatorów osiągnął największą możliwą wartość (%1); "
-                                             "kolejnego identyfikatora nie można nadać.")
-                                  .arg(c));
-    QByteArray nastepny(RozmiarLicznika, '\0');
-    wpiszInt(nastepny, 0, c + 1);
-    if (Wynik w = plik::zastap(s, nastepny); !w)
-        return w;
-    wartosc = c;
+    wartosc = w->wartosc;
     return Wynik::sukces();
 }

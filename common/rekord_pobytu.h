@@ -1,5 +1,6 @@
 #pragma once
 // The stay record (819 bytes) of the apartment register and the files of a base.
+#include "common/plik_rekordu.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -54,6 +55,15 @@ struct ZestawBazy {
 QByteArray pierwszyRekordBazy(const ZestawBazy &zestaw);
 // Creates the base file when missing, holding that record.
 Wynik utworzBazeGdyBrak(const QString &korzen, const ZestawBazy &zestaw);
+// The identifier counter file: one 32-bit integer, the next identifier to hand out.
+struct LicznikIdentyfikatorow {
+    static constexpr int Rozmiar = 4;
+    qint32 wartosc = 2;
+    static LicznikIdentyfikatorow zBajtow(const QByteArray &rekord);
+    QByteArray doBajtow() const;
+};
+PlikRekordu<LicznikIdentyfikatorow> plikLicznika(const QString &korzen, const ZestawBazy &zestaw);
+
 // Creates the identifier counter holding 2 when missing.
 Wynik utworzLicznikGdyBrak(const QString &korzen, const ZestawBazy &zestaw);
 // Reads the identifier counter: the next identifier to hand out.

@@ -6,15 +6,20 @@
 
 namespace {
 constexpr int POJEMNOSC = ROZMIAR_USTAWIENIA_TEKSTOWEGO - 1;
+} // namespace
 
-QByteArray rekordTekstowy(const QString &tekst)
+UstawienieTekstowe UstawienieTekstowe::zBajtow(const QByteArray &r) { return {czytajPole(r, 0, POJEMNOSC)}; }
+
+QByteArray UstawienieTekstowe::doBajtow() const
 {
-    QByteArray r(ROZMIAR_USTAWIENIA_TEKSTOWEGO, '\0');
+    QByteArray r(Rozmiar, '\0');
     wpiszPole(r, 0, POJEMNOSC, tekst);
     return r;
 }
 
-} // namespace
+TrybDruku TrybDruku::zBajtow(const QByteArray &r) { return {r.isEmpty() || r[0] != 0 ? 1 : 0}; }
+
+QByteArray TrybDruku::doBajtow() const { return QByteArray(1, char(tryb == 0 ? 0 : 1)); }
 
 QString sciezkaStawkiVat(const QString &korzen) { return sciezka(korzen, QStringLiteral("\\Admini\\noclegi_vat.dat")); }
 
@@ -25,38 +30,48 @@ QString sciezkaDlugosciStrony(const QString &korzen)
 
 QString sciezkaTrybuDruku(const QString &korzen) { return sciezka(korzen, QStringLiteral("\\ADMINI\\druk.dat")); }
 
+PlikRekordu<UstawienieTekstowe> plikStawkiVat(const QString &korzen)
+{
+    return PlikRekordu<UstawienieTekstowe>(sciezkaStawkiVat(korzen));
+}
+
+PlikRekordu<UstawienieTekstowe> plikDlugosciStrony(const QString &korzen)
+{
+    return PlikRekordu<UstawienieTekstowe>(sciezkaDlugosciStrony(korzen));
+}
+
+PlikRekordu<TrybDruku> plikTrybuDruku(const QString &korzen) { return PlikRekordu<TrybDruku>(sciezkaTrybuDruku(korzen)); }
+
 Wynik utworzDomyslneUstawieniaDruku(const QString &korzen)
 {
-    if (Wynik w = plik::utworzGdyBrak(sciezkaStawkiVat(korzen), rekordTekstowy(QStringLiteral("22.00"))); !w)
+    if (Wynik w = plikStawkiVat(korzen).utworzGdyBrak({QStringLiteral("22.00")}); !w)
         return w;
-    if (Wynik w = plik::utworzGdyBrak(sciezkaDlugosciStrony(korzen), rekordTekstowy(QStringLiteral("35"))); !w)
+    if (Wynik w = plikDlugosciStrony(korzen).utworzGdyBrak({QStringLiteral("35")}); !w)
         return w;
-    return plik::utworzGdyBrak(sciezkaTrybuDruku(korzen), QByteArray(1, char(1)));
+    return plikTrybuDruku(korzen).utworzGdyBrak({1});
 }
 
 Wynik czytajUstawienieTekstowe(const QString &s, QString &tekst)
 {
-    QByteArray r;
-    if (Wynik w = plik::czytaj(s, ROZMIAR_USTAWIENIA_TEKSTOWEGO, 0, r); !w)
-        return w;
-    tekst = czytajPole(r, 0, POJEMNOSC);
-    return Wynik::sukces();
+    WynikZ<UstawienieTekstowe> w = PlikRekordu<UstawienieTekstowe>(s).czytaj();
+    if (w)
+        tekst = w->tekst;
+    return w;
 }
 
-Wynik zapiszUstawienieTekstowe(const QString &s, const QString &tekst) { return plik::zastap(s, rekordTekstowy(tekst)); }
+Wynik zapiszUstawienieTekstowe(const QString &s, const QString &tekst)
+{
+    return PlikRekordu<UstawienieTekstowe>(s).zapisz({tekst});
+}
 
 Wynik czytajTrybDruku(const QString &korzen, int &tryb)
 {
-    QByteArray b;
-    if (Wynik w = plik::czytaj(sciezkaTrybuDruku(korzen), 1, 0, b); !w)
-        return w;
-    tryb = b[0] == 0 ? 0 : 1;
-    return Wynik::sukces();
+    WynikZ<TrybDruku> w = plikTrybuDruku(korzen).czytaj();
+    if (w)
+        tryb = w->tryb;
+    return w;
 }
 
 QString opisTrybuDruku(int tryb) { return tryb == 0 ? QStringLiteral("Druk bez PL") : QStringLiteral("Druk PL"); }
 
-Wynik ustawTrybDruku(const QString &korzen, int tryb)
-{
-    return plik::zastap(sciezkaTrybuDruku(korzen), QByteArray(1, char(tryb == 0 ? 0 : 1)));
-}
+Wynik ustawTrybDruku(const QString &korzen, int tryb) { return plikTrybuDruku(korzen).zapisz({tryb}); }

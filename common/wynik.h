@@ -1,9 +1,14 @@
 #pragma once
 // Result of a file operation: checked at once by the caller; a failure carries the file, the cause in
-// Polish and the system's own text as a detail.
+// Polish and the system's own text as a detail. A result is never dropped unread: the type is nodiscard.
+// WynikZ<T> is the result of an operation that gives a value: the value on success, the failure otherwise.
 #include <QString>
 
-struct Wynik {
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+struct [[nodiscard]] Wynik {
     bool ok = true;
     QString plik;      // the file the operation failed on
     QString powod;     // the cause, in Polish (one of the texts below, or the caller's own)
@@ -15,6 +20,36 @@ struct Wynik {
         return {false, plik, powod, szczegoly};
     }
     explicit operator bool() const { return ok; }
+};
+
+template <class T> class [[nodiscard]] WynikZ : public Wynik {
+public:
+    WynikZ(T wartosc) : m_wartosc(std::move(wartosc)) {}
+    // A failure; a success handed over this way carries a default value.
+    WynikZ(Wynik w) : Wynik(std::move(w))
+    {
+        if constexpr (std::is_default_constructible_v<T>)
+            if (ok)
+                m_wartosc.emplace();
+    }
+
+    bool maWartosc() const { return m_wartosc.has_value(); }
+    // The value; only on success.
+    const T &wartosc() const & { return *m_wartosc; }
+    T &wartosc() & { return *m_wartosc; }
+    T &&wartosc() && { return std::move(*m_wartosc); }
+    const T &operator*() const & { return *m_wartosc; }
+    T &operator*() & { return *m_wartosc; }
+    T &&operator*() && { return std::move(*m_wartosc); }
+    const T *operator->() const { return &*m_wartosc; }
+    T *operator->() { return &*m_wartosc; }
+    // The value on success, `inna` on a failure.
+    T wartoscLub(T inna) const & { return m_wartosc ? *m_wartosc : std::move(inna); }
+    // The failure alone, to hand on to a caller expecting another value (or none).
+    const Wynik &wynik() const { return *this; }
+
+private:
+    std::optional<T> m_wartosc;
 };
 
 // The common causes of a file error, as the message names them.

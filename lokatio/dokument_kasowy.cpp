@@ -9,7 +9,7 @@
 
 namespace kasa {
 
-QByteArray Numeracja::bajty() const
+QByteArray Numeracja::doBajtow() const
 {
     QByteArray r(RozmiarNumeracji, '\0');
     wpiszInt(r, 0, numer);
@@ -34,35 +34,29 @@ QString wzglednaSciezkaTresci(Rodzaj rodzaj)
 
 QString sciezkaTresci(const QString &korzen, Rodzaj rodzaj) { return sciezka(korzen, wzglednaSciezkaTresci(rodzaj)); }
 
-Wynik utworzNumeracjeGdyBrak(const QString &sciezka) { return plik::utworzGdyBrak(sciezka, Numeracja{}.bajty()); }
+Wynik utworzNumeracjeGdyBrak(const QString &sciezka) { return plikNumeracji(sciezka).utworzGdyBrak({}); }
 
 Wynik czytajNumeracje(const QString &sciezka, Numeracja &n)
 {
-    QByteArray r;
-    if (Wynik w = plik::czytaj(sciezka, RozmiarNumeracji, 0, r); !w)
-        return w;
-    n = Numeracja::zBajtow(r);
-    return Wynik::sukces();
+    WynikZ<Numeracja> w = plikNumeracji(sciezka).czytaj();
+    if (w)
+        n = *w;
+    return w;
 }
 
 Wynik wezNumer(const QString &sciezka, Numeracja &wziety)
 {
-    BlokadaPliku blokada(sciezka);
-    if (!blokada.wziete())
-        return blokada.blad(sciezka);
-    Numeracja n;
-    if (Wynik w = czytajNumeracje(sciezka, n); !w)
-        return w;
-    if (n.numer == std::numeric_limits<qint32>::max())
-        return Wynik::blad(sciezka, QStringLiteral("Numer dokumentu osiągnął największą możliwą wartość (%1); "
-                                                   "popraw numerator, zanim wydrukujesz kolejny dokument.")
-                                        .arg(n.numer));
-    Numeracja nastepna = n;
-    nastepna.numer = n.numer + 1;
-    if (Wynik w = plik::zastap(sciezka, nastepna.bajty()); !w)
-        return w;
-    wziety = n;
-    return Wynik::sukces();
+    WynikZ<Numeracja> w = plikNumeracji(sciezka).zmien([&sciezka](Numeracja &n) {
+        if (n.numer == std::numeric_limits<qint32>::max())
+            return Wynik::blad(sciezka, QStringLiteral("Numer dokumentu osiągnął największą możliwą wartość (%1); "
+                                                       "popraw numerator, zanim wydrukujesz kolejny dokument.")
+                                            .arg(n.numer));
+        ++n.numer;
+        return Wynik::sukces();
+    });
+    if (w)
+        wziety = *w;
+    return w;
 }
 
 QByteArray doBajtow(const Tabela &t)

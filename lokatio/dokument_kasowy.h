@@ -1,6 +1,7 @@
 #pragma once
 // Cash documents KP (receipt) and KW (payout): numbering files, fixed-text files, saved documents
 // (*.kpw) and the amount arithmetic of the document window. No widgets here.
+#include "common/plik_rekordu.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -19,13 +20,15 @@ constexpr int RozmiarNumeracji = 15;
 constexpr int PojemnoscRozszerzenia = 10;
 
 struct Numeracja {
+    static constexpr int Rozmiar = RozmiarNumeracji;
     qint32 numer = 1;      // the number the next printed document of this kind gets
     QString rozszerzenie;  // printed after the number and "/", at most 10 characters stored
-    QByteArray bajty() const;
+    QByteArray doBajtow() const;
     static Numeracja zBajtow(const QByteArray &rekord);
 };
 
 QString sciezkaNumeracji(const QString &korzen, Rodzaj rodzaj); // \DOKUMENTY\nrkp.dat or nrkw.dat
+inline PlikRekordu<Numeracja> plikNumeracji(const QString &sciezka) { return PlikRekordu<Numeracja>(sciezka); }
 QString sciezkaTresci(const QString &korzen, Rodzaj rodzaj);    // \DOKUMENTY\kptresc.dat or kwtresc.dat
 QString wzglednaSciezkaTresci(Rodzaj rodzaj);                   // "\DOKUMENTY\kptresc.dat" ...
 

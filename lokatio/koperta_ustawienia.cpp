@@ -35,13 +35,11 @@ QByteArray dopelnij(const QByteArray &rekord, int rozmiar)
     return r;
 }
 
-// The record a file holds now: its first record, or nothing when it is missing or too short.
-QByteArray terazWPliku(const QString &s, int rozmiar)
+// Whether a file holds now what was read from it: the same record, or none when none was read.
+template <class T> bool bezZmian(const PlikRekordu<T> &p, bool wczytany, const T &rekord)
 {
-    QByteArray r;
-    if (!istnieje(s) || !plik::czytaj(s, rozmiar, 0, r))
-        return {};
-    return r;
+    const WynikZ<T> teraz = p.istnieje() ? p.czytaj() : WynikZ<T>(Wynik::blad(p.sciezka(), {}));
+    return teraz.ok == wczytany && (!wczytany || *teraz == rekord);
 }
 
 } // namespace
@@ -129,55 +127,62 @@ QString sciezkaLogo(const QString &korzen) { return sciezka(korzen, QStringLiter
 
 QString katalogProfili(const QString &korzen) { return sciezka(korzen, QStringLiteral("\\Koperty")); }
 
+PlikRekordu<Ustalenia> plikUstalen(const QString &korzen) { return PlikRekordu<Ustalenia>(sciezkaUstalen(korzen)); }
+
+PlikRekordu<Logo> plikLogo(const QString &korzen) { return PlikRekordu<Logo>(sciezkaLogo(korzen)); }
+
 Wynik utworzGdyBrak(const QString &korzen)
 {
-    if (Wynik w = plik::utworzGdyBrak(sciezkaLogo(korzen), QByteArray(RozmiarLogo, '\0')); !w)
+    if (Wynik w = plikLogo(korzen).utworzGdyBrak({}); !w)
         return w;
-    return plik::utworzGdyBrak(sciezkaUstalen(korzen), Ustalenia::domyslne().doBajtow());
+    return plikUstalen(korzen).utworzGdyBrak(Ustalenia::domyslne());
 }
 
 Wynik czytajDomyslne(const QString &korzen, Domyslne &d)
 {
-    d.bajtyLogo.clear();
-    d.bajtyUstalen.clear();
-    if (Wynik w = plik::czytaj(sciezkaLogo(korzen), RozmiarLogo, 0, d.bajtyLogo); !w)
-        return w;
-    d.logo = Logo::zBajtow(d.bajtyLogo);
-    if (Wynik w = plik::czytaj(sciezkaUstalen(korzen), RozmiarUstalen, 0, d.bajtyUstalen); !w)
-        return w;
-    d.ustalenia = Ustalenia::zBajtow(d.bajtyUstalen);
+    d.wczytaneLogo = d.wczytaneUstalenia = false;
+    const WynikZ<Logo> logo = plikLogo(korzen).czytaj();
+    if (!logo)
+        return logo;
+    d.logo = *logo;
+    d.wczytaneLogo = true;
+    const WynikZ<Ustalenia> ustalenia = plikUstalen(korzen).czytaj();
+    if (!ustalenia)
+        return ustalenia;
+    d.ustalenia = *ustalenia;
+    d.wczytaneUstalenia = true;
     return Wynik::sukces();
 }
 
 Wynik zapiszDomyslne(const QString &korzen, const Ustalenia &u, const Logo &l, const Domyslne &wczytane, bool &zmienione)
 {
     zmienione = false;
-    const QString ustalenia = sciezkaUstalen(korzen), logo = sciezkaLogo(korzen);
-    BlokadaPliku blokadaUstalen(ustalenia);
+    const PlikRekordu<Ustalenia> ustalenia = plikUstalen(korzen);
+    const PlikRekordu<Logo> logo = plikLogo(korzen);
+    BlokadaPliku blokadaUstalen(ustalenia.sciezka());
     if (!blokadaUstalen.wziete())
-        return blokadaUstalen.blad(ustalenia);
-    BlokadaPliku blokadaLogo(logo);
+        return blokadaUstalen.blad(ustalenia.sciezka());
+    BlokadaPliku blokadaLogo(logo.sciezka());
     if (!blokadaLogo.wziete())
-        return blokadaLogo.blad(logo);
-    if (terazWPliku(ustalenia, RozmiarUstalen) != wczytane.bajtyUstalen
-        || terazWPliku(logo, RozmiarLogo) != wczytane.bajtyLogo) {
+        return blokadaLogo.blad(logo.sciezka());
+    if (!bezZmian(ustalenia, wczytane.wczytaneUstalenia, wczytane.ustalenia)
+        || !bezZmian(logo, wczytane.wczytaneLogo, wczytane.logo)) {
         zmienione = true;
         return Wynik::sukces();
     }
-    if (Wynik w = plik::zastap(ustalenia, u.doBajtow()); !w)
+    if (Wynik w = ustalenia.zapisz(u); !w)
         return w;
-    return plik::zastap(logo, l.doBajtow());
+    return logo.zapisz(l);
 }
 
 Wynik czytajProfil(const QString &sciezka, Profil &p)
 {
-    QByteArray r;
-    if (Wynik w = plik::czytaj(sciezka, RozmiarProfilu, 0, r); !w)
-        return w;
-    p = Profil::zBajtow(r);
-    return Wynik::sukces();
+    WynikZ<Profil> w = plikProfilu(sciezka).czytaj();
+    if (w)
+        p = *w;
+    return w;
 }
 
-Wynik zapiszProfil(const QString &sciezka, const Profil &p) { return plik::zastap(sciezka, p.doBajtow()); }
+Wynik zapiszProfil(const QString &sciezka, const Profil &p) { return plikProfilu(sciezka).zapisz(p); }
 
 } // namespace koperta

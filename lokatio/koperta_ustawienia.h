@@ -8,6 +8,7 @@
 //   *.pro                       726 bytes: the 480 above, the logo fields, then three bytes: envelope
 //                               size 1-4, "drukuj obrazek" 1/0, "drukuj poziomo" 1/0
 // Every text is a short text field (length byte, Windows-1250 characters) cut to its width on writing.
+#include "common/plik_rekordu.h"
 #include "common/wynik.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ constexpr int LiczbaRozmiarow = 4;
 
 // The defaults record: sender lines and positions, receiver positions per envelope size.
 struct Ustalenia {
+    static constexpr int Rozmiar = RozmiarUstalen;
     std::array<QString, 4> nadawca;                // n1..n4
     std::array<QString, LiczbaRozmiarow> lewe;     // l1..l4, receiver's left edge per size
     std::array<QString, LiczbaRozmiarow> gorne;    // g1..g4, receiver's top per size
@@ -38,6 +40,7 @@ struct Ustalenia {
 
 // The logo record: the picture file and its position (in its own unit, see the printout).
 struct Logo {
+    static constexpr int Rozmiar = RozmiarLogo;
     QString nazwa;        // full path of the picture
     QString lewy, gorny;  // l_log, g_log
 
@@ -49,6 +52,7 @@ struct Logo {
 // A profile: both records and the three choices of the window. The choice bytes are kept as read, so a
 // reader can leave the window alone for a value it does not know.
 struct Profil {
+    static constexpr int Rozmiar = RozmiarProfilu;
     Ustalenia ustalenia;
     Logo logo;
     quint8 rozmiar = 1;        // envelope size 1..4
@@ -68,19 +72,24 @@ QString katalogProfili(const QString &korzen); // korzen + "\Koperty"
 // with Ustalenia::domyslne()); an existing file is never touched.
 [[nodiscard]] Wynik utworzGdyBrak(const QString &korzen);
 
-// The defaults as stored: both records, and their bytes exactly as read (what zapiszDomyslne checks).
+// The stores of the two defaults files and of a profile file.
+PlikRekordu<Ustalenia> plikUstalen(const QString &korzen);
+PlikRekordu<Logo> plikLogo(const QString &korzen);
+inline PlikRekordu<Profil> plikProfilu(const QString &sciezka) { return PlikRekordu<Profil>(sciezka); }
+
+// The defaults as stored: both records, and which of them were read (what zapiszDomyslne checks).
 struct Domyslne {
     Ustalenia ustalenia;
     Logo logo;
-    QByteArray bajtyUstalen, bajtyLogo;
+    bool wczytaneUstalenia = false, wczytaneLogo = false;
 };
 // Reads the logo file, then the defaults file; a missing or short file is an error and the fields read
 // before it stay filled in d.
 [[nodiscard]] Wynik czytajDomyslne(const QString &korzen, Domyslne &d);
 
 // Replaces both defaults files with new records, each under its lock, but only while each still holds
-// the bytes `wczytane` read: when another desk saved defaults in between, nothing is written and
-// `zmienione` is set. A file missing now counts as holding no bytes.
+// the record `wczytane` read (texts compared): when another desk saved defaults in between, nothing is
+// written and `zmienione` is set. A file missing or unreadable now counts as holding no record.
 [[nodiscard]] Wynik zapiszDomyslne(const QString &korzen, const Ustalenia &u, const Logo &l, const Domyslne &wczytane,
                                    bool &zmienione);
 

@@ -338,7 +338,7 @@ void Przegladarka::pokazLinie(int w)
 void Przegladarka::wybierzWidok(int widok)
 {
     m_widok = widok;
-    budujListe();
+    static_cast<void>(budujListe()); // an error is shown; whatever was read is listed
     if (widok >= 1 && widok <= m_akcjeWidokow.size())
         m_akcjeWidokow[widok - 1]->setChecked(true);
     listaClick();
@@ -368,7 +368,7 @@ void Przegladarka::sortuj(bool malejaco)
         pokazBladPliku(w);
         return;
     }
-    budujListe();
+    static_cast<void>(budujListe()); // an error is shown; whatever was read is listed
     listaClick();
 }
 
@@ -501,7 +501,7 @@ void Przegladarka::budujPrzefiltrowana()
     wlaczNawigacje(true);
     m_panel12->hide();
     m_zadanieFiltru = true;
-    budujListe();
+    static_cast<void>(budujListe()); // an error is shown; whatever was read is listed
     listaClick();
     m_przefiltrowana = true;
     m_zadanieFiltru = false;
@@ -514,7 +514,7 @@ void Przegladarka::budujBezFiltrow()
     m_panel12->hide();
     m_zadanieFiltru = false;
     m_przefiltrowana = false;
-    budujListe();
+    static_cast<void>(budujListe()); // an error is shown; whatever was read is listed
     listaClick();
     odswiez();
 }

@@ -259,7 +259,7 @@ void Tbaza_f::Inicjacja()
     // A last record cut short is reported; the whole records are listed and the tail stays in the file.
     pokazBladPliku(goscie::sprawdzCalosc(m_korzen));
     CzyscPola();
-    BudujListe();
+    static_cast<void>(BudujListe()); // an error is shown; whatever was read is listed
     m_przegladarka->listaClick();
     m_przegladarka->wlaczNawigacje(true);
     for (QMenu *m : m_menu)
@@ -354,7 +354,7 @@ void Tbaza_f::SpeedButton5Click()
             m_przegladarka->odswiezPoNieodnalezieniu(gdzie);
             return;
         }
-        BudujListe();
+        static_cast<void>(BudujListe()); // an error is shown; whatever was read is listed
         m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : m_przegladarka->liniaPozycji(gdzie));
     }
     m_przegladarka->listaClick();

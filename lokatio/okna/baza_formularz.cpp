@@ -151,7 +151,7 @@ void Tbaza_f::Inicjacja()
     CzyscPola();
     // A list that could not be built whole (its list file not written on a full disk) has shown its error;
     // whatever was read is listed and can be worked with all the same.
-    m_przegladarka->budujListe();
+    static_cast<void>(m_przegladarka->budujListe());
     m_przegladarka->listaClick();
     m_przegladarka->wlaczNawigacje(true);
     for (QMenu *m : m_menu)

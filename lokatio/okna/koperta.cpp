@@ -335,7 +335,7 @@ void Tkoperta_f::wczytajDomyslne(bool zNadawca)
     koperta::Domyslne d;
     const Wynik w = koperta::czytajDomyslne(m_korzen, d);
     m_wczytane = d;
-    if (!d.bajtyLogo.isEmpty())
+    if (d.wczytaneLogo)
         pokazLogoZRekordu(d.logo);
     if (!w) {
         pokazBladPliku(w);
@@ -367,7 +367,8 @@ void Tkoperta_f::SpeedButton2Click()
                                             "Wczytano je ponownie: wprowadź swoje zmiany jeszcze raz i zapisz."));
         return;
     }
-    m_wczytane = {u, l, u.doBajtow(), l.doBajtow()};
+    // As the files hold them now (texts cut to their fields).
+    m_wczytane = {koperta::Ustalenia::zBajtow(u.doBajtow()), koperta::Logo::zBajtow(l.doBajtow()), true, true};
     wlaczLogo(!l.nazwa.isEmpty() && istnieje(l.nazwa) && m_plikObrazu == l.nazwa);
 }
 

@@ -94,7 +94,7 @@ TEST(OknoFirmy, FollowsTheQuietNetworkSetting)
     UstawienieSieci u;
     u.tryb = 1;
     u.lokalna = QDir::toNativeSeparators(drzewo.korzen() + "/serwer");
-    drzewo.zapisz("\\Admini\\siec.dat", u.bajty());
+    drzewo.zapisz("\\Admini\\siec.dat", u.doBajtow());
     Tfirma_f okno(korzenCichy);
     okno.FormCreate();
     EXPECT_FALSE(drzewo.istnieje("\\Admini\\firma.dat"));

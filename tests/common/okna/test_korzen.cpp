@@ -46,10 +46,10 @@ TEST(Korzen, QuietRuleCreatesLocalSettingOnce)
     // A stored local path is used; the file is not rewritten.
     UstawienieSieci u = UstawienieSieci::zBajtow(b);
     u.lokalna = "/gdzie/indziej";
-    d.zapisz("\\Admini\\siec.dat", u.bajty());
+    d.zapisz("\\Admini\\siec.dat", u.doBajtow());
     EXPECT_EQ(korzenCichy(), QString("/gdzie/indziej"));
     u.tryb = 7; // neither path
-    d.zapisz("\\Admini\\siec.dat", u.bajty());
+    d.zapisz("\\Admini\\siec.dat", u.doBajtow());
     EXPECT_EQ(korzenCichy(), d.korzen());
 }
 
@@ -80,7 +80,7 @@ TEST(Korzen, CheckedRuleWithServer)
     u.tryb = 2;
     u.lokalna = d.korzen();
     u.sieciowa = serwer.path();
-    d.zapisz("\\Admini\\siec.dat", u.bajty());
+    d.zapisz("\\Admini\\siec.dat", u.doBajtow());
 
     // Reachable: the copy of the setting on the server opens.
     QFile kopia(serwer.path() + "/ADMINI/siec.dat");

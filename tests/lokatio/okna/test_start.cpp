@@ -66,7 +66,7 @@ TEST(StartLokatio, UnreachableServerEndsTheStartBeforeTheMainWindow)
     u.tryb = 2;
     u.lokalna = drzewo.korzen();
     u.sieciowa = serwer.path();
-    drzewo.zapisz("\\Admini\\siec.dat", u.bajty());
+    drzewo.zapisz("\\Admini\\siec.dat", u.doBajtow());
     dialogi.nie();
     OknaLokatio program(nullptr, OknaLokatio::Pozostale::PoPierwszymMalowaniu);
     EXPECT_FALSE(program.gotowe());

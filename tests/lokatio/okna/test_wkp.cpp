@@ -70,7 +70,7 @@ TEST(NumeracjaKasowa, WzietyNumerPrzesuwaPlikOJedenZachowujacRozszerzenie)
     DrzewoDanych drzewo;
     const QString s = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KW);
     kasa::Numeracja n{41, QStringLiteral("2008")};
-    drzewo.zapisz("\\DOKUMENTY\\nrkw.dat", n.bajty());
+    drzewo.zapisz("\\DOKUMENTY\\nrkw.dat", n.doBajtow());
     kasa::Numeracja wziety;
     ASSERT_TRUE(kasa::wezNumer(s, wziety));
     EXPECT_EQ(wziety.numer, 41);

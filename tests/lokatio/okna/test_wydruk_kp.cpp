@@ -223,13 +223,13 @@ TEST_F(NumeracjaWydruku, NumerZPlikuWNaglowkuIPlikPrzesuniety)
 
 TEST_F(NumeracjaWydruku, RozszerzenieZPlikuPrzechodziDalej)
 {
-    drzewo.zapisz("\\DOKUMENTY\\nrkp.dat", kasa::Numeracja{12, "2008"}.bajty());
+    drzewo.zapisz("\\DOKUMENTY\\nrkp.dat", kasa::Numeracja{12, "2008"}.doBajtow());
     DokumentKasowy d = przykladowy();
     PlotnoZapis p;
     Drukarka dr(p);
     ASSERT_TRUE(wydrukujDokumentKasowy(dr, d, kp, czcionkaDruku()));
     EXPECT_NE(p.znajdz("Dowód wpłaty KP nr 12/2008"), nullptr);
-    EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), (kasa::Numeracja{13, "2008"}.bajty()));
+    EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), (kasa::Numeracja{13, "2008"}.doBajtow()));
 }
 
 TEST_F(NumeracjaWydruku, GdyNumeruNieDaSiePrzesunacNicNieJestDrukowane)
