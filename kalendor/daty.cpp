@@ -1,0 +1,60 @@
+#include "kalendor/daty.h"
+
+namespace kalendor {
+
+namespace {
+// The number at [i, i + n) of the text, or -1 when a character there is not a digit.
+template <class Tekst> int liczba(const Tekst &t, int i, int n)
+{
+    int v = 0;
+    for (int k = i; k < i + n; ++k) {
+        const int c = int(t[k]);
+        if (c < '0' || c > '9')
+            return -1;
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+template <class Tekst> QDate data(const Tekst &t, bool scisle)
+{
+    if (t.size() != 10 || (scisle && (int(t[4]) != '-' || int(t[7]) != '-')))
+        return {};
+    const int r = liczba(t, 0, 4), m = liczba(t, 5, 2), d = liczba(t, 8, 2);
+    if (r < PierwszyRok || r > OstatniRok || m < 0 || d < 0)
+        return {};
+    return QDate(r, m, d); // invalid for a month or day that does not exist
+}
+} // namespace
+
+QDate czytajDate(QStringView tekst)
+{
+    struct Znaki {
+        QStringView t;
+        qsizetype size() const { return t.size(); }
+        char16_t operator[](qsizetype i) const { return t[i].unicode(); }
+    };
+    return data(Znaki{tekst}, true);
+}
+
+qint64 dzienZBajtow(QByteArrayView tekst)
+{
+    const QDate d = data(tekst, true);
+    return d.isValid() ? d.toJulianDay() : 0;
+}
+
+QString tekstDaty(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
+
+bool wZakresie(const QDate &d) { return d.isValid() && d.year() >= PierwszyRok && d.year() <= OstatniRok; }
+
+QDate dataPobytu(QStringView tekst)
+{
+    struct Znaki {
+        QStringView t;
+        qsizetype size() const { return t.size(); }
+        char16_t operator[](qsizetype i) const { return t[i].unicode(); }
+    };
+    return data(Znaki{tekst.trimmed()}, false);
+}
+
+} // namespace kalendor

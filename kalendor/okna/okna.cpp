@@ -1,0 +1,2 @@
+#include "kalendor/okna/okna.h"
+OknaKalendora::OknaKalendora() {}

@@ -1,0 +1,184 @@
+#include "kalendor/terminarz.h"
+
+#include "common/cp1250.h"
+#include "common/pole.h"
+#include "common/rekord_pobytu.h"
+#include "common/sciezki.h"
+#include "kalendor/daty.h"
+#include "kalendor/pliki.h"
+
+#include <QSet>
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace kalendor {
+
+namespace {
+// The stamp of a file, or the stamp of no file.
+plik::Znacznik znacznikPliku(const QString &s)
+{
+    plik::Znacznik z;
+    if (!plik::znacznik(s, z))
+        z = {};
+    return z;
+}
+
+// The first error of several reads, the others added to its cause, so that one message names them all.
+void dolacz(Wynik &wszystkie, const Wynik &w)
+{
+    if (w)
+        return;
+    if (wszystkie) {
+        wszystkie = w;
+        return;
+    }
+    wszystkie.powod += QStringLiteral("\n\n") + w.plik + QStringLiteral(": ") + w.powod;
+}
+} // namespace
+
+Terminarz::Terminarz(QString korzen) : m_korzen(std::move(korzen)) {}
+
+void Terminarz::zapomnij()
+{
+    m_znacznikApartamentow = m_znacznikRezerwacji = m_znacznikPobytow = plik::Znacznik{-2};
+    m_rekordy.zapomnij();
+}
+
+int Terminarz::wiersz(const QString &apartament) const { return m_wiersze.value(kluczApartamentu(apartament), -1); }
+
+Wynik Terminarz::odswiez(bool &zmiana)
+{
+    zmiana = false;
+    Wynik wynik;
+    const QString sa = sciezka(m_korzen, QString::fromLatin1(SciezkaApartamentow));
+    const QString sr = sciezka(m_korzen, QString::fromLatin1(SciezkaRezerwacji));
+    const QString sp = sciezka(m_korzen, ZestawBazy::biezaca().baza);
+    const plik::Znacznik za = znacznikPliku(sa), zr = znacznikPliku(sr), zp = znacznikPliku(sp);
+    const bool noweApartamenty = !(za == m_znacznikApartamentow);
+    const bool noweRezerwacje = !(zr == m_znacznikRezerwacji);
+    const bool nowePobyty = !(zp == m_znacznikPobytow);
+    if (noweApartamenty) {
+        m_znacznikApartamentow = za;
+        m_apartamenty.clear();
+        if (za.rozmiar >= 0)
+            dolacz(wynik, PlikApartamentow(m_korzen).czytaj(m_apartamenty));
+        m_wiersze.clear();
+        for (int i = 0; i < m_apartamenty.size(); ++i)
+            m_wiersze.insert(kluczApartamentu(m_apartamenty[i].numer), i);
+    }
+    if (noweRezerwacje) {
+        m_znacznikRezerwacji = zr;
+        m_tylkoDoOdczytu = false;
+        if (zr.rozmiar >= 0) {
+            Wynik w = m_rekordy.odswiez(sr, rekord::Rozmiar);
+            if (w)
+                w = plik::sprawdzCalosc(sr, rekord::Rozmiar);
+            if (w)
+                w = PlikRezerwacji::sprawdz(sr, m_rekordy.rekordy());
+            m_tylkoDoOdczytu = !w;
+            dolacz(wynik, w);
+        } else {
+            m_rekordy.zapomnij();
+        }
+    }
+    if (nowePobyty) {
+        m_znacznikPobytow = zp;
+        dolacz(wynik, czytajPobyty(m_korzen, m_pobyty));
+    }
+    zmiana = noweApartamenty || noweRezerwacje || nowePobyty;
+    if (zmiana)
+        zbudujIndeks();
+    return wynik;
+}
+
+void Terminarz::zbudujIndeks()
+{
+    m_indeks.clear();
+    m_najdluzsza = 0;
+    const plik::Rekordy &r = m_rekordy.rekordy();
+    m_indeks.reserve(size_t(r.size()));
+    // An apartment's row by the bytes of its field: each distinct text is turned into a key once.
+    std::unordered_map<std::string, qint32> wiersze;
+    QSet<QString> zameldowane;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QByteArrayView b = r[i];
+        const quint8 s = quint8(b[rekord::Stan]);
+        const qint64 od = dzienZBajtow(bajtyPola(b, rekord::Przyjazd.offset, rekord::Przyjazd.pojemnosc));
+        const qint64 doDnia = dzienZBajtow(bajtyPola(b, rekord::Wyjazd.offset, rekord::Wyjazd.pojemnosc));
+        if (od == 0 || doDnia <= od || s < quint8(Status::Wstepna) || s > quint8(Status::Anulowana))
+            continue; // a damaged record: reported, not shown
+        const QByteArrayView a = bajtyPola(b, rekord::Apartament.offset, rekord::Apartament.pojemnosc);
+        auto [it, nowy] = wiersze.try_emplace(std::string(a.data(), size_t(a.size())), -1);
+        if (nowy)
+            it->second = wiersz(zCp1250(a.data(), a.size()));
+        quint32 numer = 0;
+        for (int k = 3; k >= 0; --k)
+            numer = (numer << 8) | quint8(b[rekord::Numer + k]);
+        m_indeks.push_back({od, doDnia, i, qint32(numer), it->second, Status(s)});
+        m_najdluzsza = std::max(m_najdluzsza, doDnia - od);
+        if (Status(s) == Status::Zameldowana) {
+            const QByteArrayView id = bajtyPola(b, rekord::IdPobytu.offset, rekord::IdPobytu.pojemnosc);
+            zameldowane.insert(zCp1250(id.data(), id.size()));
+        }
+    }
+    std::stable_sort(m_indeks.begin(), m_indeks.end(), [](const Wpis &x, const Wpis &y) { return x.od < y.od; });
+    m_pobytyUkryte.clear();
+    for (qsizetype i = 0; i < m_pobyty.size(); ++i)
+        if (zameldowane.contains(m_pobyty[i].id))
+            m_pobytyUkryte.push_back(i);
+}
+
+std::vector<Pasek> Terminarz::paski(qint64 od, qint64 doDnia, bool zAnulowanymi) const
+{
+    std::vector<Pasek> wynik;
+    // A bar that holds a night of the range starts before its end and at most the longest stay before it.
+    auto it = std::lower_bound(m_indeks.begin(), m_indeks.end(), od - m_najdluzsza,
+                               [](const Wpis &w, qint64 d) { return w.od < d; });
+    for (; it != m_indeks.end() && it->od < doDnia; ++it) {
+        if (it->wiersz < 0 || it->doDnia <= od || (!zAnulowanymi && it->status == Status::Anulowana))
+            continue;
+        wynik.push_back({Pasek::Rodzaj::Rezerwacja, it->status, it->wiersz, it->od, it->doDnia, it->numer, it->pozycja});
+    }
+    for (qsizetype i = 0; i < m_pobyty.size(); ++i) {
+        const Pobyt &p = m_pobyty[i];
+        const int w = wiersz(p.apartament);
+        if (w < 0 || !nakladajaSie(od, doDnia, p.przyjazd.toJulianDay(), p.wyjazd.toJulianDay()) ||
+            std::find(m_pobytyUkryte.begin(), m_pobytyUkryte.end(), i) != m_pobytyUkryte.end())
+            continue;
+        wynik.push_back({Pasek::Rodzaj::Pobyt, Status::Zameldowana, w, p.przyjazd.toJulianDay(),
+                         p.wyjazd.toJulianDay(), 0, i});
+    }
+    return wynik;
+}
+
+Rezerwacja Terminarz::rezerwacja(const Pasek &p) const
+{
+    if (p.rodzaj != Pasek::Rodzaj::Rezerwacja || p.pozycja >= m_rekordy.rekordy().size())
+        return {};
+    return zRekordu(m_rekordy.rekordy()[p.pozycja]);
+}
+
+std::optional<Rezerwacja> Terminarz::rezerwacja(qint32 numer) const
+{
+    for (const Wpis &w : m_indeks)
+        if (w.numer == numer)
+            return zRekordu(m_rekordy.rekordy()[w.pozycja]);
+    return std::nullopt;
+}
+
+QString Terminarz::opis(const Pasek &p) const
+{
+    if (p.rodzaj == Pasek::Rodzaj::Pobyt)
+        return p.pozycja < m_pobyty.size() ? m_pobyty[p.pozycja].gosc : QString();
+    if (p.pozycja >= m_rekordy.rekordy().size())
+        return {};
+    const QByteArrayView b = m_rekordy.rekordy()[p.pozycja];
+    const QByteArrayView n = bajtyPola(b, rekord::Nazwisko.offset, rekord::Nazwisko.pojemnosc);
+    const QByteArrayView i = bajtyPola(b, rekord::Imie.offset, rekord::Imie.pojemnosc);
+    const QString nazwisko = zCp1250(n.data(), n.size()), imie = zCp1250(i.data(), i.size());
+    return imie.isEmpty() ? nazwisko : nazwisko.isEmpty() ? imie : nazwisko + QLatin1Char(' ') + imie;
+}
+
+} // namespace kalendor

@@ -1,0 +1,83 @@
+#pragma once
+// The calendar as the plan shows it: the apartment list, the reservations and the stays of lokatio's
+// current base, read from their files and read again only when a file changed (size, times, inode). The
+// reservations stay in the file's own buffer (mapped where the disk allows it); what the plan needs to
+// place them is an index of a few numbers per reservation, sorted by arrival.
+#include "common/plik.h"
+#include "common/wynik.h"
+#include "kalendor/apartamenty.h"
+#include "kalendor/rezerwacja.h"
+#include "kalendor/rezerwacje.h"
+
+#include <QHash>
+#include <QList>
+#include <optional>
+#include <vector>
+
+namespace kalendor {
+
+// One bar of the plan: a reservation or a stay in an apartment's row, over the nights [od, do).
+struct Pasek {
+    enum class Rodzaj : quint8 { Rezerwacja, Pobyt };
+    Rodzaj rodzaj = Rodzaj::Rezerwacja;
+    Status status = Status::Wstepna; // of a reservation
+    int wiersz = 0;                  // the apartment's place in the list
+    qint64 od = 0, doDnia = 0;       // Julian days
+    qint32 numer = 0;                // reservation number; 0 for a stay
+    qsizetype pozycja = 0;           // record in the reservations file, or the stay in pobyty()
+};
+
+class Terminarz {
+public:
+    explicit Terminarz(QString korzen);
+    const QString &korzen() const { return m_korzen; }
+
+    // Reads again every file that changed since the last look; zmiana tells whether any did. A damaged or
+    // unreadable file gives its error (each change of it once); what could be read is shown.
+    [[nodiscard]] Wynik odswiez(bool &zmiana);
+    // Forgets what was read: the next odswiez() reads everything.
+    void zapomnij();
+
+    const QList<Apartament> &apartamenty() const { return m_apartamenty; }
+    int wiersz(const QString &apartament) const; // -1 when not on the list
+    const QList<Pobyt> &pobyty() const { return m_pobyty; }
+    qsizetype liczbaRezerwacji() const { return qsizetype(m_indeks.size()); }
+    // The reservations file could not be read whole or holds damaged records: nothing may be changed.
+    bool tylkoDoOdczytu() const { return m_tylkoDoOdczytu; }
+
+    // The bars that hold a night in [od, do), reservations before stays; cancelled ones only when asked.
+    // A stay that is a reservation checked in is shown by its reservation.
+    std::vector<Pasek> paski(qint64 od, qint64 doDnia, bool zAnulowanymi) const;
+    Rezerwacja rezerwacja(const Pasek &p) const;
+    std::optional<Rezerwacja> rezerwacja(qint32 numer) const;
+    QString opis(const Pasek &p) const; // the guest's name on the bar
+    // Every sound reservation, by arrival, for the printouts, the feeds and the occupancy (fn gets the record).
+    template <class Fn> void dlaKazdej(Fn &&fn) const
+    {
+        for (const Wpis &w : m_indeks)
+            fn(m_rekordy.rekordy()[w.pozycja]);
+    }
+
+private:
+    struct Wpis {
+        qint64 od, doDnia;
+        qsizetype pozycja;
+        qint32 numer;
+        qint32 wiersz; // -1: an apartment not on the list
+        Status status;
+    };
+    void zbudujIndeks();
+
+    QString m_korzen;
+    QList<Apartament> m_apartamenty;
+    QHash<QString, int> m_wiersze; // apartment key -> row
+    QList<Pobyt> m_pobyty;
+    std::vector<qsizetype> m_pobytyUkryte; // stays shown by their reservation
+    plik::PamiecRekordow m_rekordy;
+    std::vector<Wpis> m_indeks; // sorted by arrival
+    qint64 m_najdluzsza = 0;    // the most nights of one reservation: how far back a bar can start
+    plik::Znacznik m_znacznikApartamentow, m_znacznikRezerwacji, m_znacznikPobytow;
+    bool m_tylkoDoOdczytu = false;
+};
+
+} // namespace kalendor
