@@ -1,5 +1,7 @@
 #include "common/drukarka.h"
 
+#include <cmath>
+
 namespace {
 
 // licznik / mianownik rounded to the nearest integer, halves to even; exact for any integers
@@ -47,13 +49,28 @@ void Drukarka::UstawPoziomo() { m_plotno.ustawOrientacje(true); }
 
 void Drukarka::UstawCzcionke(const QString &nazwa, int punkty)
 {
-    // Negative: the character height without internal leading, as the size in points asks for.
-    m_plotno.ustawCzcionke(nazwa, -int(zaokraglij(static_cast<long long>(punkty) * m_dpiY, 72)));
+    m_nazwa = nazwa;
+    ustawRozmiar(2 * punkty);
 }
 
-void Drukarka::Pogrub(bool wlacz) { m_plotno.ustawStyl(wlacz ? 1 : 0); }
+void Drukarka::ustawRozmiar(int polPunkty)
+{
+    m_polPunkty = polPunkty;
+    // Negative: the character height without internal leading, as the size in points asks for.
+    m_plotno.ustawCzcionke(m_nazwa, -int(zaokraglij(static_cast<long long>(polPunkty) * m_dpiY, 144)));
+}
 
-void Drukarka::UstawStyl(int styl) { m_plotno.ustawStyl(styl & 0x0F); }
+void Drukarka::Pogrub(bool wlacz)
+{
+    m_styl = wlacz ? 1 : 0;
+    m_plotno.ustawStyl(m_styl);
+}
+
+void Drukarka::UstawStyl(int styl)
+{
+    m_styl = styl & 0x0F;
+    m_plotno.ustawStyl(m_styl);
+}
 
 void Drukarka::PiszTekst(int x, int y, const QString &tekst) { m_plotno.tekst(x * m_pikseleX, y * m_pikseleY, tekst); }
 
@@ -73,4 +90,89 @@ void Drukarka::Obraz(int x, int y, int szerokosc, int wysokosc, const QImage &ob
     const int x1 = x * m_pikseleX, y1 = y * m_pikseleY;
     const int x2 = (x + szerokosc) * m_pikseleX, y2 = (y + wysokosc) * m_pikseleY;
     m_plotno.obraz(QRect(x1, y1, x2 - x1, y2 - y1), obraz);
+}
+
+double Drukarka::SzerokoscTekstu(const QString &tekst) const
+{
+    if (m_pikseleX <= 0)
+        return 0;
+    const double punkty = m_plotno.miaraTekstu(m_nazwa, m_polPunkty / 2.0, m_styl, tekst).width();
+    return punkty / 72.0 * m_dpiX / m_pikseleX;
+}
+
+double Drukarka::WysokoscTekstu() const
+{
+    if (m_pikseleY <= 0)
+        return 0;
+    const double punkty = m_plotno.miaraTekstu(m_nazwa, m_polPunkty / 2.0, m_styl, QStringLiteral("Ąg")).height();
+    return punkty / 72.0 * m_dpiY / m_pikseleY;
+}
+
+namespace {
+constexpr int NajmniejszePolPunkty = 8; // 4 points: still legible on paper
+}
+
+void Drukarka::PiszWKomorce(int x, int y, const QString &tekst, int prawaKrawedz)
+{
+    const int rozmiar = m_polPunkty;
+    // Half a unit of air before the edge, so the text never touches the cell's line.
+    const double miejsce = prawaKrawedz - x - 0.5;
+    while (m_polPunkty > NajmniejszePolPunkty && SzerokoscTekstu(tekst) > miejsce)
+        ustawRozmiar(m_polPunkty - 1);
+    PiszTekst(x, y, tekst);
+    if (m_polPunkty != rozmiar)
+        ustawRozmiar(rozmiar);
+}
+
+int Drukarka::odstepWierszy() const { return std::max(1, int(std::ceil(WysokoscTekstu() - 1e-9))); }
+
+QStringList Drukarka::zawin(const QString &tekst, double szerokosc) const
+{
+    QStringList linie;
+    QString reszta = tekst;
+    while (!reszta.isEmpty() && SzerokoscTekstu(reszta) > szerokosc) {
+        // The longest beginning that ends before a space and fits; else a word cut where it stops fitting.
+        qsizetype ciecie = -1;
+        for (qsizetype i = reszta.indexOf(u' '); i > 0; i = reszta.indexOf(u' ', i + 1)) {
+            if (SzerokoscTekstu(reszta.left(i)) > szerokosc)
+                break;
+            ciecie = i;
+        }
+        if (ciecie <= 0) {
+            ciecie = 1;
+            while (ciecie < reszta.size() && SzerokoscTekstu(reszta.left(ciecie + 1)) <= szerokosc)
+                ++ciecie;
+        }
+        QString linia = reszta.left(ciecie);
+        while (linia.endsWith(u' '))
+            linia.chop(1);
+        linie.append(linia);
+        reszta = reszta.mid(ciecie);
+        while (reszta.startsWith(u' '))
+            reszta.remove(0, 1);
+    }
+    if (!reszta.isEmpty() || linie.isEmpty())
+        linie.append(reszta);
+    return linie;
+}
+
+int Drukarka::PiszZawiniety(int x, int y, const QString &tekst, int szerokosc, int wysokosc)
+{
+    const int rozmiar = m_polPunkty;
+    QStringList linie = zawin(tekst, szerokosc);
+    while (wysokosc > 0 && m_polPunkty > NajmniejszePolPunkty && int(linie.size()) * odstepWierszy() > wysokosc) {
+        ustawRozmiar(m_polPunkty - 1);
+        linie = zawin(tekst, szerokosc);
+    }
+    const int odstep = odstepWierszy();
+    for (int i = 0; i < linie.size(); ++i)
+        PiszTekst(x, y + i * odstep, linie[i]);
+    if (m_polPunkty != rozmiar)
+        ustawRozmiar(rozmiar);
+    return int(linie.size()) * odstep;
+}
+
+int Drukarka::WysokoscZawinietego(const QString &tekst, int szerokosc) const
+{
+    return int(zawin(tekst, szerokosc).size()) * odstepWierszy();
 }

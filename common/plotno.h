@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QSizeF>
 #include <QString>
 
 class Plotno {
@@ -27,4 +28,7 @@ public:
     // Picture stretched into the rectangle: left/top at gdzie.topLeft(), right = left + width and
     // bottom = top + height (the far edges are not covered, as with a frame).
     virtual void obraz(const QRect &gdzie, const QImage &obraz) = 0;
+    // Width and height (ascent + descent) of a text, in points, as this canvas prints it in the face at
+    // the size in points with the style bits (bold and italic count); for fitting a text to its place.
+    virtual QSizeF miaraTekstu(const QString &nazwa, double punkty, int styl, const QString &tekst) const = 0;
 };

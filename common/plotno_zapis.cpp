@@ -1,5 +1,8 @@
 #include "common/plotno_zapis.h"
 
+#include <QFontMetricsF>
+#include <cmath>
+
 PlotnoZapis::PlotnoZapis(int dpiX, int dpiY) : m_dpiX(dpiX), m_dpiY(dpiY ? dpiY : dpiX) {}
 
 PlotnoZapis::Wpis PlotnoZapis::nowy(Rodzaj r) const
@@ -100,6 +103,25 @@ void PlotnoZapis::obraz(const QRect &gdzie, const QImage &obraz)
     w.y2 = gdzie.top() + gdzie.height();
     w.rozmiarObrazu = obraz.size();
     wpisy.append(w);
+}
+
+QFont PlotnoZapis::czcionka(const QString &nazwa, int wysokosc, int styl, int dpiY)
+{
+    QFont f;
+    if (!nazwa.isEmpty())
+        f.setFamily(nazwa);
+    const int piksele = wysokosc != 0 ? std::abs(wysokosc) : int(std::lround(12.0 * dpiY / 72));
+    f.setPixelSize(std::max(1, piksele));
+    f.setBold(styl & 1);
+    f.setItalic(styl & 2);
+    return f;
+}
+
+QSizeF PlotnoZapis::miaraTekstu(const QString &nazwa, double punkty, int styl, const QString &tekst) const
+{
+    constexpr int Dpi = 1200;
+    const QFontMetricsF m(czcionka(nazwa, -int(std::lround(punkty * Dpi / 72)), styl, Dpi));
+    return QSizeF(m.horizontalAdvance(tekst), m.ascent() + m.descent()) * (72.0 / Dpi);
 }
 
 QList<PlotnoZapis::Wpis> PlotnoZapis::rodzaju(Rodzaj r, int strona) const

@@ -3,6 +3,7 @@
 // text and frame by frame at its grid position. At the default 25 dpi one grid unit is one pixel.
 #include "common/plotno.h"
 
+#include <QFont>
 #include <QList>
 #include <QSize>
 #include <QStringList>
@@ -47,6 +48,14 @@ public:
     void tekst(int x, int y, const QString &tekst) override;
     void prostokat(int x1, int y1, int x2, int y2) override;
     void obraz(const QRect &gdzie, const QImage &obraz) override;
+    // Measured at the resolution of a PDF printer whatever this canvas records at, so a printout recorded
+    // at 25 dpi fits its texts as it does on paper.
+    QSizeF miaraTekstu(const QString &nazwa, double punkty, int styl, const QString &tekst) const override;
+
+    // The font a recorded text stands for: the face (empty: the default), the height in pixels at dpiY
+    // (negative: the em size; positive: a whole character cell, near enough the same; 0: 12 points) and
+    // the style bits. The layout check measures texts with it.
+    static QFont czcionka(const QString &nazwa, int wysokosc, int styl, int dpiY);
 
     QList<Wpis> wpisy;
     bool wynikRozpoczecia = true; // what rozpocznij() answers

@@ -7,10 +7,15 @@
 #include "lokatio/noce.h"
 #include "ustawienia_budowy.h"
 
+#include <cmath>
 
 namespace {
 
 const QString Courier = QStringLiteral("Courier New");
+constexpr int GoraStopki = 270;             // the credit footer's line
+constexpr int KoniecTresci = GoraStopki - 2; // nothing else reaches lower
+constexpr int GoraStrony = 10;              // where a continued page begins
+constexpr int SzerokoscSlownie = 180;       // the amount in words, from x 10 to the table's right edge
 
 QString kwota10(double x) { return kwotaTekst(x, 10); }
 
@@ -29,6 +34,7 @@ public:
     }
     void tekst(int x, int y, const QString &t) { dr.PiszTekst(x, y, t); }
     void ramka(int x, int y, int w, int h) { dr.Prostokat(x, y, w, h); }
+    void kwota(int x, int y, double wartosc, int prawaKrawedz) { dr.PiszWKomorce(x, y, kwota10(wartosc), prawaKrawedz); }
 
     Drukarka &dr;
     const CzcionkaDruku &f;
@@ -161,64 +167,97 @@ void rysujRozliczenie(Drukarka &drukarka, const DaneRozliczenia &d)
         const koszty::SumaKategorii &c = d.podsumowanie.kategorie[i];
         wiersze.append({QString::fromUtf8(kategorie[i]), c.suma(), c.vat(), c.suma() - c.vat()});
     }
+    // Amounts too long for their cells are printed smaller, never across a cell's edge.
     s.C(9);
     for (int i = 0; i < wiersze.size(); ++i) {
         const int y = 117 + 6 * i;
         s.ramka(10, y, 100, 6);
         s.tekst(12, y + 1, wiersze[i].etykieta);
         s.ramka(90, y, 80, 6);
-        s.tekst(91, y + 1, kwota10(wiersze[i].brutto));
+        s.kwota(91, y + 1, wiersze[i].brutto, 115);
         s.ramka(115, y, 25, 6);
-        s.tekst(116, y + 1, kwota10(wiersze[i].vat));
+        s.kwota(116, y + 1, wiersze[i].vat, 140);
         s.ramka(140, y, 25, 6);
-        s.tekst(141, y + 1, kwota10(wiersze[i].netto));
+        s.kwota(141, y + 1, wiersze[i].netto, 165);
         s.ramka(165, y, 25, 6);
     }
     s.tekst(80, 160, QStringLiteral("Razem"));
     s.ramka(90, 159, 80, 6);
-    s.tekst(91, 160, kwota10(r.brutto()));
+    s.kwota(91, 160, r.brutto(), 115);
     s.ramka(115, 159, 25, 6);
-    s.tekst(116, 160, kwota10(r.vat()));
+    s.kwota(116, 160, r.vat(), 140);
     s.ramka(140, 159, 25, 6);
-    s.tekst(141, 160, kwota10(r.netto()));
+    s.kwota(141, 160, r.netto(), 165);
     s.ramka(165, 159, 25, 6);
 
-    // VAT breakdown.
+    // The footer closes every page; what does not fit above it goes on to the next page.
+    const auto zakonczStrone = [&] {
+        s.P(-1);
+        drukarka.Pogrub(false);
+        s.tekst(10, GoraStopki, d.stopka);
+    };
+    const auto nowaStrona = [&] {
+        zakonczStrone();
+        drukarka.NowaStrona();
+    };
+
+    // VAT breakdown: 8 % and 23 % first, then a row for each other rate; the header row is repeated at
+    // the top of a page the rows go on to.
     s.P();
     s.pogrub();
     s.tekst(10, 175, QStringLiteral("Rozbicie kwot w/g stawek podatku Vat:"));
-    s.zwykla();
     const QString naglowkiStawek[] = {QStringLiteral("Stawka"), QStringLiteral("Netto"), QStringLiteral("Vat"),
                                       QStringLiteral("Brutto")};
-    for (int i = 0; i < 4; ++i) {
-        s.ramka(10 + 20 * i, 180, 20, 5);
-        s.tekst(12 + 20 * i, 181, naglowkiStawek[i]);
-    }
-    // 8 % and 23 % first, then a row for each other rate; what follows moves down with the extra rows.
-    s.C(8);
-    for (int w = 0; w < r.stawki.size(); ++w) {
-        const koszty::WierszStawki &st = r.stawki[w];
+    const auto naglowekStawek = [&](int y) {
+        s.P();
+        s.zwykla();
+        for (int i = 0; i < 4; ++i) {
+            s.ramka(10 + 20 * i, y, 20, 5);
+            s.tekst(12 + 20 * i, y + 1, naglowkiStawek[i]);
+        }
+    };
+    naglowekStawek(180);
+    int y = 185;
+    for (const koszty::WierszStawki &st : r.stawki) {
+        if (y + 5 > KoniecTresci) {
+            nowaStrona();
+            naglowekStawek(GoraStrony);
+            y = GoraStrony + 5;
+        }
+        s.C(8);
         const QString komorki[4] = {koszty::etykietaStawki(st.stawka), kwota10(st.netto), kwota10(st.vat),
                                     kwota10(st.brutto)};
         for (int i = 0; i < 4; ++i) {
-            s.ramka(10 + 20 * i, 185 + 5 * w, 20, 5);
-            s.tekst(12 + 20 * i, 186 + 5 * w, komorki[i]);
+            s.ramka(10 + 20 * i, y, 20, 5);
+            drukarka.PiszWKomorce(12 + 20 * i, y + 1, komorki[i], 30 + 20 * i);
         }
+        y += 5;
     }
-    const int przesuniecie = 5 * std::max(0, int(r.stawki.size()) - 2);
 
-    // Amount due, in words, signature, footer.
-    s.P(3);
-    s.pogrub();
-    s.tekst(10, 200 + przesuniecie, t.doZaplaty + kwota10(r.brutto()) + t.zl);
+    // Amount due, in words, signature: 10 units below the last rate row, together on the next page when
+    // they do not fit above the footer. Words too long for a line wrap, and the signature moves down.
+    const QString slownie = t.slownie + KwotaSlownie(r.brutto(), t.polskieZnaki);
     s.P();
     s.zwykla();
-    s.tekst(10, 205 + przesuniecie, t.slownie + KwotaSlownie(r.brutto(), t.polskieZnaki));
+    const int linieSlownie = drukarka.WysokoscZawinietego(slownie, SzerokoscSlownie);
+    const int jednaLinia = drukarka.WysokoscZawinietego(QStringLiteral("Ą"), SzerokoscSlownie);
+    const int podpis = 35 + linieSlownie - jednaLinia; // from "Do zapłaty" to the signature
+    const int koniec = podpis + 5 + int(std::ceil(drukarka.WysokoscTekstu()));
+    int yKwoty = y + 5;
+    if (yKwoty + koniec > KoniecTresci) {
+        nowaStrona();
+        yKwoty = GoraStrony;
+    }
+    s.P(3);
+    s.pogrub();
+    s.tekst(10, yKwoty, t.doZaplaty + kwota10(r.brutto()) + t.zl);
+    s.P();
+    s.zwykla();
+    drukarka.PiszZawiniety(10, yKwoty + 5, slownie, SzerokoscSlownie);
     drukarka.Pogrub(false);
-    s.tekst(130, 235 + przesuniecie, t.podpis);
-    s.tekst(130, 240 + przesuniecie, QStringLiteral("do dokonania rozliczenia"));
-    s.P(-1);
-    s.tekst(10, 270, d.stopka);
+    s.tekst(130, yKwoty + podpis, t.podpis);
+    s.tekst(130, yKwoty + podpis + 5, QStringLiteral("do dokonania rozliczenia"));
+    zakonczStrone();
     drukarka.plotno().zakoncz();
 }
 

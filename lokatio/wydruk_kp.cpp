@@ -7,6 +7,7 @@
 namespace {
 
 const QString CzcionkaKwot = QStringLiteral("Courier New");
+constexpr int SzerokoscSlownie = 133 - 12; // from the words' start to just before "Razem"
 
 // One copy of the document with its top at vertical shift d.
 class Kopia {
@@ -40,17 +41,20 @@ public:
             m_dr.Prostokat(10, d + 45 + 5 * i, 140, 5);
             m_dr.PiszTekst(12, d + 46 + 5 * i, m_dok.tabela.tytuly.value(i));
         }
+        // An amount too long for its cell is printed smaller, never across the cell's edge.
         m_dr.UstawCzcionke(CzcionkaKwot, 9);
         for (int i = 0; i <= kasa::LiczbaWierszy; ++i) {
             m_dr.Prostokat(150, d + 45 + 5 * i, 30, 5);
             if (i < kasa::LiczbaWierszy)
-                m_dr.PiszTekst(152, d + 46 + 5 * i, m_dok.tabela.kwoty.value(i));
+                m_dr.PiszWKomorce(152, d + 46 + 5 * i, m_dok.tabela.kwoty.value(i), 180);
         }
         m_dr.PiszTekst(135, d + 96, QStringLiteral("Razem"));
         const QString razem = m_dok.razem();
-        m_dr.PiszTekst(152, d + 96, razem);
+        m_dr.PiszWKomorce(152, d + 96, razem, 180);
+        // The words keep left of "Razem" and above the signature frames: a long amount wraps onto a second
+        // line, and smaller still if that is not enough.
         m_dr.UstawCzcionke(m_f.nazwa, m_f.rozmiar);
-        m_dr.PiszTekst(12, d + 95, slownieDokumentu(razem));
+        m_dr.PiszZawiniety(12, d + 95, slownieDokumentu(razem), SzerokoscSlownie, 10);
 
         static const int xs[] = {10, 35, 60, 85, 110};
         static const int szerokosci[] = {25, 25, 25, 25, 70};

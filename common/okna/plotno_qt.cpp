@@ -109,3 +109,16 @@ void PlotnoQt::obraz(const QRect &gdzie, const QImage &obraz)
         return;
     m_painter.drawImage(gdzie, obraz);
 }
+
+QSizeF PlotnoQt::miaraTekstu(const QString &nazwa, double punkty, int styl, const QString &tekst) const
+{
+    const int dpiX = m_printer.logicalDpiX(), dpiY = m_printer.logicalDpiY();
+    QFont f;
+    if (!nazwa.isEmpty())
+        f.setFamily(nazwa);
+    f.setPixelSize(std::max(1, int(std::lround(punkty * dpiY / 72.0)))); // as UstawCzcionke sizes it
+    f.setBold(styl & 1);
+    f.setItalic(styl & 2);
+    const QFontMetricsF m(f, &m_printer);
+    return QSizeF(m.horizontalAdvance(tekst) * 72.0 / dpiX, (m.ascent() + m.descent()) * 72.0 / dpiY);
+}

@@ -27,6 +27,7 @@ public:
     void tekst(int x, int y, const QString &tekst) override;
     void prostokat(int x1, int y1, int x2, int y2) override;
     void obraz(const QRect &gdzie, const QImage &obraz) override;
+    QSizeF miaraTekstu(const QString &nazwa, double punkty, int styl, const QString &tekst) const override;
 
     // The font the canvas state stands for, sized in printer pixels.
     QFont czcionka() const;

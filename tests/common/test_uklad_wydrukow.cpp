@@ -28,6 +28,34 @@ TEST(UkladWydrukow, CheckFindsOverlapsAndTextsOffThePage)
     EXPECT_TRUE(bledy[1].startsWith(QStringLiteral("poza stroną: s1 \"poza kartką\""))) << bledy[1].toStdString();
 }
 
+TEST(UkladWydrukow, CheckFindsTextsOutOfTheirCellsHiddenByFramesAndBelowTheFooter)
+{
+    PlotnoZapis p(DpiUkladu);
+    Drukarka d(p);
+    d.RozpocznijWydruk(0, 0);
+    d.UstawCzcionke(QStringLiteral("Courier New"), 8);
+    d.Prostokat(10, 185, 20, 5);
+    d.PiszTekst(12, 186, QStringLiteral("16260162.59"));  // past the cell's right edge, under the next one
+    d.Prostokat(30, 185, 20, 5);
+    d.PiszTekst(32, 186, QStringLiteral("    277.78"));   // fits its cell
+    d.Prostokat(10, 200, 100, 6);
+    d.PiszTekst(12, 201, QStringLiteral("Organizacja konferencji i bankietu weselnego"));
+    d.Prostokat(60, 200, 50, 6);                          // drawn over the end of that text
+    d.PiszTekst(10, 272, QStringLiteral("Stopka"));
+    d.PiszTekst(10, 271, QStringLiteral("pod"));          // reaches below the footer's top
+    d.NowaStrona();                                       // a page without the footer
+    d.PiszTekst(10, 10, QStringLiteral("ciąg"));
+    d.ZakonczWydruk();
+    const QStringList bledy = bledyUkladu(p, QStringLiteral("Stopka"));
+    ASSERT_EQ(bledy.size(), 6) << bledy.join('\n').toStdString();
+    const char *poczatki[] = {"poza komórką: s1 \"16260162.59\"", "zakryty: s1 \"16260162.59\"",
+                              "zakryty: s1 \"Organizacja", "nachodzą: s1 \"Stopka\"", "pod stopką: s1 \"pod\"",
+                              "bez stopki: s2"};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(bledy[i].startsWith(QString::fromUtf8(poczatki[i]))) << bledy[i].toStdString();
+    EXPECT_EQ(bledyUkladu(p).size(), 4); // without a footer named, only the first four
+}
+
 TEST(UkladWydrukow, NotatnikBezPlikuCzcionki)
 {
     QStringList linie;

@@ -83,7 +83,7 @@ TEST(UkladWydrukowLokatio, RozliczenieISzczegolyBezPlikuCzcionki)
         PlotnoZapis p(DpiUkladu);
         Drukarka dr(p);
         rysujRozliczenie(dr, d);
-        EXPECT_EQ(bledyUkladu(p), QStringList()) << "tryb " << tryb;
+        EXPECT_EQ(bledyUkladu(p, d.stopka).join('\n').toStdString(), "") << "tryb " << tryb;
 
         std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> rejestry;
         for (int k = 0; k < koszty::LiczbaKategorii; ++k)
@@ -92,7 +92,7 @@ TEST(UkladWydrukowLokatio, RozliczenieISzczegolyBezPlikuCzcionki)
         Drukarka drs(s);
         rysujSzczegoly(drs, d, rejestry);
         EXPECT_GE(s.liczbaStron(), 3);
-        EXPECT_EQ(bledyUkladu(s), QStringList()) << "szczegóły";
+        EXPECT_EQ(bledyUkladu(s).join('\n').toStdString(), "") << "szczegóły";
     }
 }
 
@@ -104,7 +104,89 @@ TEST(UkladWydrukowLokatio, DokumentyKasoweBezPlikuCzcionki)
         PlotnoZapis p(DpiUkladu);
         Drukarka dr(p);
         rysujDokumentKasowy(dr, d, CzcionkaDruku{});
-        EXPECT_EQ(bledyUkladu(p), QStringList()) << (rodzaj == kasa::KP ? "KP" : "KW");
+        EXPECT_EQ(bledyUkladu(p).join('\n').toStdString(), "") << (rodzaj == kasa::KP ? "KP" : "KW");
+    }
+}
+
+TEST(UkladWydrukowLokatio, SlownieDlugichKwotNieNachodziNaRazem)
+{
+    // From about two million the words no longer fit one line beside "Razem".
+    for (const char *suma : {"1999999.99", "7777777.77", "29999999.98"}) {
+        for (const kasa::Rodzaj rodzaj : {kasa::KP, kasa::KW}) {
+            DokumentKasowy d = dlugiDokument(rodzaj, rodzaj == kasa::KW);
+            d.tabela.kwoty.fill(QString());
+            d.tabela.kwoty[0] = QString::fromLatin1(suma);
+            ASSERT_EQ(d.razem(), QString::fromLatin1(suma));
+            for (const CzcionkaDruku &f : {CzcionkaDruku{}, CzcionkaDruku{QStringLiteral("Arial"), 9, 0, Qt::black}}) {
+                PlotnoZapis p(DpiUkladu);
+                Drukarka dr(p);
+                rysujDokumentKasowy(dr, d, f);
+                EXPECT_EQ(bledyUkladu(p).join('\n').toStdString(), "") << suma << " " << f.nazwa.toStdString();
+                EXPECT_EQ(p.znajdz(QStringLiteral("Razem"), 1)->y - p.znajdz(QStringLiteral("Razem"))->y,
+                          kasa::OdstepKopii * dr.pikseleY());
+            }
+        }
+    }
+}
+
+namespace {
+// The long stay with `dodatkowe` rates (30 %, 31 %, ...) besides 8 % and 23 % among the consumption lines.
+DaneRozliczenia zeStawkami(int dodatkowe)
+{
+    DaneRozliczenia d = dlugieRozliczenie(1);
+    koszty::RejestrKosztow r;
+    for (int i = 0; i < dodatkowe; ++i)
+        r.linie[i] = {QStringLiteral("Pozycja %1").arg(i + 1), QStringLiteral("  100.00"),
+                      QStringLiteral("%1.00").arg(30 + i)};
+    d.podsumowanie = {};
+    d.podsumowanie.dodaj(1, koszty::podsumujRejestr(r));
+    d.podsumowanie.dodaj(2, koszty::podsumujRejestr(rejestr(2, "  999.99", " 8.00")));
+    d.podsumowanie.dodaj(3, koszty::podsumujRejestr(rejestr(1, "  345.50", "23.00")));
+    d.stawkaNoclegu = QStringLiteral("23.00");
+    return d;
+}
+} // namespace
+
+TEST(UkladWydrukowLokatio, RozliczenieZWielomaStawkamiCiagnieSieNaDrugiejStronie)
+{
+    // Each rate adds a row to the breakdown; what does not fit above the footer goes on to the next page
+    // (rows, "Do zapłaty", the words, the signature), and every page carries the footer.
+    for (const int dodatkowe : {0, 5, 6, 10, 13, 14, 17, 30, 60}) {
+        const DaneRozliczenia d = zeStawkami(dodatkowe);
+        ASSERT_EQ(d.rozbicie().stawki.size(), 2 + dodatkowe);
+        PlotnoZapis p(DpiUkladu);
+        Drukarka dr(p);
+        rysujRozliczenie(dr, d);
+        EXPECT_EQ(bledyUkladu(p, d.stopka).join('\n').toStdString(), "") << dodatkowe << " more rates";
+        EXPECT_EQ(p.liczbaStron(), dodatkowe <= 5 ? 1 : dodatkowe <= 55 ? 2 : 3) << dodatkowe << " more rates";
+        const QStringList teksty = p.teksty();
+        EXPECT_EQ(teksty.filter(QStringLiteral("Do zapłaty : ")).size(), 1) << dodatkowe;
+        EXPECT_EQ(teksty.filter(QStringLiteral("Słownie : ")).size(), 1) << dodatkowe;
+        EXPECT_EQ(teksty.count(QStringLiteral("Podpis osoby upoważnionej")), 1) << dodatkowe;
+        EXPECT_EQ(teksty.count(QStringLiteral("do dokonania rozliczenia")), 1) << dodatkowe;
+        for (int w = 0; w < dodatkowe; ++w)
+            EXPECT_EQ(teksty.count(QStringLiteral("%1%").arg(30 + w)), 1) << dodatkowe << " more rates, " << 30 + w << "%";
+        // Continued rows come under their header row again.
+        if (p.liczbaStron() > 1 && dodatkowe > 14)
+            EXPECT_EQ(p.teksty(2).first(), QStringLiteral("Stawka")) << dodatkowe;
+    }
+}
+
+TEST(UkladWydrukowLokatio, KwotyPowyzejDziesieciuMilionowMieszczaSieWKomorkach)
+{
+    // Lodging 19 999 999.99 at 23 % is 16 260 162.59 net; with the costs the totals pass 40 million.
+    for (const int tryb : {1, 0}) {
+        DaneRozliczenia d = dlugieRozliczenie(tryb);
+        d.formularz.razem = QStringLiteral("19999999.99");
+        d.stawkaNoclegu = QStringLiteral("23.00");
+        d.podsumowanie.dodaj(1, koszty::podsumujRejestr(rejestr(10, "1999999.99", "23.00")));
+        d.podsumowanie.dodaj(2, koszty::podsumujRejestr(rejestr(9, "1234567.89", " 8.00")));
+        d.podsumowanie.dodaj(6, koszty::podsumujRejestr(rejestr(2, "-999999.99", "23.00")));
+        PlotnoZapis p(DpiUkladu);
+        Drukarka dr(p);
+        rysujRozliczenie(dr, d);
+        EXPECT_TRUE(p.znajdz(QStringLiteral("16260162.59"))) << p.teksty().join('|').toStdString();
+        EXPECT_EQ(bledyUkladu(p, d.stopka).join('\n').toStdString(), "") << "tryb " << tryb;
     }
 }
 
@@ -126,6 +208,6 @@ TEST(UkladWydrukowLokatio, KopertaBezPlikuCzcionki)
         PlotnoZapis p(DpiUkladu);
         Drukarka dr(p);
         rysujKoperte(dr, k, CzcionkaDruku{});
-        EXPECT_EQ(bledyUkladu(p), QStringList()) << "size " << rozmiar + 1;
+        EXPECT_EQ(bledyUkladu(p).join('\n').toStdString(), "") << "size " << rozmiar + 1;
     }
 }
