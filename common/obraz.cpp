@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QtEndian>
 
 #include <csetjmp>
 #include <cstdio>
@@ -14,6 +15,112 @@
 #include <jerror.h>
 
 namespace {
+
+// ---- The file's structure, read without decoding ----------------------------------------------
+
+// What the markers of a JPEG file tell: the frame's dimensions, and whether the file reaches its end
+// marker (a file cut short never does).
+struct BudowaJpeg {
+    bool ramka = false; // a frame header was found
+    quint32 szerokosc = 0, wysokosc = 0;
+    bool pelny = false;
+};
+
+bool naglowekRamki(uchar znacznik)
+{
+    // SOF0..SOF15 except DHT (C4), JPG (C8) and DAC (CC).
+    return znacznik >= 0xC0 && znacznik <= 0xCF && znacznik != 0xC4 && znacznik != 0xC8 && znacznik != 0xCC;
+}
+
+BudowaJpeg zbadajJpeg(const QByteArray &dane)
+{
+    BudowaJpeg b;
+    const auto *d = reinterpret_cast<const uchar *>(dane.constData());
+    const qsizetype n = dane.size();
+    qsizetype i = 2; // after the start marker
+    while (i < n) {
+        if (d[i] != 0xFF) { // entropy-coded data, or stray bytes the decoder skips too
+            ++i;
+            continue;
+        }
+        qsizetype j = i + 1;
+        while (j < n && d[j] == 0xFF) // fill bytes
+            ++j;
+        if (j >= n)
+            return b;
+        const uchar znacznik = d[j];
+        i = j + 1;
+        if (znacznik == 0xD9) {
+            b.pelny = true;
+            return b;
+        }
+        // A stuffed zero inside the data, a restart marker, TEM, a repeated start: no length follows.
+        if (znacznik == 0x00 || (znacznik >= 0xD0 && znacznik <= 0xD8) || znacznik == 0x01)
+            continue;
+        if (i + 2 > n)
+            return b;
+        const int dlugosc = (d[i] << 8) | d[i + 1];
+        if (dlugosc < 2) { // not a marker segment at all: the decoder will say what is wrong
+            b.pelny = true;
+            return b;
+        }
+        if (naglowekRamki(znacznik) && !b.ramka && dlugosc >= 7 && i + 7 <= n) {
+            b.ramka = true;
+            b.wysokosc = quint32(d[i + 3] << 8 | d[i + 4]);
+            b.szerokosc = quint32(d[i + 5] << 8 | d[i + 6]);
+        }
+        if (i + dlugosc > n)
+            return b;
+        i += dlugosc;
+    }
+    return b;
+}
+
+// The chunks of a PNG file: the header's dimensions, and whether the file reaches its IEND chunk.
+struct BudowaPng {
+    quint32 szerokosc = 0, wysokosc = 0;
+    bool pelny = false;
+};
+
+BudowaPng zbadajPng(const QByteArray &dane)
+{
+    BudowaPng b;
+    qsizetype i = 8; // after the signature
+    while (i + 8 <= dane.size()) {
+        const quint32 dlugosc = qFromBigEndian<quint32>(dane.constData() + i);
+        const QByteArray rodzaj = dane.mid(i + 4, 4);
+        if (rodzaj == "IHDR" && dlugosc >= 8 && i + 16 <= dane.size()) {
+            b.szerokosc = qFromBigEndian<quint32>(dane.constData() + i + 8);
+            b.wysokosc = qFromBigEndian<quint32>(dane.constData() + i + 12);
+        }
+        if (rodzaj == "IEND") {
+            b.pelny = true;
+            return b;
+        }
+        if (dlugosc > quint32(dane.size()))
+            return b;
+        i += 12 + qsizetype(dlugosc); // length, type, data, checksum
+    }
+    return b;
+}
+
+bool zaDuzyRozmiar(qint64 szerokosc, qint64 wysokosc)
+{
+    return szerokosc > NajwiekszyBokObrazu || wysokosc > NajwiekszyBokObrazu
+           || szerokosc * wysokosc > NajwiecejPikseliObrazu;
+}
+
+QString zaDuzy(qint64 szerokosc, qint64 wysokosc)
+{
+    return QStringLiteral("Obrazek ma zbyt duże wymiary: %1 × %2 pikseli (najwięcej %3 mln pikseli, %4 pikseli "
+                          "na bok).")
+        .arg(szerokosc)
+        .arg(wysokosc)
+        .arg(NajwiecejPikseliObrazu / 1'000'000)
+        .arg(NajwiekszyBokObrazu);
+}
+
+// ---- JPEG through libjpeg ---------------------------------------------------------------------
 
 // libjpeg reports a fatal error by calling error_exit, which must not return: it jumps back to the
 // decoder with the library's message kept. Corrupt-data warnings let decoding go on, except the one for a
@@ -57,20 +164,23 @@ enum class Dekodowanie { Dobrze, Blad, ZaDuzy };
 
 // The decoding itself, in a frame of its own that holds nothing with a destructor, so the jump back from
 // an error skips nothing. The picture is the caller's: it is only ever assigned between library calls.
+// With tylkoNaglowek the header is read and checked, and nothing is decoded.
 Dekodowanie dekodujJpeg(jpeg_decompress_struct &ci, Bledy &b, const unsigned char *dane, unsigned long n,
-                        QImage &obraz, unsigned &szerokosc, unsigned &wysokosc)
+                        bool tylkoNaglowek, QImage &obraz, unsigned &szerokosc, unsigned &wysokosc)
 {
     if (setjmp(b.powrot))
         return Dekodowanie::Blad;
     jpeg_create_decompress(&ci);
     ci.progress = &b.postep;
-    ci.mem->max_memory_to_use = 512L << 20;
+    ci.mem->max_memory_to_use = 256L << 20;
     jpeg_mem_src(&ci, dane, n);
     jpeg_read_header(&ci, TRUE);
     szerokosc = ci.image_width;
     wysokosc = ci.image_height;
-    if (ci.image_width > unsigned(NajwiekszyBokObrazu) || ci.image_height > unsigned(NajwiekszyBokObrazu))
+    if (zaDuzyRozmiar(ci.image_width, ci.image_height))
         return Dekodowanie::ZaDuzy;
+    if (tylkoNaglowek)
+        return Dekodowanie::Dobrze;
     const bool cmyk = ci.jpeg_color_space == JCS_CMYK || ci.jpeg_color_space == JCS_YCCK;
     const bool szary = ci.jpeg_color_space == JCS_GRAYSCALE;
     ci.out_color_space = cmyk ? JCS_CMYK : szary ? JCS_GRAYSCALE : JCS_RGB;
@@ -102,16 +212,17 @@ Dekodowanie dekodujJpeg(jpeg_decompress_struct &ci, Bledy &b, const unsigned cha
     return Dekodowanie::Dobrze;
 }
 
-QString zaDuzy(qint64 szerokosc, qint64 wysokosc)
-{
-    return QStringLiteral("Obrazek ma zbyt duże wymiary: %1 × %2 pikseli (najwięcej %3 × %3).")
-        .arg(szerokosc)
-        .arg(wysokosc)
-        .arg(NajwiekszyBokObrazu);
-}
+const QString Niepelny = QStringLiteral("Plik obrazka jest niepełny (urwany): brakuje jego końca.");
 
-bool jpeg(const QByteArray &dane, QImage &obraz, QString &powod)
+bool jpeg(const QByteArray &dane, QImage &obraz, QString &powod, QString &szczegoly)
 {
+    // Dimensions and completeness first, from the markers alone: a file that claims a huge picture or
+    // was cut short is refused before a byte of it is decoded.
+    const BudowaJpeg budowa = zbadajJpeg(dane);
+    if (budowa.ramka && zaDuzyRozmiar(budowa.szerokosc, budowa.wysokosc)) {
+        powod = zaDuzy(budowa.szerokosc, budowa.wysokosc);
+        return false;
+    }
     jpeg_decompress_struct ci;
     Bledy b;
     std::memset(&ci, 0, sizeof ci);
@@ -122,11 +233,18 @@ bool jpeg(const QByteArray &dane, QImage &obraz, QString &powod)
     b.postep.progress_monitor = sprawdzPostep;
     QImage wynik;
     unsigned szerokosc = 0, wysokosc = 0;
+    // A file without its end marker was cut short: only its header is read, to tell a damaged file
+    // from a short one.
     const Dekodowanie d = dekodujJpeg(ci, b, reinterpret_cast<const unsigned char *>(dane.constData()),
-                                      static_cast<unsigned long>(dane.size()), wynik, szerokosc, wysokosc);
+                                      static_cast<unsigned long>(dane.size()), !budowa.pelny, wynik, szerokosc,
+                                      wysokosc);
     jpeg_destroy_decompress(&ci);
     switch (d) {
     case Dekodowanie::Dobrze:
+        if (!budowa.pelny) {
+            powod = Niepelny;
+            return false;
+        }
         obraz = wynik;
         return true;
     case Dekodowanie::ZaDuzy:
@@ -135,25 +253,41 @@ bool jpeg(const QByteArray &dane, QImage &obraz, QString &powod)
     case Dekodowanie::Blad:
         break;
     }
-    powod = b.urwany ? QStringLiteral("Plik JPEG jest niepełny (urwany).")
-                     : QStringLiteral("Plik JPEG jest uszkodzony (%1).").arg(QString::fromLatin1(b.komunikat));
+    if (b.urwany) {
+        powod = Niepelny;
+        return false;
+    }
+    powod = QStringLiteral("Plik JPEG jest uszkodzony i nie da się go odczytać jako obrazka.");
+    szczegoly = QString::fromLatin1(b.komunikat);
     return false;
 }
 
-bool png(const QByteArray &dane, QImage &obraz, QString &powod)
+// ---- PNG through Qt's reader ------------------------------------------------------------------
+
+bool png(const QByteArray &dane, QImage &obraz, QString &powod, QString &szczegoly)
 {
+    const BudowaPng budowa = zbadajPng(dane);
+    if (zaDuzyRozmiar(budowa.szerokosc, budowa.wysokosc)) {
+        powod = zaDuzy(budowa.szerokosc, budowa.wysokosc);
+        return false;
+    }
+    if (!budowa.pelny) {
+        powod = Niepelny;
+        return false;
+    }
     QBuffer bufor;
     bufor.setData(dane);
     bufor.open(QIODevice::ReadOnly);
     QImageReader czytnik(&bufor, "png");
     const QSize rozmiar = czytnik.size();
-    if (rozmiar.width() > NajwiekszyBokObrazu || rozmiar.height() > NajwiekszyBokObrazu) {
+    if (zaDuzyRozmiar(rozmiar.width(), rozmiar.height())) {
         powod = zaDuzy(rozmiar.width(), rozmiar.height());
         return false;
     }
     QImage wynik;
     if (!czytnik.read(&wynik)) {
-        powod = QStringLiteral("Plik PNG jest uszkodzony (%1).").arg(czytnik.errorString());
+        powod = QStringLiteral("Plik PNG jest uszkodzony i nie da się go odczytać jako obrazka.");
+        szczegoly = czytnik.errorString();
         return false;
     }
     obraz = wynik;
@@ -162,29 +296,34 @@ bool png(const QByteArray &dane, QImage &obraz, QString &powod)
 
 } // namespace
 
-bool dekodujObraz(const QByteArray &dane, QImage &obraz, QString &powod)
+bool dekodujObraz(const QByteArray &dane, QImage &obraz, QString &powod, QString *szczegoly)
 {
+    QString detal;
+    bool dobrze = false;
     if (dane.startsWith("\xFF\xD8\xFF"))
-        return jpeg(dane, obraz, powod);
-    if (dane.startsWith("\x89PNG\r\n\x1A\n"))
-        return png(dane, obraz, powod);
-    powod = dane.isEmpty() ? QStringLiteral("Plik jest pusty, nie zawiera obrazka.")
-                           : QStringLiteral("Plik nie jest obrazkiem JPEG.");
-    return false;
+        dobrze = jpeg(dane, obraz, powod, detal);
+    else if (dane.startsWith("\x89PNG\r\n\x1A\n"))
+        dobrze = png(dane, obraz, powod, detal);
+    else
+        powod = dane.isEmpty() ? QStringLiteral("Plik jest pusty, nie zawiera obrazka.")
+                               : QStringLiteral("Plik nie jest obrazkiem JPEG ani PNG.");
+    if (szczegoly)
+        *szczegoly = detal;
+    return dobrze;
 }
 
 Wynik czytajObraz(const QString &sciezka, QImage &obraz)
 {
     QFile f(rozwiaz(sciezka));
     if (!f.open(QIODevice::ReadOnly))
-        return Wynik::blad(sciezka, f.errorString());
+        return Wynik::blad(sciezka, przyczynaBledu(f.fileName(), f.errorString()), f.errorString());
     if (f.size() > NajwiekszyPlikObrazu)
         return Wynik::blad(sciezka, QStringLiteral("Plik obrazka jest zbyt duży (ponad %1 MB).").arg(NajwiekszyPlikObrazu >> 20));
     const QByteArray dane = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        return Wynik::blad(sciezka, f.errorString());
-    QString powod;
-    if (!dekodujObraz(dane, obraz, powod))
-        return Wynik::blad(sciezka, powod);
+        return Wynik::blad(sciezka, przyczynaBledu(f.fileName(), f.errorString()), f.errorString());
+    QString powod, szczegoly;
+    if (!dekodujObraz(dane, obraz, powod, &szczegoly))
+        return Wynik::blad(sciezka, powod, szczegoly);
     return Wynik::sukces();
 }

@@ -309,7 +309,8 @@ void Tkoperta_f::pokazLogo()
             m_obrazDruku = QImage();
             m_plikObrazu.clear();
             m_image2->clear();
-            dialogi().blad(QStringLiteral("Nie można wczytać obrazka %1:\n%2").arg(QDir::toNativeSeparators(s), w.powod));
+            dialogi().blad(QStringLiteral("Nie można wczytać obrazka %1:\n%2").arg(QDir::toNativeSeparators(s), w.powod)
+                           + (w.szczegoly.isEmpty() ? QString() : QStringLiteral("\n\nSzczegóły: ") + w.szczegoly));
         } else {
             m_obrazDruku = obraz;
             m_plikObrazu = s;
