@@ -61,7 +61,17 @@ QString brakMiejsca();    // "Brak miejsca na dysku."
 QString zaKrotki();       // "Plik jest krótszy niż oczekiwany rekord."
 QString zajety();         // "Plik jest zajęty przez inny program lub inne stanowisko; spróbuj ponownie."
 QString inna();           // "Nie udało się odczytać lub zapisać pliku."
+QString tylkoDoOdczytu(); // "Dysk lub katalog jest tylko do odczytu."
+QString bladZapisu();     // "Błąd zapisu na dysk: ..." (the disk did not take or confirm the data)
+QString bladOdczytu();    // "Błąd odczytu z dysku: ..."
 } // namespace przyczyny
+
+// The one mapping of a system error number (errno) to its cause in Polish, for every store and the
+// lock. zapis: the number came from writing, syncing, renaming or closing after writing (an I/O error
+// is then a failed write), not from reading. A missing file whose directory is missing too is named so.
+QString przyczynaKodu(const QString &sciezka, int kod, bool zapis);
+// A failed system call on the file: its cause in Polish, the system's own text as a detail.
+Wynik bladSystemu(const QString &sciezka, int kod, bool zapis);
 
 // The cause of a failed operation on the file, from the system's text of the failure and what is on
 // disk now: a missing file or directory, no permission, a full disk, a file in use; otherwise inna().

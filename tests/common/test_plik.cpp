@@ -109,7 +109,7 @@ TEST(BladPliku, CommonCausesInPolishSystemTextOnlyAsDetail)
     // The system's texts of the causes, whatever the file.
     const std::pair<int, QString> kody[] = {
         {ENOENT, przyczyny::brakPliku()},     {EACCES, przyczyny::brakUprawnien()},
-        {EPERM, przyczyny::brakUprawnien()},  {EROFS, przyczyny::brakUprawnien()},
+        {EPERM, przyczyny::brakUprawnien()},  {EROFS, przyczyny::tylkoDoOdczytu()},
         {ENOSPC, przyczyny::brakMiejsca()},   {EDQUOT, przyczyny::brakMiejsca()},
         {EBUSY, przyczyny::zajety()},
     };
