@@ -9,9 +9,13 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 const char *const ZmiennaDrugiegoStanowiska = "BLOKADA_DRUGIE_STANOWISKO";
@@ -91,22 +95,70 @@ TEST(Blokada, ProcesKtoregoJuzNieMaNieBlokuje)
     EXPECT_LT(czas.elapsed(), 500);
 }
 
-TEST(Blokada, ZInnegoKomputeraDopieroGdyNieOdswiezana)
+// Another computer's lock is judged by its content, watched on this computer's own clock: its file
+// time says nothing (the computers' clocks may be minutes apart). Unchanged for the stale time, it is
+// taken over; an empty one, left by a desk ended between making it and writing its name, after a few
+// seconds; one that names nobody says so.
+TEST(Blokada, ZInnegoKomputeraGdyTrescStoiPrzezCzasPrzeterminowania)
 {
     DrzewoDanych d;
     KrotkieCzasy czasy;
+    BlokadaPliku::ustawCzasy({100, 1000, 300});
     const QString blokada = d.korzen() + "/baza.dat.lck";
-    zapisz(blokada, "4242\nlokatio\nrecepcja-2\n");
-    const BlokadaPliku swieza(d.korzen() + "/baza.dat", 0);
-    ASSERT_FALSE(swieza.wziete());
-    EXPECT_TRUE(swieza.blad("baza.dat").powod.contains("lokatio na komputerze recepcja-2, proces 4242"))
-        << swieza.blad("baza.dat").powod.toStdString();
-
+    zapisz(blokada, "4242\nlokatio\nrecepcja-2\n000000000007\n");
     QFile f(blokada);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-5), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-3600), QFileDevice::FileModificationTime));
     f.close();
-    EXPECT_TRUE(BlokadaPliku(d.korzen() + "/baza.dat", 0).wziete());
+    const BlokadaPliku stara(d.korzen() + "/baza.dat", 0);
+    ASSERT_FALSE(stara.wziete()); // an hour old by its time, but not yet seen standing still
+    EXPECT_TRUE(stara.blad("baza.dat").powod.contains("lokatio na komputerze recepcja-2, proces 4242"))
+        << stara.blad("baza.dat").powod.toStdString();
+    QElapsedTimer czas;
+    czas.start();
+    EXPECT_TRUE(BlokadaPliku(d.korzen() + "/baza.dat", 3000).wziete());
+    EXPECT_GE(czas.elapsed(), 700); // what the first try saw counts too
+
+    for (const QByteArray &tresc : {QByteArray(), QByteArray("\n\n")}) {
+        zapisz(blokada, tresc);
+        const BlokadaPliku pusta(d.korzen() + "/baza.dat", 0);
+        ASSERT_FALSE(pusta.wziete());
+        EXPECT_TRUE(pusta.blad("baza.dat").powod.contains("Nie można odczytać, kto trzyma blokadę baza.dat.lck"))
+            << pusta.blad("baza.dat").powod.toStdString();
+        czas.start();
+        EXPECT_TRUE(BlokadaPliku(d.korzen() + "/baza.dat", 3000).wziete());
+        EXPECT_LT(czas.elapsed(), 900) << "an empty lock waits its own short time, not the stale time";
+    }
+}
+
+// A desk whose clock is two minutes off never takes a lock that another computer's desk keeps
+// refreshing, however old or new the lock file's time looks to it. The other computer's desk is a
+// thread here that rewrites the lock's counter as an owner does (its own locks of the file system, if
+// any, never reach this computer on a share).
+TEST(Blokada, ZegarInnegoStanowiskaPrzesunietyNieOdbieraZywejBlokady)
+{
+    if (QProcess::execute("faketime", {"-f", "+0s", "true"}) != 0)
+        GTEST_SKIP() << "faketime is not installed";
+    DrzewoDanych d;
+    KrotkieCzasy czasy;
+    std::atomic<bool> koniec{false};
+    std::thread zdalna([&] {
+        for (int licznik = 0; !koniec; ++licznik) {
+            zapisz(d.korzen() + "/baza.dat.lck", QStringLiteral("4242\nlokatio\nrecepcja-2\n%1\n")
+                                                     .arg(licznik, 12, 10, QLatin1Char('0'))
+                                                     .toUtf8());
+            QThread::msleep(100);
+        }
+    });
+    for (const char *przesuniecie : {"+120s", "-120s"}) {
+        DrugieStanowisko drugie("Blokada.PotomekBlokady", ZmiennaDrugiegoStanowiska, d.korzen(),
+                                {"faketime", "-f", przesuniecie});
+        EXPECT_TRUE(drugie.zlec("wez 2500"));
+        EXPECT_TRUE(d.bajty("wynik").startsWith("Plik jest zajęty")) << przesuniecie << d.bajty("wynik").toStdString();
+        EXPECT_EQ(drugie.zakoncz(), 0) << drugie.wyjscie().toStdString();
+    }
+    koniec = true;
+    zdalna.join();
 }
 
 TEST(Blokada, KatalogZamiastBlokadyIBrakKatalogu)
