@@ -5,13 +5,13 @@
 #include "common/sciezki.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QStorageInfo>
 
-#include <atomic>
 #include <optional>
 
 #include <sys/stat.h>
@@ -44,35 +44,18 @@ Wynik blad(const QString &sciezka, const QFileDevice &f)
 namespace {
 // Large files are read and written in blocks of about this size, with progress between blocks.
 constexpr qint64 Blok = 4 << 20;
-// Every write goes straight to the system (QIODevice::Unbuffered), gathered into blocks here: a buffered
-// QFile or QSaveFile can lose the error of its last write (a full disk) and report success, and a
-// replace would then put a cut file in place of a whole one.
-constexpr QIODevice::OpenMode BezBufora = QIODevice::Unbuffered;
 
 Wynik zaKrotki(const QString &sciezka) { return Wynik::blad(sciezka, przyczyny::zaKrotki()); }
 Wynik katalogZamiastPliku(const QString &sciezka)
 {
     return Wynik::blad(sciezka, QStringLiteral("W miejscu pliku jest katalog o tej nazwie."));
 }
+// A failed write, sync, rename or close: the cause from the error number taken right after it.
+Wynik bladZapisu(const QString &sciezka, int nr) { return bladSystemu(sciezka, nr, true); }
 
-// A failed write: a full or read-only disk is named as such. The system's error number is taken right
-// after the failure; where it was lost on the way, a disk with less room than the write needed is full.
-Wynik bladZapisu(const QString &sciezka, const QFileDevice &f, int nr, qint64 potrzeba)
-{
-    if (nr == ENOSPC || nr == EDQUOT)
-        return Wynik::blad(sciezka, przyczyny::brakMiejsca(), f.errorString());
-    if (nr == EROFS)
-        return Wynik::blad(sciezka, QStringLiteral("Dysk lub katalog jest tylko do odczytu."), f.errorString());
-    if (nr == ENOENT && !QFileInfo(QFileInfo(rozwiaz(sciezka)).absolutePath()).isDir())
-        return Wynik::blad(sciezka, przyczyny::brakKatalogu(), f.errorString());
-    if (nr != EACCES && nr != EPERM && nr != ENOENT) {
-        const QStorageInfo dysk(QFileInfo(rozwiaz(sciezka)).absolutePath());
-        if (dysk.isValid() && dysk.isReady() && dysk.bytesAvailable() < qMax<qint64>(potrzeba, 1))
-            return Wynik::blad(sciezka, przyczyny::brakMiejsca(), f.errorString());
-    }
-    return blad(sciezka, f);
-}
+QByteArray nazwaSystemu(const QString &p) { return QFile::encodeName(p); }
 
+// Opens an existing file: a directory in its place and a missing file are named as such.
 Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
 {
     const QFileInfo info(f.fileName());
@@ -80,50 +63,178 @@ Wynik otworz(QFile &f, const QString &sciezka, QIODevice::OpenMode tryb)
         return katalogZamiastPliku(sciezka);
     if (!info.isFile())
         return Wynik::blad(sciezka, przyczyny::brakPliku());
-    if (!f.open(tryb & QIODevice::WriteOnly ? tryb | BezBufora : tryb))
+    if (!f.open(tryb))
         return blad(sciezka, f);
     return Wynik::sukces();
 }
 
-// Makes a rename or a new name inside the directory durable: a power cut right after keeps it.
-void synchronizujKatalog(const QString &plik)
+// The same for writing in place, as a descriptor of its own: the size is the file's as this descriptor
+// sees it, not one a share remembered for the name.
+Wynik otworzDoZapisu(const QString &sciezka, const QString &p, int &fd)
 {
-#ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(QFileInfo(plik).absolutePath()).constData(),
-                          O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-#else
-    Q_UNUSED(plik);
-#endif
-}
-
-bool synchronizujPlik(QFile &f)
-{
-#ifdef Q_OS_UNIX
-    return f.flush() && ::fsync(f.handle()) == 0;
-#else
-    return f.flush();
-#endif
-}
-
-// Writes a record at the end of the whole records of an open file; the cut tail moves after it.
-Wynik dopiszDo(QFile &f, const QString &s, int rozmiar, const QByteArray &rekord)
-{
-    const qint64 n = f.size() / rozmiar;
-    QByteArray b = rekord;
-    if (f.size() > n * rozmiar) {
-        if (!f.seek(n * rozmiar))
-            return blad(s, f);
-        b += f.read(f.size() - n * rozmiar);
-    }
-    if (!f.seek(n * rozmiar) || f.write(b) != b.size() || !f.flush()) {
-        const int nr = errno;
-        return bladZapisu(s, f, nr, b.size());
-    }
+    const QFileInfo info(p);
+    if (info.isDir())
+        return katalogZamiastPliku(sciezka);
+    if (!info.isFile())
+        return Wynik::blad(sciezka, przyczyny::brakPliku());
+    fd = ::open(nazwaSystemu(p).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return bladZapisu(sciezka, errno);
     return Wynik::sukces();
+}
+
+bool piszWszystko(int fd, const char *dane, qint64 ile, qint64 od)
+{
+    while (ile > 0) {
+        const ssize_t n = ::pwrite(fd, dane, size_t(ile), od);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        dane += n;
+        ile -= n;
+        od += n;
+    }
+    return true;
+}
+
+bool czytajWszystko(int fd, char *dane, qint64 ile, qint64 od)
+{
+    while (ile > 0) {
+        const ssize_t n = ::pread(fd, dane, size_t(ile), od);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        dane += n;
+        ile -= n;
+        od += n;
+    }
+    return true;
+}
+
+bool synchronizuj(int fd)
+{
+    int r;
+    do
+        r = ::fdatasync(fd);
+    while (r != 0 && errno == EINTR);
+    return r == 0;
+}
+
+// Makes a rename or a new name inside the directory durable: a power cut right after keeps it. The
+// error number of a failure, or 0.
+int synchronizujKatalog(const QString &plik)
+{
+    const int fd = ::open(nazwaSystemu(QFileInfo(plik).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int nr = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return nr == EINVAL ? 0 : nr; // a file system that cannot sync a directory keeps no such state
+}
+
+// Closes a descriptor written to: a share may report a failed write only here.
+int zamknij(int &fd)
+{
+    const int nr = ::close(fd) == 0 ? 0 : errno;
+    fd = -1;
+    return nr == EINTR ? 0 : nr;
+}
+
+// Which characters a computer's name keeps in a temporary name.
+QString komputerWNazwie()
+{
+    static const QString nazwa = [] {
+        QString k = BlokadaPliku::komputer();
+        for (QChar &c : k)
+            if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-')
+                c = u'_';
+        return k.isEmpty() ? QStringLiteral("_") : k;
+    }();
+    return nazwa;
+}
+
+const QRegularExpression &wzorTymczasowej()
+{
+    static const QRegularExpression w(QStringLiteral("^.+\\.~(\\d+)\\.([A-Za-z0-9_-]+)\\.[A-Za-z0-9]{6}$"));
+    return w;
+}
+
+// Creates a new file beside p under a temporary name of its own (O_EXCL): its descriptor, or -1 with errno.
+int utworzObok(const QString &p, QString &nazwa)
+{
+    static const char znaki[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int proba = 0; proba < 100; ++proba) {
+        QString los;
+        for (int i = 0; i < 6; ++i)
+            los += QLatin1Char(znaki[QRandomGenerator::global()->bounded(int(sizeof znaki - 1))]);
+        nazwa = QStringLiteral("%1.~%2.%3.%4").arg(p).arg(QCoreApplication::applicationPid()).arg(komputerWNazwie(), los);
+        const int fd = ::open(nazwaSystemu(nazwa).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The name under which the old content of p is kept while p is replaced, or empty when the file system
+// makes no second name (or p is missing): the replace then cannot be undone.
+int zachowajStary(const QString &p, QString &kopia)
+{
+    kopia.clear();
+    struct stat st {};
+    if (::lstat(nazwaSystemu(p).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return 0;
+    static const char znaki[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int proba = 0; proba < 100; ++proba) {
+        QString los;
+        for (int i = 0; i < 6; ++i)
+            los += QLatin1Char(znaki[QRandomGenerator::global()->bounded(int(sizeof znaki - 1))]);
+        const QString nazwa =
+            QStringLiteral("%1.~%2.%3.%4").arg(p).arg(QCoreApplication::applicationPid()).arg(komputerWNazwie(), los);
+        if (::link(nazwaSystemu(p).constData(), nazwaSystemu(nazwa).constData()) == 0) {
+            kopia = nazwa;
+            return 0;
+        }
+        const int nr = errno;
+        if (nr == EEXIST)
+            continue;
+        if (nr == EPERM || nr == ENOTSUP || nr == EOPNOTSUPP || nr == ENOSYS || nr == EXDEV || nr == EMLINK)
+            return 0;
+        return nr;
+    }
+    return 0;
+}
+
+// Puts the written, synced and closed file `obok` in place of p: the old content is kept under a second
+// name until the directory is synced, so a failed directory sync puts it back. 0 or the error number.
+int podmien(const QString &obok, const QString &p)
+{
+    QString kopia;
+    if (const int nr = zachowajStary(p, kopia)) {
+        ::unlink(nazwaSystemu(obok).constData());
+        return nr;
+    }
+    if (::rename(nazwaSystemu(obok).constData(), nazwaSystemu(p).constData()) != 0) {
+        const int nr = errno;
+        ::unlink(nazwaSystemu(obok).constData());
+        if (!kopia.isEmpty())
+            ::unlink(nazwaSystemu(kopia).constData());
+        return nr;
+    }
+    if (const int nr = synchronizujKatalog(p)) {
+        // The new name may not survive a power cut while the old content's does not either: the old
+        // file goes back, and the write has failed.
+        if (!kopia.isEmpty() && ::rename(nazwaSystemu(kopia).constData(), nazwaSystemu(p).constData()) == 0)
+            synchronizujKatalog(p);
+        return nr;
+    }
+    if (!kopia.isEmpty())
+        ::unlink(nazwaSystemu(kopia).constData()); // a leftover, should this fail, is removed at a start
+    return 0;
 }
 
 QByteArray dopelnij(const QByteArray &rekord, int rozmiar)
@@ -131,6 +242,38 @@ QByteArray dopelnij(const QByteArray &rekord, int rozmiar)
     QByteArray r = rekord.left(rozmiar);
     r.resize(rozmiar, '\0');
     return r;
+}
+
+// Appends a record after the whole records of the open descriptor, moving the cut tail after it, and
+// syncs. A failure leaves the file as it was.
+Wynik dopiszDo(int fd, const QString &s, int rozmiar, const QByteArray &rekord)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return bladSystemu(s, errno, false);
+    const qint64 przed = st.st_size;
+    const qint64 n = przed / rozmiar;
+    QByteArray ogon(przed - n * rozmiar, '\0');
+    if (!ogon.isEmpty() && !czytajWszystko(fd, ogon.data(), ogon.size(), n * rozmiar))
+        return bladSystemu(s, errno, false);
+    const QByteArray b = rekord + ogon;
+    const auto cofnij = [&] {
+        piszWszystko(fd, ogon.constData(), ogon.size(), n * rozmiar);
+        if (::ftruncate(fd, przed) == 0)
+            synchronizuj(fd);
+    };
+    if (!piszWszystko(fd, b.constData(), b.size(), n * rozmiar) || !synchronizuj(fd)) {
+        const int nr = errno;
+        cofnij();
+        return bladZapisu(s, nr);
+    }
+    // The file must have grown by this record alone: a size that a share remembered for the name, or a
+    // desk that wrote without the lock, would have put the record over another one.
+    if (::fstat(fd, &st) == 0 && st.st_size != n * rozmiar + b.size())
+        return Wynik::blad(s, QStringLiteral("Plik zmienił się w czasie dopisywania rekordu: inne stanowisko pisało "
+                                             "w tym samym miejscu. Sprawdź ostatnie wpisy; udział sieciowy musi "
+                                             "mieć wyłączoną pamięć podręczną rozmiarów plików (zobacz README)."));
+    return Wynik::sukces();
 }
 } // namespace
 
@@ -165,7 +308,10 @@ Wynik zapiszWprost(const QString &s, QByteArrayView zawartosc)
 
 struct Zapis::Dane {
     QString sciezka;
-    std::unique_ptr<QFileDevice> plik;
+    QString docelowa; // the file's own name
+    QString obok;     // Atomowo: the temporary name written to
+    Tryb tryb = Atomowo;
+    int fd = -1;
     std::optional<Wynik> blad;
     QByteArray blok; // gathered up to Blok bytes, then written at once
     qint64 zapisane = 0;
@@ -176,44 +322,58 @@ struct Zapis::Dane {
     {
         if (blad || b.isEmpty())
             return;
-        if (plik->write(b.data(), b.size()) != b.size()) {
-            const int nr = errno;
-            blad = bladZapisu(sciezka, *plik, nr, b.size());
+        if (!piszWszystko(fd, b.data(), b.size(), zapisane)) {
+            blad = bladZapisu(sciezka, errno);
             return;
         }
         zapisane += b.size();
         if (postep)
             postep(qMin(zapisane, calosc), calosc);
     }
+    void porzuc()
+    {
+        if (fd >= 0)
+            zamknij(fd);
+        if (tryb == Atomowo && !obok.isEmpty())
+            ::unlink(nazwaSystemu(obok).constData());
+        obok.clear();
+    }
 };
 
 Zapis::Zapis(const QString &s, Tryb tryb) : m_dane(std::make_unique<Dane>())
 {
-    m_dane->sciezka = s;
-    const QString p = rozwiaz(s);
-    if (tryb == Atomowo)
-        m_dane->plik = std::make_unique<QSaveFile>(p);
-    else
-        m_dane->plik = std::make_unique<QFile>(p);
-    if (QFileInfo(p).isDir()) {
-        m_dane->blad = katalogZamiastPliku(s);
+    Dane &d = *m_dane;
+    d.sciezka = s;
+    d.tryb = tryb;
+    d.docelowa = rozwiaz(s);
+    const QFileInfo info(d.docelowa);
+    if (info.isDir()) {
+        d.blad = katalogZamiastPliku(s);
+        return;
+    }
+    if (info.isSymLink() && info.exists())
+        d.docelowa = info.canonicalFilePath(); // the file the link names is replaced, not the link
+    if (tryb == Atomowo) {
+        d.fd = utworzObok(d.docelowa, d.obok);
+        if (d.fd < 0) {
+            const int nr = errno;
+            d.obok.clear();
+            d.blad = bladZapisu(s, nr);
+            return;
+        }
+        struct stat st {};
+        if (::stat(nazwaSystemu(d.docelowa).constData(), &st) == 0)
+            ::fchmod(d.fd, st.st_mode & 07777); // the new file keeps the old one's permissions
         return;
     }
     // Written plainly, a file is overwritten where it stands and cut to its new length at the end: emptied
     // first, ext4 would push the whole file to disk when it is closed, as if it were a replace.
-    const QIODevice::OpenMode otwarcie =
-        tryb == Atomowo ? QIODevice::WriteOnly | QIODevice::Truncate : QIODevice::ReadWrite;
-    if (!m_dane->plik->open(otwarcie | BezBufora)) {
-        const int nr = errno;
-        m_dane->blad = bladZapisu(s, *m_dane->plik, nr, 0);
-    }
+    d.fd = ::open(nazwaSystemu(d.docelowa).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (d.fd < 0)
+        d.blad = bladZapisu(s, errno);
 }
 
-Zapis::~Zapis()
-{
-    if (auto *z = qobject_cast<QSaveFile *>(m_dane->plik.get()); z && z->isOpen())
-        z->cancelWriting();
-}
+Zapis::~Zapis() { m_dane->porzuc(); }
 
 void Zapis::postep(const Postep &postep, qint64 calosc)
 {
@@ -243,18 +403,31 @@ Wynik Zapis::zakoncz()
     Dane &d = *m_dane;
     d.pisz(d.blok);
     d.blok.clear();
-    if (d.blad)
+    if (d.blad) {
+        d.porzuc();
         return *d.blad;
-    auto *z = qobject_cast<QSaveFile *>(d.plik.get());
-    if (z ? !z->commit() : !d.plik->flush() || (d.plik->size() > d.zapisane && !d.plik->resize(d.zapisane))) {
-        const int nr = errno;
-        return bladZapisu(d.sciezka, *d.plik, nr, 0);
     }
-    if (z)
-        synchronizujKatalog(d.plik->fileName());
-    else
-        d.plik->close();
-    return Wynik::sukces();
+    if (d.tryb == Wprost) {
+        struct stat st {};
+        int nr = 0;
+        if (::fstat(d.fd, &st) != 0 || (st.st_size > d.zapisane && ::ftruncate(d.fd, d.zapisane) != 0))
+            nr = errno;
+        if (const int z = zamknij(d.fd); !nr)
+            nr = z;
+        return nr ? bladZapisu(d.sciezka, nr) : Wynik::sukces();
+    }
+    // The new content reaches the disk before its name does; a sync the disk does not confirm is a failed
+    // write, and the old file stays.
+    int nr = synchronizuj(d.fd) ? 0 : errno;
+    if (const int z = zamknij(d.fd); !nr)
+        nr = z;
+    if (nr) {
+        d.porzuc();
+        return bladZapisu(d.sciezka, nr);
+    }
+    nr = podmien(d.obok, d.docelowa);
+    d.obok.clear();
+    return nr ? bladZapisu(d.sciezka, nr) : Wynik::sukces();
 }
 
 Wynik liczba(const QString &s, int rozmiar, qint64 &ile)
@@ -327,28 +500,49 @@ Wynik czytajWszystkie(const QString &s, int rozmiar, Rekordy &rekordy, Znacznik 
 
 Wynik zapisz(const QString &s, int rozmiar, qint64 k, const QByteArray &rekord)
 {
-    QFile f(rozwiaz(s));
-    if (Wynik w = otworz(f, s, QIODevice::ReadWrite); !w)
+    int fd = -1;
+    if (Wynik w = otworzDoZapisu(s, rozwiaz(s), fd); !w)
         return w;
-    const qint64 n = f.size() / rozmiar;
+    const auto zamykanie = qScopeGuard([&fd] {
+        if (fd >= 0)
+            zamknij(fd);
+    });
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return bladSystemu(s, errno, false);
+    const qint64 n = st.st_size / rozmiar;
     if (k < 0 || k > n)
         return zaKrotki(s);
     const QByteArray r = dopelnij(rekord, rozmiar);
-    if (k == n)
-        return dopiszDo(f, s, rozmiar, r);
-    if (!f.seek(k * rozmiar) || f.write(r) != rozmiar || !f.flush()) {
-        const int nr = errno;
-        return bladZapisu(s, f, nr, rozmiar);
+    Wynik w = Wynik::sukces();
+    if (k == n) {
+        w = dopiszDo(fd, s, rozmiar, r);
+    } else {
+        // The record as it was goes back should the new one not reach the disk.
+        QByteArray stary(rozmiar, '\0');
+        if (!czytajWszystko(fd, stary.data(), rozmiar, k * rozmiar))
+            return bladSystemu(s, errno, false);
+        if (!piszWszystko(fd, r.constData(), rozmiar, k * rozmiar) || !synchronizuj(fd)) {
+            const int nr = errno;
+            if (piszWszystko(fd, stary.constData(), rozmiar, k * rozmiar))
+                synchronizuj(fd);
+            return bladZapisu(s, nr);
+        }
     }
-    return Wynik::sukces();
+    if (const int nr = zamknij(fd); nr && w)
+        return bladZapisu(s, nr);
+    return w;
 }
 
 Wynik dopisz(const QString &s, int rozmiar, const QByteArray &rekord)
 {
-    QFile f(rozwiaz(s));
-    if (Wynik w = otworz(f, s, QIODevice::ReadWrite); !w)
+    int fd = -1;
+    if (Wynik w = otworzDoZapisu(s, rozwiaz(s), fd); !w)
         return w;
-    return dopiszDo(f, s, rozmiar, dopelnij(rekord, rozmiar));
+    Wynik w = dopiszDo(fd, s, rozmiar, dopelnij(rekord, rozmiar));
+    if (const int nr = zamknij(fd); nr && w)
+        return bladZapisu(s, nr);
+    return w;
 }
 
 Wynik ogon(const QString &s, int rozmiar, QByteArray &ogon)
@@ -405,48 +599,51 @@ Wynik utworzGdyBrakPodBlokada(const QString &s, const QByteArray &domyslna)
         return Wynik::sukces();
     // Written aside in full and synced, then linked in under its name: the name appears with the whole
     // content or not at all, and never replaces a file that appeared meanwhile.
-    static std::atomic<int> licznik{0};
-    QFile obok(QStringLiteral("%1.%2.%3.nowy").arg(p).arg(QCoreApplication::applicationPid()).arg(licznik++));
-    if (!obok.open(QIODevice::WriteOnly | QIODevice::NewOnly | BezBufora)) {
-        const int nr = errno;
-        return bladZapisu(s, obok, nr, domyslna.size());
-    }
-    const auto sprzatnij = qScopeGuard([&obok] {
-        obok.close();
-        obok.remove();
+    QString obok;
+    int fd = utworzObok(p, obok);
+    if (fd < 0)
+        return bladZapisu(s, errno);
+    const auto sprzatnij = qScopeGuard([&] {
+        if (fd >= 0)
+            zamknij(fd);
+        ::unlink(nazwaSystemu(obok).constData());
     });
-    if (obok.write(domyslna) != domyslna.size() || !synchronizujPlik(obok)) {
-        const int nr = errno;
-        return bladZapisu(s, obok, nr, domyslna.size());
-    }
-#ifdef Q_OS_UNIX
-    if (::link(QFile::encodeName(obok.fileName()).constData(), QFile::encodeName(p).constData()) == 0) {
-        synchronizujKatalog(p);
+    if (!piszWszystko(fd, domyslna.constData(), domyslna.size(), 0) || !synchronizuj(fd))
+        return bladZapisu(s, errno);
+    if (const int nr = zamknij(fd))
+        return bladZapisu(s, nr);
+    if (::link(nazwaSystemu(obok).constData(), nazwaSystemu(p).constData()) == 0) {
+        if (const int nr = synchronizujKatalog(p)) {
+            // The name may not be on the disk: it goes, and the file is made again next time.
+            ::unlink(nazwaSystemu(p).constData());
+            return bladZapisu(s, nr);
+        }
         return Wynik::sukces();
     }
-    const int nr = errno;
+    int nr = errno;
     if (nr == EEXIST) // made meanwhile by a program that does not take the lock: theirs stays
         return Wynik::sukces();
     if (nr != EPERM && nr != ENOTSUP && nr != EOPNOTSUPP && nr != ENOSYS && nr != EXDEV && nr != EMLINK)
-        return Wynik::blad(s, qt_error_string(nr));
-#endif
+        return bladZapisu(s, nr);
     // No hard links on this file system (some network shares): an exclusive create of the name itself.
-    QFile f(p);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly | BezBufora)) {
-        const int nr = errno;
-        if (nr == EEXIST)
+    fd = ::open(nazwaSystemu(p).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        nr = errno;
+        // A share that words a lost exclusive create as "not permitted" in a folder open for writing.
+        if (nr == EEXIST || (nr == EPERM && QFileInfo::exists(p) && katalogDoZapisu(QFileInfo(p).absolutePath())))
             return Wynik::sukces();
-        return bladZapisu(s, f, nr, domyslna.size());
+        return bladZapisu(s, nr);
     }
-    if (f.write(domyslna) != domyslna.size() || !synchronizujPlik(f)) {
-        const int nr = errno;
-        const Wynik w = bladZapisu(s, f, nr, domyslna.size());
-        f.close();
-        f.remove();
-        return w;
+    const bool zapisany = piszWszystko(fd, domyslna.constData(), domyslna.size(), 0) && synchronizuj(fd);
+    nr = zapisany ? 0 : errno;
+    if (const int z = zamknij(fd); !nr)
+        nr = z;
+    if (!nr)
+        nr = synchronizujKatalog(p);
+    if (nr) {
+        ::unlink(nazwaSystemu(p).constData());
+        return bladZapisu(s, nr);
     }
-    f.close();
-    synchronizujKatalog(p);
     return Wynik::sukces();
 }
 
@@ -468,9 +665,11 @@ qint64 odszukaj(const Rekordy &rekordy, qint64 k, const QByteArray &przeczytany,
 }
 
 Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam,
-               qint64 &gdzie)
+               qint64 &gdzie, QByteArray *naDysku)
 {
     gdzie = Nieodnaleziony;
+    if (naDysku)
+        naDysku->clear();
     if (przeczytany.size() != rozmiar) // nothing was read: there is nothing to find
         return Wynik::sukces();
     QFile f(rozwiaz(s));
@@ -478,6 +677,8 @@ Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przecz
         return w;
     if (k >= 0 && k < f.size() / rozmiar && f.seek(k * rozmiar) && f.read(rozmiar) == przeczytany) {
         gdzie = k;
+        if (naDysku)
+            *naDysku = przeczytany;
         return Wynik::sukces();
     }
     if (!f.seek(0))
@@ -497,15 +698,45 @@ Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przecz
                 continue;
             if (gdzie != Nieodnaleziony) {
                 gdzie = Niejednoznaczny;
+                if (naDysku)
+                    naDysku->clear();
                 return Wynik::sukces();
             }
             gdzie = poczatek + i;
+            if (naDysku)
+                *naDysku = b.mid(i * rozmiar, rozmiar);
         }
         poczatek += cale;
         if (b.size() % rozmiar) // the cut tail: not a record
             break;
     }
     return Wynik::sukces();
+}
+
+bool nazwaTymczasowa(const QString &nazwa) { return wzorTymczasowej().match(nazwa).hasMatch(); }
+
+int usunPozostalosci(const QString &korzen)
+{
+    const QString komputer = komputerWNazwie();
+    int usuniete = 0;
+    const auto sprzatnij = [&](const QDir &katalog) {
+        const QStringList nazwy = katalog.entryList({QStringLiteral("*.~*")}, QDir::Files | QDir::Hidden | QDir::System);
+        for (const QString &nazwa : nazwy) {
+            const QRegularExpressionMatch m = wzorTymczasowej().match(nazwa);
+            if (!m.hasMatch() || m.captured(2) != komputer)
+                continue; // not ours, or another computer's: left to it
+            const qint64 pid = m.captured(1).toLongLong();
+            if (pid == QCoreApplication::applicationPid() || BlokadaPliku::procesDziala(pid))
+                continue; // still being written
+            if (::unlink(nazwaSystemu(katalog.filePath(nazwa)).constData()) == 0)
+                ++usuniete;
+        }
+    };
+    const QDir k(korzen);
+    sprzatnij(k);
+    for (const QString &podkatalog : k.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        sprzatnij(QDir(k.filePath(podkatalog)));
+    return usuniete;
 }
 
 QByteArray tekstDoBajtow(const QStringList &linie)

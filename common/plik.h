@@ -94,7 +94,7 @@ private:
 
 // Replaces the file with the given bytes (one or more records), atomically and durably: a failure
 // leaves the old file, and once this returns the new file and its name are on the disk (the file and
-// its directory are synced).
+// its directory are synced). A sync the disk does not confirm is a failed write: the old file stays.
 Wynik zastap(const QString &sciezka, const QByteArray &zawartosc);
 // Replaces the file with the records, in order, then the cut tail `ogon` (see ogon()), atomically.
 Wynik zastapRekordami(const QString &sciezka, const QList<QByteArray> &rekordy, const QByteArray &ogon = {});
@@ -104,12 +104,12 @@ bool zawiera(const QString &sciezka, QByteArrayView zawartosc);
 // for the disk: a failure leaves what was written so far.
 Wynik zapiszWprost(const QString &sciezka, QByteArrayView zawartosc);
 
-// A file written piece by piece. Atomowo: the file is replaced as a whole when the writing is ended,
-// after one sync to the disk (of the file and of its directory); a failure, or giving up, leaves the
-// old file. Wprost: a file that is only ever derived from others is overwritten in place and cut to its
-// new length at the end,
-// without waiting for the disk. Every write reaches the system at once (in blocks gathered here), so
-// a full disk is seen at the write that met it.
+// A file written piece by piece. Atomowo: written aside under a temporary name (see
+// usunPozostalosci), synced, then renamed over the file and its directory synced; any failure, a
+// failed sync included, or giving up, leaves the old file. Wprost: a file that is only ever derived
+// from others is overwritten in place and cut to its new length at the end, without waiting for the
+// disk. Every write reaches the system at once (in blocks gathered here), so a full disk is seen at the
+// write that met it.
 class Zapis {
 public:
     enum Tryb { Atomowo, Wprost };
@@ -135,9 +135,12 @@ Wynik czytaj(const QString &sciezka, int rozmiar, qint64 k, QByteArray &rekord);
 // that is read rather than mapped (a network share) reports its progress.
 Wynik czytajWszystkie(const QString &sciezka, int rozmiar, Rekordy &rekordy, Znacznik *odczytany = nullptr,
                       const Postep &postep = {});
-// Writes record k in place in an existing file; k equal to the record count appends (see dopisz).
+// Writes record k in place in an existing file, synced to the disk before it returns; a failure puts
+// the old record back where it can. k equal to the record count appends (see dopisz).
 Wynik zapisz(const QString &sciezka, int rozmiar, qint64 k, const QByteArray &rekord);
-// Appends a record after the last whole record of an existing file; a cut tail stays after it.
+// Appends a record after the last whole record of an existing file, synced; a cut tail stays after
+// it. The end is taken from the descriptor opened for it (not a size remembered by a share), the size
+// is checked again after writing, and a failed append cuts the file back to what it was.
 Wynik dopisz(const QString &sciezka, int rozmiar, const QByteArray &rekord);
 
 // The bytes after the last whole record: a last record cut short (empty for a whole file).
@@ -163,8 +166,18 @@ using TenSam = std::function<bool(QByteArrayView rekord)>;
 // Over records already read.
 qint64 odszukaj(const Rekordy &rekordy, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam);
 // Over the file (read only as far as needed); gdzie is the position or one of the two values above.
+// naDysku, when given, gets the record found as the file holds it now: compared with przeczytany it
+// tells whether another desk changed the entry since it was read.
 Wynik odszukaj(const QString &sciezka, int rozmiar, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam,
-               qint64 &gdzie);
+               qint64 &gdzie, QByteArray *naDysku = nullptr);
+
+// Temporary files: every file the suite writes aside is named <file>.~<process>.<computer>.<XXXXXX>.
+// Removes those in the data root and its folders that no live process owns: made on this computer by
+// a process that no longer runs (one killed between writing aside and renaming). Another computer's
+// are left to it. Gives the number removed.
+int usunPozostalosci(const QString &korzen);
+// Whether the name is one of those temporary names.
+bool nazwaTymczasowa(const QString &nazwa);
 
 // Text files: lines in Windows-1250, each ended by CR LF (a lone LF is accepted on reading).
 // `najwyzejBajtow` >= 0 reads only the beginning of a file that may be of any length.

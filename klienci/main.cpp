@@ -1,5 +1,7 @@
 // klienci: the guest base. The data root is the directory the program is started in.
+#include "common/korzen.h"
 #include "common/okna/aplikacja.h"
+#include "common/okna/katalog_danych.h"
 #include "common/sterta.h"
 #include "klienci/okna/okna.h"
 
@@ -10,6 +12,7 @@ int main(int argc, char **argv)
     stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    przygotujKatalogDanych(korzenLokalny());
     OknaKlientow okna;
     pokazNaSrodku(okna.baza);
     return app.exec();

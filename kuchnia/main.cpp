@@ -1,6 +1,8 @@
 // kuchnia: the kitchen module. Takes the directory it is started in as its data root, creates its
 // windows in their fixed order and shows the kitchen window.
+#include "common/korzen.h"
 #include "common/okna/aplikacja.h"
+#include "common/okna/katalog_danych.h"
 #include "common/sterta.h"
 #include "kuchnia/okna/okna.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char **argv)
     stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    przygotujKatalogDanych(korzenLokalny());
     OknaKuchni okna;
     pokazNaSrodku(okna.kuchnia);
     return app.exec();

@@ -1,6 +1,7 @@
 // lokatio: the apartment register. Creates its windows in their fixed order and shows the main window.
 #include "common/korzen.h"
 #include "common/okna/aplikacja.h"
+#include "common/okna/katalog_danych.h"
 #include "common/okna/pomiar_startu.h"
 #include "common/sterta.h"
 #include "lokatio/okna/okna.h"
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     std::unique_ptr<ListaZawczasu> lista = listaStartowa(korzenLokalny());
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    przygotujKatalogDanych(korzenLokalny());
     app.setQuitOnLastWindowClosed(true);
 
     // The windows after the main one are made once it has been painted: it is seen sooner.
