@@ -40,12 +40,19 @@ public:
     [[nodiscard]] Wynik zapamietaj(const QByteArray &rekord) const;
     [[nodiscard]] Wynik czytajZapamietany(QByteArray &rekord) const;
 
-    // Check-out of the entry read at k as `przeczytany`, all under the base's lock: the entry is found
-    // again (nothing is written when it is not, see gdzie); the stay is appended to the archive base
-    // (created when missing); a new identifier is taken; the entry is emptied in place down to the
-    // apartment and the new identifier noweId.
+    // Check-out of the entry read at k as `przeczytany`, one unit under the locks of the base and the
+    // archive: the entry is found again (nothing is written when it is not, see gdzie); a new identifier
+    // noweId is taken; the intent (\DANE\wymeldowanie.dat: the stay, the entry as on disk, the emptied
+    // entry) is written and synced; the stay is appended to the archive base (created when missing); the
+    // entry is emptied in place down to the apartment and noweId; the intent is removed. An intent left
+    // by a check-out that was cut short is settled first.
     [[nodiscard]] Wynik wymelduj(qint64 k, const QByteArray &przeczytany, const QByteArray &pobyt,
                                  const QString &apartament, qint32 &noweId, qint64 &gdzie) const;
+    // Settles a check-out cut short (a killed program, a failed write): when its stay reached the archive
+    // the entry is emptied (once: an entry already emptied is not found again), otherwise nothing was
+    // checked out and the intent is dropped. Either way the archive holds the stay at most once. Called
+    // when the current base is opened; a base another desk holds locked is left for the next time.
+    [[nodiscard]] Wynik dokonczWymeldowanie() const;
 
     const ZestawBazy &zestaw() const { return m_zestaw; }
 

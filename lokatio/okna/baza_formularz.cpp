@@ -138,6 +138,7 @@ void Tbaza_f::Inicjacja()
     bool nowa = false;
     if (!m_tylkoDoOdczytu) {
         zglosUstawienie(rejestr().utworzLicznik());
+        zglosUstawienie(rejestr().dokonczWymeldowanie()); // a check-out cut short is settled first
         if (Wynik w = rejestr().utworzBaze(nowa); !w) {
             pokazBladPliku(w);
             return;
