@@ -34,6 +34,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <bit>
 #include <cstdio>
 #include <functional>
 
@@ -165,10 +166,14 @@ QByteArray bazaZ(Generator &g, int ile, QByteArray (*rekord)(Generator &))
     return b;
 }
 
-// Uses a result so the reading is not optimised away and every text is touched.
-volatile qint64 g_suma = 0;
-void uzyj(const QString &t) { g_suma = g_suma + t.size(); }
-void uzyj(const Wynik &w) { g_suma = g_suma + w.ok + w.powod.size(); }
+// Uses a result so the reading is not optimised away and every text is touched. The checksum is
+// unsigned (it wraps) and takes a number read from a file by its bits: an amount may be any double,
+// far outside every integer range.
+volatile quint64 g_suma = 0;
+void dodaj(quint64 v) { g_suma = g_suma * 31 + v; }
+void dodajKwote(double d) { dodaj(std::bit_cast<quint64>(d)); }
+void uzyj(const QString &t) { dodaj(quint64(t.size())); }
+void uzyj(const Wynik &w) { dodaj(quint64(w.ok) + quint64(w.powod.size())); }
 
 struct Czytelnik {
     const char *nazwa;
@@ -207,7 +212,7 @@ QList<Czytelnik> czytelnicy()
              for (int widok = 0; widok <= p.widoki.size() + 1; ++widok)
                  uzyj(silnik::budujListe(p, k, pliki, widok, g.liczba(0, 1) ? &wzorce : nullptr, linie));
              for (int i = 0; i < linie.size(); ++i)
-                 g_suma = g_suma + linie.pozycja(i);
+                 dodaj(quint64(linie.pozycja(i)));
              uzyj(silnik::sortuj(p, k, pliki, g.liczba(0, p.klucze.size() + 1), g.liczba(0, 1)));
              plik::Rekordy wczytane;
              uzyj(plik::czytajWszystkie(sciezka(k, pliki.baza), p.rozmiarRekordu, wczytane));
@@ -239,7 +244,7 @@ QList<Czytelnik> czytelnicy()
                  zapisz(s, g.plik(koszty::RozmiarRejestru, koszty::doBajtow(wzor)));
              koszty::RejestrKosztow r;
              uzyj(koszty::czytajRejestr(s, r));
-             g_suma = g_suma + qint64(koszty::sumaKategorii(r));
+             dodajKwote(koszty::sumaKategorii(r));
              uzyj(koszty::utworzRejestryGdyBrak(k, klucz));
              const QString d = koszty::sciezkaDefinicji(k);
              zapisz(d, g.plik(koszty::RozmiarDefinicji, koszty::doBajtow(koszty::DefinicjeKonsumpcji{})));
@@ -260,7 +265,7 @@ QList<Czytelnik> czytelnicy()
              if (czytajUstawienieTekstowe(sciezkaDlugosciStrony(k), t).ok) {
                  DaneRozliczenia d;
                  d.dlugoscStrony = t;
-                 g_suma = g_suma + d.liczbaWierszyStrony() + dlugoscStronyWZakresie(czytajKwote(t));
+                 dodaj(quint64(d.liczbaWierszyStrony()) + quint64(dlugoscStronyWZakresie(czytajKwote(t))));
              }
              DaneRozliczenia d;
              uzyj(przygotujRozliczenie(d, k, k));
@@ -282,11 +287,11 @@ QList<Czytelnik> czytelnicy()
              zapisz(dok, g.plik(kasa::RozmiarDokumentu, kasa::doBajtow(t)));
              kasa::Tabela odczytana;
              uzyj(kasa::czytajDokument(dok, odczytana));
-             g_suma = g_suma + qint64(kasa::suma(odczytana.kwoty));
+             dodajKwote(kasa::suma(odczytana.kwoty));
              for (const QString &kw : odczytana.kwoty)
                  uzyj(kasa::wyrownaj(kw));
              const QString nr = kasa::sciezkaNumeracji(k, g.liczba(0, 1) ? kasa::KP : kasa::KW);
-             zapisz(nr, g.plik(kasa::RozmiarNumeracji, kasa::Numeracja{g.liczba(1, 100), "2008"}.bajty()));
+             zapisz(nr, g.plik(kasa::RozmiarNumeracji, kasa::Numeracja{g.liczba(1, 100), "2008"}.doBajtow()));
              kasa::Numeracja n;
              uzyj(kasa::czytajNumeracje(nr, n));
              uzyj(kasa::wezNumer(nr, n));
@@ -302,7 +307,7 @@ QList<Czytelnik> czytelnicy()
              zapisz(s, g.plik(76, wzor.doBajtow()));
              RekordCzcionki r;
              if (czytajRekordCzcionki(s, r).ok)
-                 g_suma = g_suma + wyborZRekordu(r).font.pointSize();
+                 dodaj(quint64(wyborZRekordu(r).font.pointSize()));
              zapisz(sciezka(k, "\\ADMINI\\firma.dat"), g.plik(306, QByteArray(306, '\0')));
              DaneFirmy f;
              uzyj(czytajFirme(k, f));
