@@ -273,7 +273,7 @@ QList<Czytelnik> czytelnicy()
              uzyj(czytajTrybDruku(k, tryb));
              UstawienieSieci wzor;
              wzor.lokalna = k;
-             zapisz(sciezka(k, "\\Admini\\siec.dat"), g.plik(UstawienieSieci::Rozmiar, wzor.bajty()));
+             zapisz(sciezka(k, "\\Admini\\siec.dat"), g.plik(UstawienieSieci::Rozmiar, wzor.doBajtow()));
              QString korzen;
              UstawienieSieci u;
              uzyj(korzenZUstawienia(korzen, u));
