@@ -1,4 +1,5 @@
 #include "common/plik.h"
+#include "common/system_plikow.h"
 #include "srodowisko.h"
 
 #include <QProcess>
@@ -184,4 +185,29 @@ TEST(PlikRekordow, DerivedFileWrittenInPlaceAndAtomicWriteGivenUp)
     } // never ended: the old content stays
     EXPECT_EQ(d.bajty("\\DANE\\lista.dat"), "xy");
     EXPECT_FALSE(plik::zapiszWprost(d.sciezka("\\BRAK\\lista.dat"), "x").ok);
+}
+
+// A data root on a file system that caches file sizes or keeps locks local is named; the usual local
+// and network mounts are not.
+TEST(SystemPlikow, OstrzezenieTylkoDlaPamieciPodrecznejIBlokadLokalnych)
+{
+    const std::pair<SystemPlikow, bool> przypadki[] = {
+        {{"fuse.sshfs", "rw,nosuid,nodev,user_id=0"}, true},
+        {{"cifs", "rw,vers=3.0,cache=strict,nobrl"}, true},
+        {{"cifs", "rw,vers=3.0,cache=loose"}, true},
+        {{"nfs4", "rw,vers=4.2,local_lock=all"}, true},
+        {{"nfs", "rw,vers=3,nocto,local_lock=none"}, true},
+        {{"cifs", "rw,vers=3.0,cache=strict"}, false},
+        {{"nfs4", "rw,vers=4.2,local_lock=none"}, false},
+        {{"ext4", "rw,relatime"}, false},
+        {{"", ""}, false},
+    };
+    for (const auto &[s, ostrzega] : przypadki) {
+        const QString t = ostrzezenieSystemuPlikow(s, "/srv/dane");
+        EXPECT_EQ(!t.isEmpty(), ostrzega) << s.typ.toStdString() << " " << s.opcje.toStdString();
+        if (ostrzega)
+            EXPECT_TRUE(t.contains(s.typ) && t.contains("README")) << t.toStdString();
+    }
+    DrzewoDanych d;
+    EXPECT_FALSE(systemPlikow(d.korzen()).typ.isEmpty());
 }
