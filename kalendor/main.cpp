@@ -1,1 +1,18 @@
-int main() { return 0; }
+// kalendor: the reservation calendar. The data root is the directory the program is started in;
+// lokatio starts it there with the argument "Rezerwacja", and it opens on today's plan.
+#include "common/okna/aplikacja.h"
+#include "common/okna/pomiar_startu.h"
+#include "kalendor/okna/okna.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    przygotujAplikacje(app);
+    OknaKalendora okna(QDir::currentPath());
+    zglaszajPierwszeMalowanie(okna.terminarz);
+    pokazNaSrodku(okna.terminarz);
+    return app.exec();
+}

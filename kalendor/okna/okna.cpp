@@ -1,2 +1,18 @@
 #include "kalendor/okna/okna.h"
-OknaKalendora::OknaKalendora() {}
+
+using namespace kalendor;
+
+OknaKalendora::OknaKalendora(const QString &korzen)
+    : sesja(korzen), terminarz(sesja), rezerwacja(sesja), goscie(korzen), apartamenty(sesja)
+{
+    QObject::connect(&terminarz, &Tterminarz_f::formularz, &rezerwacja, [this](const Rezerwacja &r, bool nowa) {
+        rezerwacja.ustaw(r, nowa);
+        rezerwacja.otworz();
+    });
+    QObject::connect(&rezerwacja, &Trezerwacja_f::zapisano, &terminarz, [this](qint32) { terminarz.odswiezPlan(); });
+    QObject::connect(&rezerwacja, &Trezerwacja_f::bazaGosci, &goscie, [this] { goscie.otworz(); });
+    QObject::connect(&goscie, &Tgoscie_f::wybrano, &rezerwacja, &Trezerwacja_f::wstawGoscia);
+    QObject::connect(&terminarz, &Tterminarz_f::apartamenty, &apartamenty, [this] { apartamenty.otworz(); });
+    QObject::connect(&apartamenty, &Tapartamenty_f::zmieniono, &terminarz, &Tterminarz_f::odswiezPlan);
+    terminarz.FormCreate();
+}

@@ -1,5 +1,20 @@
 #pragma once
+// The windows of kalendor, created and plugged together in one place for the program and its tests: the
+// plan (the main window), the reservation form, the guest base picker and the apartment list.
+#include "kalendor/okna/apartamenty_f.h"
+#include "kalendor/okna/goscie_f.h"
+#include "kalendor/okna/rezerwacja_f.h"
+#include "kalendor/okna/terminarz_f.h"
+#include "kalendor/sesja.h"
+
 class OknaKalendora {
 public:
-    OknaKalendora();
+    // The data root is the directory the program was started in.
+    explicit OknaKalendora(const QString &korzen);
+
+    kalendor::Sesja sesja;
+    kalendor::Tterminarz_f terminarz;
+    kalendor::Trezerwacja_f rezerwacja;
+    kalendor::Tgoscie_f goscie;
+    kalendor::Tapartamenty_f apartamenty;
 };
