@@ -6,6 +6,7 @@
 #include "browser/okna/przegladarka.h"
 #include "common/okna/dialogi.h"
 #include "common/plik.h"
+#include "common/sesja.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/parametry_rejestru.h"
 #include "pomiar.h"
@@ -176,7 +177,8 @@ int main(int argc, char **argv)
 
     // lokatio's main window on the base: saving a changed entry, another view, ">>".
     {
-        Tbaza_f baza;
+        Sesja sesja(katalog);
+        Tbaza_f baza(sesja);
         baza.FormCreate();
         baza.show();
         pokaz();

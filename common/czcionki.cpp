@@ -11,13 +11,7 @@
 namespace {
 constexpr int KOLOR = 0, NAZWA = 4, POJEMNOSC_NAZWY = 60, ROZMIAR = 68, STYL = 72;
 
-void zRekordu(CzcionkaDruku &c, const RekordCzcionki &r)
-{
-    c.nazwa = r.nazwa;
-    c.rozmiar = r.rozmiar;
-    c.styl = r.styl;
-    c.kolor = zKoloruWindows(r.kolor);
-}
+void zRekordu(CzcionkaDruku &c, const RekordCzcionki &r) { c = czcionkaZRekordu(r); }
 } // namespace
 
 RekordCzcionki RekordCzcionki::zBajtow(const QByteArray &rekord)
@@ -88,6 +82,21 @@ CzcionkaDruku &czcionkaDruku()
     return stan;
 }
 
+CzcionkaDruku czcionkaZRekordu(const RekordCzcionki &r)
+{
+    CzcionkaDruku c;
+    c.nazwa = r.nazwa;
+    c.rozmiar = r.rozmiar;
+    c.styl = r.styl;
+    c.kolor = zKoloruWindows(r.kolor);
+    return c;
+}
+
+RekordCzcionki rekordZCzcionki(const CzcionkaDruku &c)
+{
+    return {doKoloruWindows(c.kolor), c.nazwa, c.rozmiar, quint8(c.styl)};
+}
+
 QString sciezkaCzcionki(const QString &nazwaPliku) { return rozwiaz(QStringLiteral("FONT\\") + nazwaPliku); }
 
 Wynik czytajCzcionkeDruku(const QString &nazwaPliku)
@@ -107,8 +116,7 @@ Wynik rekordDoWyboru(const QString &nazwaPliku, RekordCzcionki &rekord)
     const QString s = sciezkaCzcionki(nazwaPliku);
     if (istnieje(s))
         return czytajRekordCzcionki(s, rekord);
-    const CzcionkaDruku &c = czcionkaDruku();
-    rekord = {doKoloruWindows(c.kolor), c.nazwa, c.rozmiar, quint8(c.styl)};
+    rekord = rekordZCzcionki(czcionkaDruku());
     return Wynik::sukces();
 }
 
@@ -130,8 +138,10 @@ CzcionkaDruku czcionkaWydruku(CzcionkaDruku c)
     return c;
 }
 
-void ustawStylDruku(Drukarka &drukarka)
+void ustawStylDruku(Drukarka &drukarka) { ustawStylDruku(drukarka, czcionkaDruku()); }
+
+void ustawStylDruku(Drukarka &drukarka, const CzcionkaDruku &czcionka)
 {
-    drukarka.UstawStyl(czcionkaDruku().styl);
-    drukarka.KolorCzcionki(czcionkaDruku().kolor);
+    drukarka.UstawStyl(czcionka.styl);
+    drukarka.KolorCzcionki(czcionka.kolor);
 }

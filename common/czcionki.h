@@ -54,6 +54,10 @@ struct CzcionkaDruku {
     QColor kolor = Qt::black;
 };
 CzcionkaDruku &czcionkaDruku();
+// The print font a font record holds.
+CzcionkaDruku czcionkaZRekordu(const RekordCzcionki &r);
+// The font record of a print font (what the font dialog starts from when there is no file).
+RekordCzcionki rekordZCzcionki(const CzcionkaDruku &c);
 
 // The print font as a printout uses it. Without a font file the state has no face and size 0, which
 // would print in whatever face the printer picks at an unreadable size; an empty face falls back to
@@ -75,3 +79,4 @@ QString sciezkaCzcionki(const QString &nazwaPliku);
 
 // "Print style": the print font's own style and colour on the printer canvas.
 void ustawStylDruku(Drukarka &drukarka);
+void ustawStylDruku(Drukarka &drukarka, const CzcionkaDruku &czcionka);

@@ -11,8 +11,6 @@ namespace {
 const QString plikSieci = QStringLiteral("\\Admini\\siec.dat");
 constexpr int Pojemnosc = 200;
 
-// The current directory as the programs write it into their settings (native separators).
-QString biezacyKatalog() { return QDir::toNativeSeparators(QDir::currentPath()); }
 } // namespace
 
 QByteArray UstawienieSieci::doBajtow() const
@@ -38,16 +36,16 @@ UstawienieSieci UstawienieSieci::zBajtow(const QByteArray &b)
 
 QString korzenLokalny() { return QDir::currentPath(); }
 
-Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u)
+Wynik korzenZUstawienia(const QString &lokalny, QString &korzen, UstawienieSieci &u)
 {
-    const QString cwd = korzenLokalny();
-    korzen = cwd;
+    korzen = lokalny;
     u.tryb = 0;
-    const PlikRekordu<UstawienieSieci> p(sciezka(cwd, plikSieci));
+    const PlikRekordu<UstawienieSieci> p(sciezka(lokalny, plikSieci));
     if (!p.istnieje()) {
         UstawienieSieci nowe;
         nowe.tryb = 1;
-        nowe.lokalna = biezacyKatalog().left(Pojemnosc);
+        // The local root as the programs write it into their settings (native separators).
+        nowe.lokalna = QDir::toNativeSeparators(lokalny).left(Pojemnosc);
         if (Wynik w = p.zapisz(nowe); !w)
             return w;
     }
@@ -64,11 +62,11 @@ Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u)
 
 bool serwerDostepny(const QString &korzen) { return QFile(sciezka(korzen, plikSieci)).open(QIODevice::ReadOnly); }
 
-Wynik przelaczNaTrybLokalny(const UstawienieSieci &u)
+Wynik przelaczNaTrybLokalny(const QString &lokalny, const UstawienieSieci &u)
 {
     QByteArray b = u.rekord;
     b[0] = 1;
-    return plik::zastap(sciezka(korzenLokalny(), plikSieci), b);
+    return plik::zastap(sciezka(lokalny, plikSieci), b);
 }
 
 Wynik zapiszKonfiguracjeKopii(const QString &R)

@@ -20,16 +20,20 @@ struct UstawienieSieci {
     static UstawienieSieci zBajtow(const QByteArray &b);
 };
 
-// Local rule: the current directory.
+// Local rule: the current directory (what a program is started in; its session keeps it).
 QString korzenLokalny();
-// The network setting's rule (steps 1 to 4): siec.dat under the current directory is created when
-// missing, then read; mode 1 gives the local path, 2 the network path, anything else the current
-// directory. On a failure korzen is the current directory and u.tryb is 0.
-[[nodiscard]] Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u);
+// The network setting's rule (steps 1 to 4): siec.dat under the local root is created when missing,
+// then read; mode 1 gives the local path, 2 the network path, anything else the local root. On a
+// failure korzen is the local root and u.tryb is 0.
+[[nodiscard]] Wynik korzenZUstawienia(const QString &lokalny, QString &korzen, UstawienieSieci &u);
+[[nodiscard]] inline Wynik korzenZUstawienia(QString &korzen, UstawienieSieci &u)
+{
+    return korzenZUstawienia(korzenLokalny(), korzen, u);
+}
 // The server check of network mode: the setting file can be opened under the network root.
 bool serwerDostepny(const QString &korzen);
-// Rewrites siec.dat under the current directory in local mode, the rest of the record kept.
-[[nodiscard]] Wynik przelaczNaTrybLokalny(const UstawienieSieci &u);
+// Rewrites siec.dat under the local root in local mode, the rest of the record kept.
+[[nodiscard]] Wynik przelaczNaTrybLokalny(const QString &lokalny, const UstawienieSieci &u);
 
 // Writes skrzyniak_config.dat in the current directory (52 slots of 201 bytes).
 Wynik zapiszKonfiguracjeKopii(const QString &R);

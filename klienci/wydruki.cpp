@@ -41,10 +41,10 @@ void wiersz(Drukarka &d, int y, int wysokosc, const QStringList &teksty, int yTe
 }
 } // namespace
 
-void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy)
+void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy, const CzcionkaDruku &czcionka)
 {
-    const CzcionkaDruku f = czcionkaWydruku(czcionkaDruku());
-    ustawStylDruku(d);
+    const CzcionkaDruku f = czcionkaWydruku(czcionka);
+    ustawStylDruku(d, czcionka);
     d.UstawPoziomo();
     d.plotno().rozpocznij();
     d.UstawSkale();
@@ -61,7 +61,7 @@ void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy)
     for (int i = 0; i < int(std::size(Kolumny)); ++i)
         d.PiszTekst(Kolumny[i].x + 1, 17, tytuly[i]);
     d.Pogrub(false);
-    ustawStylDruku(d);
+    ustawStylDruku(d, czcionka);
 
     int y = 25;
     int naStronie = 0;
@@ -80,11 +80,11 @@ void drukujListe(Drukarka &d, const QList<QByteArray> &rekordy)
     d.UstawPionowo();
 }
 
-void drukujKarte(Drukarka &d, const QStringList &t)
+void drukujKarte(Drukarka &d, const QStringList &t, const CzcionkaDruku &czcionka)
 {
     using R = RekordGoscia;
-    const CzcionkaDruku f = czcionkaWydruku(czcionkaDruku());
-    ustawStylDruku(d);
+    const CzcionkaDruku f = czcionkaWydruku(czcionka);
+    ustawStylDruku(d, czcionka);
     d.UstawPionowo();
     d.plotno().rozpocznij();
     d.UstawSkale();
@@ -93,7 +93,7 @@ void drukujKarte(Drukarka &d, const QStringList &t)
     d.Pogrub(true);
     d.PiszTekst(5, 10, t.value(R::Nazwisko) + ' ' + t.value(R::Imie));
     d.Pogrub(false);
-    ustawStylDruku(d);
+    ustawStylDruku(d, czcionka);
     d.UstawCzcionke(f.nazwa, f.rozmiar);
     const QStringList linie = linieKarty(t);
     for (int i = 2; i < linie.size(); ++i)

@@ -26,6 +26,9 @@ public:
     virtual bool pytanieZTytulem(const QString &tytul, const QString &tekst) = 0;
     // Notice with an OK button titled "Informacja".
     virtual void informacja(const QString &tekst) = 0;
+    // Notice with an OK button titled "Informacja" for a text of any length (one that came from outside):
+    // in a scrollable, word-wrapped box of bounded size. By default the plain notice.
+    virtual void informacjaDluga(const QString &tekst) { informacja(tekst); }
     // Error notice (the standard file-error message uses it).
     virtual void blad(const QString &tekst) = 0;
     // One-line input box; empty optional on Cancel.

@@ -1,25 +1,24 @@
 #include "common/okna/korzen_okna.h"
 
-#include "common/korzen.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/dialogi.h"
+#include "common/sesja.h"
 
-QString korzenCichy()
+QString korzenCichy(Sesja &sesja)
 {
-    QString korzen;
-    UstawienieSieci u;
-    pokazBladPlikuRaz(korzenZUstawienia(korzen, u));
+    const QString korzen = sesja.korzenSieci();
+    pokazBladPlikuRaz(sesja.bladSieci());
     return korzen;
 }
 
-bool korzenSprawdzony(QString &korzen)
+bool korzenSprawdzony(Sesja &sesja, QString &korzen)
 {
-    UstawienieSieci u;
-    if (Wynik w = korzenZUstawienia(korzen, u); !w) {
-        pokazBladPlikuRaz(w);
+    korzen = sesja.korzenSieci();
+    if (!sesja.bladSieci()) {
+        pokazBladPlikuRaz(sesja.bladSieci());
         return true;
     }
-    if (u.tryb != 2 || serwerDostepny(korzen))
+    if (sesja.serwerDostepny())
         return true;
     const bool lokalnie = dialogi().pytanieZTytulem(
         QStringLiteral("Informacja"),
@@ -27,8 +26,20 @@ bool korzenSprawdzony(QString &korzen)
                        "ponownie uruchom program.\n\nCzy anulować połączenie sieciowe i przełączyć się w tryb "
                        "lokalny ?"));
     if (lokalnie) {
-        pokazBladPliku(przelaczNaTrybLokalny(u));
+        pokazBladPliku(sesja.przelaczNaTrybLokalny());
         dialogi().informacja(QStringLiteral("Uruchom ponownie program"));
     }
     return false;
+}
+
+QString korzenCichy()
+{
+    Sesja sesja(korzenLokalny());
+    return korzenCichy(sesja);
+}
+
+bool korzenSprawdzony(QString &korzen)
+{
+    Sesja sesja(korzenLokalny());
+    return korzenSprawdzony(sesja, korzen);
 }

@@ -10,6 +10,7 @@
 #include "common/plik.h"
 #include "common/rekord_goscia.h"
 #include "common/sciezki.h"
+#include "common/sesja.h"
 #include "common/okna/wydruk.h"
 #include "common/zegar.h"
 #include "klienci/parametry_gosci.h"
@@ -38,7 +39,6 @@
 namespace klienci {
 
 namespace {
-const QString PlikCzcionkiDruku = QStringLiteral("font_biuro_2007.dat");
 const QRect MiejsceWyboru(8, 32, 441, 433);
 
 QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &podpis)
@@ -63,8 +63,9 @@ QAction *akcja(QMenu *menu, const QString &nazwa, const QString &podpis)
 }
 } // namespace
 
-Tbaza_f::Tbaza_f(QWidget *parent)
-    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint)
+Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
+      m_sesja(sesja)
 {
     setObjectName(QStringLiteral("baza_f"));
     m_srodek = new QWidget(this);
@@ -234,7 +235,7 @@ void Tbaza_f::zbudujMenu()
 void Tbaza_f::FormCreate()
 {
     setWindowTitle(QStringLiteral("Baza gości"));
-    m_korzen = QDir::currentPath();
+    m_korzen = m_sesja.korzen();
     m_przegladarka->coszukac()->clear();
     m_przegladarka->label9()->clear();
     for (QMenu *m : m_menu)
@@ -413,7 +414,7 @@ void Tbaza_f::Notatnik1Click()
     emit notatnik(QString::fromLatin1(goscie::Notatki), QStringLiteral("Moje notatki"));
 }
 
-void Tbaza_f::Czcionkadruku1Click() { ZapiszFonty(PlikCzcionkiDruku); }
+void Tbaza_f::Czcionkadruku1Click() { ZapiszFonty(m_sesja); }
 
 void Tbaza_f::Wydrukaktualnejlisty1Click()
 {
@@ -425,18 +426,18 @@ void Tbaza_f::Wydrukaktualnejlisty1Click()
         return;
     }
     const QList<QByteArray> rekordy = lista.lista();
-    drukuj([&rekordy](Drukarka &d) {
-        if (CzytajFonty(PlikCzcionkiDruku))
-            drukujListe(d, rekordy);
+    drukuj([this, &rekordy](Drukarka &d) {
+        if (CzcionkaDruku czcionka; CzytajFonty(m_sesja, czcionka))
+            drukujListe(d, rekordy, czcionka);
     }, QStringLiteral("lista_gosci"));
 }
 
 void Tbaza_f::Nadrukarce1Click()
 {
     const QStringList teksty = tekstyFormatki();
-    drukuj([&teksty](Drukarka &d) {
-        if (CzytajFonty(PlikCzcionkiDruku))
-            drukujKarte(d, teksty);
+    drukuj([this, &teksty](Drukarka &d) {
+        if (CzcionkaDruku czcionka; CzytajFonty(m_sesja, czcionka))
+            drukujKarte(d, teksty, czcionka);
     }, QStringLiteral("karta_goscia"));
 }
 

@@ -15,6 +15,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QTimer;
+class Sesja;
 class WyborWojewodztwa;
 
 namespace klienci {
@@ -22,7 +23,7 @@ namespace klienci {
 class Tbaza_f : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tbaza_f(QWidget *parent = nullptr);
+    explicit Tbaza_f(Sesja &sesja, QWidget *parent = nullptr);
 
     void FormCreate();
     void Inicjacja();
@@ -74,6 +75,7 @@ private:
     void zaznaczIPokaz(int wiersz);
     bool zapytajIWygas(); // "Koniec pracy ?"; on Yes fades out and marks the end
 
+    Sesja &m_sesja;
     QString m_korzen;
     QByteArray m_rekord;
     bool m_dodawanie = false;

@@ -4,14 +4,16 @@
 #include "common/okna/korzen_okna.h"
 
 OknaKlientow::OknaKlientow()
-    : notatnik([](QString &korzen) {
-          korzen = korzenLokalny();
+    : sesja(korzenLokalny()), baza(sesja), notatnik([this](QString &korzen) {
+          korzen = sesja.korzen();
           return true;
       })
 {
     baza.FormCreate();
     notatnik.FormCreate();
-    CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
+    // A print font file that cannot be read is told at start.
+    CzcionkaDruku czcionka;
+    CzytajFonty(sesja, czcionka);
     QObject::connect(&baza, &klienci::Tbaza_f::notatnik, &notatnik,
                      qOverload<const QString &, const QString &>(&Tlogowania_f::otworz));
 }

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class Przegladarka;
+class Sesja;
 class QAction;
 class QComboBox;
 class QFrame;
@@ -26,7 +27,7 @@ class QTimer;
 class Tbaza_f : public QMainWindow {
     Q_OBJECT
 public:
-    explicit Tbaza_f(QWidget *parent = nullptr);
+    explicit Tbaza_f(Sesja &sesja, QWidget *parent = nullptr);
     ~Tbaza_f() override;
 
     // Runs the creation handler: history, defaults, current base, first entry. Called once by main()
@@ -140,6 +141,7 @@ private:
     void ustawTylkoDoOdczytu();
 
     // State of the window.
+    Sesja &m_sesja;
     QString m_korzen;
     QString m_dzisiaj;
     ZestawBazy m_zestaw;

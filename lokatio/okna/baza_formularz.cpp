@@ -8,6 +8,7 @@
 #include "common/kwoty.h"
 #include "common/plik.h"
 #include "common/sciezki.h"
+#include "common/sesja.h"
 #include "common/ustawienia_druku.h"
 #include "common/zegar.h"
 #include "lokatio/okna/baza.h"
@@ -58,7 +59,7 @@ void Tbaza_f::FormCreate()
     m_timer1->start();
     m_timer2->start();
     // The data root comes first: whatever else is wrong at start, the base is opened from there.
-    m_korzen = korzenLokalny();
+    m_korzen = m_sesja.korzen();
     m_zestaw = ZestawBazy::biezaca();
     m_dzisiaj = ::tekstDzisiaj(zegar().teraz().date());
     setWindowTitle(budowa::tytulLokatio());
@@ -69,7 +70,7 @@ void Tbaza_f::FormCreate()
     // Run history, backup configuration and the print settings: one that is damaged or cannot be made
     // is reported once and its default serves this run; the damaged file itself is left as it is.
     // A read-only data root creates and writes nothing.
-    const QString katalogHistorii = QDir::currentPath();
+    const QString &katalogHistorii = m_korzen;
     if (!m_tylkoDoOdczytu || istnieje(HistoriaUruchomien::sciezkaPliku(katalogHistorii)))
         zglosUstawienie(m_historia.pobierzDane(katalogHistorii, zegar().teraz()));
     if (!m_tylkoDoOdczytu) {
@@ -358,7 +359,7 @@ void Tbaza_f::zakoncz(bool zapiszHistorie)
         return;
     Wygaszaj();
     if (zapiszHistorie) {
-        if (Wynik w = m_historia.zapiszUruchomienia(QDir::currentPath()); !w)
+        if (Wynik w = m_historia.zapiszUruchomienia(m_korzen); !w)
             pokazBladPliku(w);
     }
     setEnabled(false);

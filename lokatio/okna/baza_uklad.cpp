@@ -63,7 +63,7 @@ QStringList tekstPomocy()
 
 } // namespace
 
-Tbaza_f::Tbaza_f(QWidget *parent) : QMainWindow(parent)
+Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent) : QMainWindow(parent), m_sesja(sesja)
 {
     setObjectName(QStringLiteral("baza_f"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);

@@ -16,12 +16,13 @@ QString nazwaDokumentu(const DokumentKasowy &d, const QString &sciezkaNumeracji)
 }
 } // namespace
 
-bool drukujDokumentKasowy(DokumentKasowy &d, const QString &sciezkaNumeracji)
+bool drukujDokumentKasowy(const Sesja &sesja, DokumentKasowy &d, const QString &sciezkaNumeracji)
 {
     Wynik wynik = Wynik::sukces();
     const bool drukowano = drukuj([&](Drukarka &drukarka) {
-        CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
-        wynik = wydrukujDokumentKasowy(drukarka, d, sciezkaNumeracji, czcionkaDruku());
+        CzcionkaDruku czcionka;
+        CzytajFonty(sesja, czcionka);
+        wynik = wydrukujDokumentKasowy(drukarka, d, sciezkaNumeracji, czcionka);
     }, nazwaDokumentu(d, sciezkaNumeracji));
     pokazBladPliku(wynik);
     return drukowano && wynik.ok;

@@ -4,13 +4,15 @@
 #include "common/okna/czcionka_druku.h"
 #include "common/okna/dialogi.h"
 #include "common/okna/wydruk.h"
+#include "common/sesja.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPrinter>
 
-bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy, const QString &klucz)
+bool drukujRozliczenie(const Sesja &sesja, DaneRozliczenia d, const QString &korzenFirmy, const QString &klucz)
 {
+    const QString &korzenDanych = sesja.korzen();
     if (Wynik w = przygotujRozliczenie(d, korzenDanych, korzenFirmy); !w) {
         pokazBladPliku(w);
         return false;
@@ -18,8 +20,7 @@ bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QSt
     Drukowanie druk(QStringLiteral("rozliczenie_%1_%2").arg(d.formularz.nazwisko, d.dataRozliczenia));
     if (!druk.wybierz())
         return false;
-    CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
-    d.czcionka = czcionkaDruku();
+    CzytajFonty(sesja, d.czcionka);
     if (!druk.wykonaj([&d](Drukarka &drukarka) { rysujRozliczenie(drukarka, d); }))
         return false;
     if (!dialogi().pytanie(QStringLiteral("Drukować szczegóły ?")))

@@ -9,5 +9,5 @@
 // (name + "_szczegoly.pdf"), so it does not overwrite the main page. Asked for a preview, the print
 // dialog shows the main page and then the detail list in the preview, each printed from there or
 // closed. False when the main page was not printed.
-bool drukujRozliczenie(DaneRozliczenia d, const QString &korzenDanych, const QString &korzenFirmy,
-                       const QString &klucz);
+class Sesja;
+bool drukujRozliczenie(const Sesja &sesja, DaneRozliczenia d, const QString &korzenFirmy, const QString &klucz);

@@ -6,6 +6,7 @@
 #include "common/okna/dialogi.h"
 #include "common/okna/kontrolki.h"
 #include "common/okna/korzen_okna.h"
+#include "common/sesja.h"
 #include "common/okna/wydruk.h"
 #include "common/sciezki.h"
 #include "common/zegar.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-const QString PlikCzcionki = QStringLiteral("font_biuro_2007.dat");
 const QString FiltrProfili = QStringLiteral("Pliki profilów (*.pro)");
 const QString FiltrObrazkow = QStringLiteral("Pliki graficzne (*.jpg *.jpeg *.png)");
 
@@ -67,7 +67,7 @@ QFont pogrubiona(QFont f)
 
 } // namespace
 
-Tkoperta_f::Tkoperta_f(QWidget *parent) : OknoPomocnicze(parent)
+Tkoperta_f::Tkoperta_f(Sesja &sesja, QWidget *parent) : OknoPomocnicze(parent), m_sesja(sesja)
 {
     setObjectName(QStringLiteral("koperta_f"));
     setWindowTitle(QStringLiteral("Wydruk kopert"));
@@ -223,7 +223,7 @@ void Tkoperta_f::ustawOdbiorce(const std::array<QString, 4> &linie)
 
 bool Tkoperta_f::FormCreate()
 {
-    m_korzen = korzenCichy();
+    m_korzen = korzenCichy(m_sesja);
     wybierzRozmiar(1);
     m_poziomo->setChecked(false);
     m_logo->setChecked(false);
@@ -381,7 +381,7 @@ void Tkoperta_f::SpeedButton12Click()
     wczytajDomyslne(true);
 }
 
-void Tkoperta_f::SpeedButton3Click() { ZapiszFonty(PlikCzcionki); }
+void Tkoperta_f::SpeedButton3Click() { ZapiszFonty(m_sesja); }
 
 void Tkoperta_f::SpeedButton11Click()
 {
@@ -467,9 +467,10 @@ Koperta Tkoperta_f::daneKoperty() const
 void Tkoperta_f::SpeedButton4Click()
 {
     const Koperta k = daneKoperty();
-    drukuj([&k](Drukarka &drukarka) {
-        CzytajFonty(PlikCzcionki);
-        rysujKoperte(drukarka, k, czcionkaDruku());
+    drukuj([this, &k](Drukarka &drukarka) {
+        CzcionkaDruku czcionka;
+        CzytajFonty(m_sesja, czcionka);
+        rysujKoperte(drukarka, k, czcionka);
     });
 }
 

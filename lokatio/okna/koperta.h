@@ -13,6 +13,7 @@
 #include <array>
 
 class QCheckBox;
+class Sesja;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -24,7 +25,7 @@ class QTimer;
 class Tkoperta_f : public OknoPomocnicze {
     Q_OBJECT
 public:
-    explicit Tkoperta_f(QWidget *parent = nullptr);
+    explicit Tkoperta_f(Sesja &sesja, QWidget *parent = nullptr);
 
     // Window state the caller sets before opening.
     void ustawNadawce(const std::array<QString, 4> &linie);  // n1..n4
@@ -73,6 +74,7 @@ private:
     void wczytajDomyslne(bool zNadawca);
     void wrocDoKorzenia() const;
 
+    Sesja &m_sesja;
     QString m_korzen;
     koperta::Domyslne m_wczytane; // the defaults files as last read, for the save's check
     QImage m_obrazDruku;          // the print picture, at its own size

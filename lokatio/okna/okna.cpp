@@ -13,14 +13,16 @@
 #include <QDir>
 #include <QEvent>
 
-PozostaleOkna::PozostaleOkna(Tbaza_f &baza)
-    : wizytowka(QStringLiteral("Powrót"), 349, Qt::darkGray), firma(korzenCichy),
-      definicje([&baza] { return baza.korzen(); }), historia(korzenSprawdzony), notatnik(korzenSprawdzony),
+PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
+    : wizytowka(QStringLiteral("Powrót"), 349, Qt::darkGray), firma([&sesja] { return korzenCichy(sesja); }),
+      definicje([&sesja] { return sesja.korzen(); }), kp(sesja),
+      historia([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }),
+      notatnik([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }), koperta(sesja),
       narzedzia(baza.historiaUruchomien())
 {
 }
 
-OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy)
+OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy) : sesja(korzenLokalny()), baza(sesja)
 {
     m_zebrane.emplace();
     // The cost panel and guest exchange join the main window before its creation handler runs, so the
@@ -29,10 +31,10 @@ OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy)
     podlaczWymianeGosci(baza);
     baza.przegladarka()->przyjmijListe(std::move(lista));
     baza.FormCreate();
-    pokazBladPliku(wersja::utworzGdyBrak(QDir::currentPath()));
+    pokazBladPliku(wersja::utworzGdyBrak(sesja.korzen()));
     // Whether the network data root can be reached decides, before the main window is shown, whether
     // the program goes on.
-    if (QString korzen; !korzenSprawdzony(korzen)) {
+    if (QString korzen; !korzenSprawdzony(sesja, korzen)) {
         m_zebrane.reset();
         return;
     }
@@ -63,7 +65,7 @@ void OknaLokatio::dokonczStart()
     if (m_pozostale)
         return;
     qApp->removeEventFilter(this);
-    m_pozostale = std::make_unique<PozostaleOkna>(baza);
+    m_pozostale = std::make_unique<PozostaleOkna>(sesja, baza);
     PozostaleOkna &o = *m_pozostale;
     // The other windows' creation handlers in their order. (The fonts window joins here when it comes.)
     o.firma.FormCreate();
@@ -85,7 +87,7 @@ void OknaLokatio::dokonczStart()
     QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &o.narzedzia, [&o] { o.narzedzia.otworz(); });
     new ProgramyTowarzyszace(baza, o.notatnik);
     podlaczOknaKosztow(baza, o.firma, o.definicje, o.notatnik);
-    podlaczRozliczenie(baza, *m_panel, o.kp, o.notatnik);
+    podlaczRozliczenie(sesja, baza, *m_panel, o.kp, o.notatnik);
     podlaczKoperte(baza, o.koperta);
     baza.przegladarka()->zapiszZaleglaListe();
     m_zebrane.reset();

@@ -7,6 +7,7 @@
 #include "common/okna/firma_f.h"
 #include "common/okna/notatnik.h"
 #include "common/okna/wizytowka.h"
+#include "common/sesja.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/okna/definicje.h"
 #include "lokatio/okna/historia.h"
@@ -20,7 +21,7 @@ class PanelKosztow;
 
 // The windows after the main one, in their start order. Each resolves its data root when it is made.
 struct PozostaleOkna {
-    explicit PozostaleOkna(Tbaza_f &baza);
+    PozostaleOkna(Sesja &sesja, Tbaza_f &baza);
 
     Tform3 wizytowka;
     Tfirma_f firma;
@@ -48,6 +49,7 @@ public:
     // The windows after the main one (the rest of the start is done first, if it has not been).
     PozostaleOkna &pozostale();
 
+    Sesja sesja; // the program's roots and print font, for every window
     Tbaza_f baza;
 
 private:

@@ -18,7 +18,7 @@ namespace {
 QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pole(p)->text(); }
 } // namespace
 
-void SpeedButton21Click(Tbaza_f &baza, PanelKosztow &panel)
+void SpeedButton21Click(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel)
 {
     if (!panel.SpeedButton13Click())
         return;
@@ -35,10 +35,10 @@ void SpeedButton21Click(Tbaza_f &baza, PanelKosztow &panel)
     d.trybDruku = baza.trybDruku();
     d.dataRozliczenia = historia::tekstDaty(zegar().teraz().date());
     // The company file follows the network setting, like the envelope window's data root.
-    drukujRozliczenie(d, baza.korzen(), korzenCichy(), baza.identyfikator());
+    drukujRozliczenie(sesja, d, korzenCichy(sesja), baza.identyfikator());
 }
 
-void otworzKasowy(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj rodzaj)
+void otworzKasowy(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj rodzaj)
 {
     if (!panel.SpeedButton13Click())
         return;
@@ -46,13 +46,16 @@ void otworzKasowy(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj ro
     using P = RekordPobytu;
     const GoscSlipu gosc{tekst(baza, P::Imie), tekst(baza, P::Nazwisko), tekst(baza, P::Adres),
                          tekst(baza, P::Miejscowosc), tekst(baza, P::Razem)};
-    kasoweZRozliczenia(kp, rodzaj, korzenCichy(), gosc, panel.podsumowanie());
+    kasoweZRozliczenia(kp, rodzaj, korzenCichy(sesja), gosc, panel.podsumowanie());
 }
 
-void podlaczRozliczenie(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik)
+void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik)
 {
-    QObject::connect(&panel, &PanelKosztow::rozliczenie, &baza, [&baza, &panel] { SpeedButton21Click(baza, panel); });
-    const auto kasowy = [&baza, &panel, &kp](kasa::Rodzaj r) { return [&baza, &panel, &kp, r] { otworzKasowy(baza, panel, kp, r); }; };
+    QObject::connect(&panel, &PanelKosztow::rozliczenie, &baza,
+                     [&sesja, &baza, &panel] { SpeedButton21Click(sesja, baza, panel); });
+    const auto kasowy = [&sesja, &baza, &panel, &kp](kasa::Rodzaj r) {
+        return [&sesja, &baza, &panel, &kp, r] { otworzKasowy(sesja, baza, panel, kp, r); };
+    };
     QObject::connect(&panel, &PanelKosztow::kp, &baza, kasowy(kasa::KP));
     QObject::connect(&panel, &PanelKosztow::kw, &baza, kasowy(kasa::KW));
     QObject::connect(&baza, &Tbaza_f::kp, &baza, kasowy(kasa::KP));

@@ -5,15 +5,16 @@
 #include "lokatio/dokument_kasowy.h"
 
 class PanelKosztow;
+class Sesja;
 class Tbaza_f;
 class Tkp_f;
 class Tlogowania_f;
 
 // "Rozliczenie" (SpeedButton21Click): the settlement of the stay on the form.
-void SpeedButton21Click(Tbaza_f &baza, PanelKosztow &panel);
+void SpeedButton21Click(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel);
 // "Kp" (SpeedButton26Click, Kp1Click) and "Kw" (SpeedButton25Click, Kw1Click).
-void otworzKasowy(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj rodzaj);
+void otworzKasowy(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj rodzaj);
 
 // Once the cash document window and the notepad exist: the panel's signals, the menu items Kp1 and Kw1,
 // and "Edytor treści" of the cash document window opening the notepad.
-void podlaczRozliczenie(Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik);
+void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik);

@@ -11,6 +11,7 @@
 #include "lokatio/okna/druk_kp.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/korzen_okna.h"
+#include "common/sesja.h"
 
 #include <QCollator>
 #include <QDir>
@@ -87,7 +88,7 @@ void Tkp_f::ustawKomorki(const kasa::Tabela &t)
 
 bool Tkp_f::FormCreate()
 {
-    m_korzen = korzenCichy();
+    m_korzen = korzenCichy(m_sesja);
     for (QLineEdit *p : m_pola)
         p->clear();
     m_k1->setChecked(true);
@@ -292,7 +293,7 @@ void Tkp_f::SpeedButton13Click()
     d.kontrahent = kontrahent();
     d.tabela = komorki();
     d.kolor = m_k2->isChecked();
-    if (drukujDokumentKasowy(d, m_sciezkaNumeracji)) {
+    if (drukujDokumentKasowy(m_sesja, d, m_sciezkaNumeracji)) {
         m_numerkp->setText(d.numer);
         m_rozszerzeniekp->setText(d.rozszerzenie);
     }

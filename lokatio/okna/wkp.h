@@ -13,6 +13,7 @@
 #include <functional>
 
 class QFrame;
+class Sesja;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -25,7 +26,7 @@ class QTimer;
 class Tkp_f : public OknoPomocnicze {
     Q_OBJECT
 public:
-    explicit Tkp_f(QWidget *parent = nullptr);
+    explicit Tkp_f(Sesja &sesja, QWidget *parent = nullptr);
 
     // Window state set by the caller before FormCreate.
     void ustawRodzaj(kasa::Rodzaj r) { m_rodzaj = r; }
@@ -83,6 +84,7 @@ private:
     void wrocDoKorzenia() const;
 
     // State of the window.
+    Sesja &m_sesja;
     kasa::Rodzaj m_rodzaj = kasa::Nieustawiony;
     QString m_korzen;
     QString m_sciezkaNumeracji;

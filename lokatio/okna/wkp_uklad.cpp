@@ -110,7 +110,7 @@ const QStringList &tekstPomocy()
 
 } // namespace
 
-Tkp_f::Tkp_f(QWidget *parent) : OknoPomocnicze(parent)
+Tkp_f::Tkp_f(Sesja &sesja, QWidget *parent) : OknoPomocnicze(parent), m_sesja(sesja)
 {
     setObjectName(QStringLiteral("kp_f"));
     setWindowTitle(QStringLiteral("Dokument KP/KW"));

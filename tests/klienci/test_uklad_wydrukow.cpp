@@ -18,13 +18,12 @@ const QStringList DlugiGosc{QStringLiteral("Wielkopolska-Szczebrzeszyńska"), QS
 
 TEST(UkladWydrukowGosci, ListaIKartaBezPlikuCzcionki)
 {
-    czcionkaDruku() = CzcionkaDruku{};
     RekordGoscia r;
     r.ustawWszystkie(DlugiGosc);
     {
         PlotnoZapis p(DpiUkladu);
         Drukarka d(p);
-        klienci::drukujListe(d, QList<QByteArray>(30, r.bajty()));
+        klienci::drukujListe(d, QList<QByteArray>(30, r.bajty()), CzcionkaDruku{});
         ASSERT_EQ(p.liczbaStron(), 2);
         EXPECT_EQ(bledyUkladu(p), QStringList()) << "lista";
         // The title in the fallback face at 5 points more, not at 5 points.
@@ -33,7 +32,7 @@ TEST(UkladWydrukowGosci, ListaIKartaBezPlikuCzcionki)
     {
         PlotnoZapis p(DpiUkladu);
         Drukarka d(p);
-        klienci::drukujKarte(d, DlugiGosc);
+        klienci::drukujKarte(d, DlugiGosc, CzcionkaDruku{});
         EXPECT_EQ(bledyUkladu(p), QStringList()) << "karta";
     }
 }

@@ -19,7 +19,7 @@ QByteArray gosc(const QStringList &teksty)
 
 class WydrukiGosci : public ::testing::Test {
 protected:
-    void SetUp() override { czcionkaDruku() = {QStringLiteral("Arial"), 10, 0, Qt::black}; }
+    CzcionkaDruku czcionka{QStringLiteral("Arial"), 10, 0, Qt::black};
     PlotnoZapis plotno{72}; // 72 dpi: n points are n pixels high
     Drukarka d{plotno};
 };
@@ -32,7 +32,7 @@ TEST_F(WydrukiGosci, Lista26GosciDrukuje25WierszyIDwudziestySzostyNaDrugiejStron
     QList<QByteArray> rekordy;
     for (int i = 1; i <= 26; ++i)
         rekordy.append(gosc({QStringLiteral("Gosc%1").arg(i), "Jan"}));
-    klienci::drukujListe(dr, rekordy);
+    klienci::drukujListe(dr, rekordy, czcionka);
 
     ASSERT_EQ(p25.liczbaStron(), 2);
     EXPECT_TRUE(p25.zakonczony());
@@ -81,7 +81,7 @@ TEST_F(WydrukiGosci, PelnaStronaNieDokladaPustejStrony)
     for (int n : {25, 50}) {
         PlotnoZapis p25;
         Drukarka dr(p25);
-        klienci::drukujListe(dr, QList<QByteArray>(n, gosc({"A"})));
+        klienci::drukujListe(dr, QList<QByteArray>(n, gosc({"A"})), czcionka);
         EXPECT_EQ(p25.liczbaStron(), n / 25) << n;
         EXPECT_FALSE(p25.tekstyNaStronie(n / 25).isEmpty()) << n;
     }
@@ -91,7 +91,7 @@ TEST_F(WydrukiGosci, KolumnyListySaPrzycinaneDoSwoichDlugosci)
 {
     const QString n40 = QString(30, 'N'), i20 = QString(20, 'I');
     klienci::drukujListe(d, {gosc({n40, i20, QString(50, 'A'), QString(50, 'M'), QString(50, 'W'), QString(50, 'P'),
-                                   QString(50, 'T')})});
+                                   QString(50, 'T')})}, czcionka);
     EXPECT_EQ(plotno.teksty(1).mid(8), (QStringList{"1", (n40 + ' ' + i20).left(40), QString(40, 'A'), QString(35, 'M'),
                                                     QString(35, 'W'), QString(35, 'P'), QString(35, 'T')}));
     // Title in the print font at size + 5, the rest at its size.
@@ -102,7 +102,7 @@ TEST_F(WydrukiGosci, KolumnyListySaPrzycinaneDoSwoichDlugosci)
 
 TEST_F(WydrukiGosci, KartaDrukujePelneTekstyZFormatki)
 {
-    klienci::drukujKarte(d, {"Nowak", "Jan", QString(60, 'a'), "Kraków", "małopolskie", "jan@x.pl", "123"});
+    klienci::drukujKarte(d, {"Nowak", "Jan", QString(60, 'a'), "Kraków", "małopolskie", "jan@x.pl", "123"}, czcionka);
     ASSERT_EQ(plotno.liczbaStron(), 1);
     EXPECT_TRUE(plotno.zakonczony());
     const auto orientacje = plotno.rodzaju(Rodzaj::Orientacja);
@@ -134,15 +134,15 @@ TEST_F(WydrukiGosci, KartaDrukujePelneTekstyZFormatki)
 
 TEST_F(WydrukiGosci, PustaKartaMaSamePodpisy)
 {
-    klienci::drukujKarte(d, QStringList(7));
+    klienci::drukujKarte(d, QStringList(7), czcionka);
     EXPECT_EQ(plotno.teksty(), (QStringList{" ", "Adres ", "Miejscowość ", "Województwo ", "E-mail ", "Telefon "}));
 }
 
 TEST_F(WydrukiGosci, StylDrukuWracaPoPogrubieniu)
 {
-    czcionkaDruku().styl = Pochylona;
-    czcionkaDruku().kolor = Qt::blue;
-    klienci::drukujKarte(d, {"Nowak", "Jan"});
+    czcionka.styl = Pochylona;
+    czcionka.kolor = Qt::blue;
+    klienci::drukujKarte(d, {"Nowak", "Jan"}, czcionka);
     EXPECT_EQ(plotno.znajdz("Nowak Jan")->styl, 1);
     EXPECT_EQ(plotno.znajdz("Adres ")->styl, Pochylona);
     EXPECT_EQ(plotno.znajdz("Adres ")->kolorCzcionki, QColor(Qt::blue));

@@ -95,7 +95,7 @@ TEST(OknoFirmy, FollowsTheQuietNetworkSetting)
     u.tryb = 1;
     u.lokalna = QDir::toNativeSeparators(drzewo.korzen() + "/serwer");
     drzewo.zapisz("\\Admini\\siec.dat", u.doBajtow());
-    Tfirma_f okno(korzenCichy);
+    Tfirma_f okno([] { return korzenCichy(); });
     okno.FormCreate();
     EXPECT_FALSE(drzewo.istnieje("\\Admini\\firma.dat"));
     EXPECT_EQ(drzewo.bajty("\\serwer\\Admini\\firma.dat"), QByteArray(306, '\0'));

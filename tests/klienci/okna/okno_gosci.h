@@ -2,6 +2,7 @@
 // Shared fixture of the guest base window tests: a data tree, scripted dialogs, a fixed clock and helpers
 // to lay down guest records and drive the window's controls by their objectNames.
 #include "common/rekord_goscia.h"
+#include "common/sesja.h"
 #include "klienci/okna/baza.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
@@ -23,6 +24,7 @@ inline QByteArray gosc(const QStringList &teksty)
 class OknoGosci : public ::testing::Test {
 protected:
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     SkryptDialogow dialogi;
     StalyZegar zegar;
     std::unique_ptr<klienci::Tbaza_f> okno;
@@ -40,7 +42,7 @@ protected:
     QByteArray baza() const { return drzewo.bajty(goscie::Baza); }
     void otworz()
     {
-        okno = std::make_unique<klienci::Tbaza_f>();
+        okno = std::make_unique<klienci::Tbaza_f>(sesja);
         okno->FormCreate();
     }
 

@@ -4,6 +4,7 @@
 #include "browser/okna/przegladarka.h"
 #include "common/cp1250.h"
 #include "common/rekord_pobytu.h"
+#include "common/sesja.h"
 #include "lokatio/okna/baza.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
@@ -41,6 +42,7 @@ inline QByteArray licznik(qint32 c)
 class OknoBazy : public ::testing::Test {
 protected:
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     SkryptDialogow dialogi;
     StalyZegar zegar;
     std::unique_ptr<Tbaza_f> okno;
@@ -66,7 +68,7 @@ protected:
 
     void uruchom()
     {
-        okno = std::make_unique<Tbaza_f>();
+        okno = std::make_unique<Tbaza_f>(sesja);
         okno->FormCreate();
     }
     template <class T = QWidget> T *w(const QString &nazwa) const

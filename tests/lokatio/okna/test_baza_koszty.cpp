@@ -13,7 +13,7 @@
 
 TEST_F(OknoBazy, PanelKosztowWOknieGlownym)
 {
-    okno = std::make_unique<Tbaza_f>();
+    okno = std::make_unique<Tbaza_f>(sesja);
     PanelKosztow *panel = podlaczPanelKosztow(*okno);
     okno->FormCreate();
     EXPECT_EQ(panel->widok(), PanelKosztow::WidokPodsumowania); // the first entry shown gets its summary
@@ -33,7 +33,7 @@ TEST_F(OknoBazy, PanelKosztowWOknieGlownym)
     EXPECT_TRUE(w<QTableWidget>("tabelka")->item(0, 1)->text().isEmpty());
     okno->SpeedButton7Click();
 
-    Tfirma_f firma(korzenCichy);
+    Tfirma_f firma([this] { return korzenCichy(sesja); });
     Tdefinicje_f definicje([this] { return okno->korzen(); });
     Tlogowania_f notatnik([this](QString &k) {
         k = drzewo.korzen();

@@ -17,6 +17,8 @@
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QTableWidget>
+#include "common/sesja.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,7 @@ QString komorka(QTableWidget *t, int r, int c) { return t->item(r, c) ? t->item(
 TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     StalyZegar zegar;
     DaneFirmy firma;
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "konto", "bank"};
@@ -54,7 +57,7 @@ TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
 
     for (const kasa::Rodzaj rodzaj : {kasa::KP, kasa::KW}) {
         // What an earlier document left in rows 7 to 9 is not carried into the slip.
-        Tkp_f okno;
+        Tkp_f okno{sesja};
         for (int r = 7; r < 10; ++r) {
             okno.tabela()->item(r, 0)->setText("poprzedni");
             okno.tabela()->item(r, 1)->setText("   12.50");
@@ -87,8 +90,9 @@ TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
 TEST(KasoweZRozliczenia, BrakPlikuFirmyNieOtwieraOkna)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     SkryptDialogow skrypt;
-    Tkp_f okno;
+    Tkp_f okno{sesja};
     EXPECT_FALSE(kasoweZRozliczenia(okno, kasa::KP, drzewo.korzen(), gosc(), podsumowanie()));
     EXPECT_FALSE(okno.isVisible());
     ASSERT_EQ(skrypt.pokazane.size(), 1);
@@ -104,15 +108,15 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     DaneFirmy firma;
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
     ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
-    okno = std::make_unique<Tbaza_f>();
+    okno = std::make_unique<Tbaza_f>(sesja);
     PanelKosztow *panel = podlaczPanelKosztow(*okno);
     okno->FormCreate();
-    Tkp_f kp;
+    Tkp_f kp{sesja};
     Tlogowania_f notatnik([this](QString &k) {
         k = drzewo.korzen();
         return true;
     });
-    podlaczRozliczenie(*okno, *panel, kp, notatnik);
+    podlaczRozliczenie(sesja, *okno, *panel, kp, notatnik);
     koszty::RejestrKosztow konsumpcja;
     konsumpcja.linie[0] = {"Obiad", "  100.00", "23.00"};
     ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(okno->korzen(), "1", 1), konsumpcja));
@@ -146,15 +150,15 @@ TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
     DaneFirmy firma;
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
     ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
-    okno = std::make_unique<Tbaza_f>();
+    okno = std::make_unique<Tbaza_f>(sesja);
     PanelKosztow *panel = podlaczPanelKosztow(*okno);
     okno->FormCreate();
-    Tkp_f kp;
+    Tkp_f kp{sesja};
     Tlogowania_f notatnik([this](QString &k) {
         k = drzewo.korzen();
         return true;
     });
-    podlaczRozliczenie(*okno, *panel, kp, notatnik);
+    podlaczRozliczenie(sesja, *okno, *panel, kp, notatnik);
     pole("cena")->setText("100");
     tiknij();
     ASSERT_EQ(pole("razem")->text(), "  300.00");

@@ -4,6 +4,7 @@
 #include "common/okna/okno_pomocnicze.h"
 #include "lokatio/koperta_ustawienia.h"
 #include "lokatio/okna/baza.h"
+#include "common/sesja.h"
 #include "lokatio/okna/koperta.h"
 #include "lokatio/okna/podlacz_koperte.h"
 #include "support/skrypt_dialogow.h"
@@ -31,9 +32,10 @@ QByteArray plikTestowy(const QString &nazwa)
 // The window as the program creates it at start on a fresh data tree.
 struct OknoKoperty : ::testing::Test {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     SkryptDialogow dialogi;
     StalyZegar zegar;
-    Tkoperta_f okno;
+    Tkoperta_f okno{sesja};
 
     void SetUp() override { okno.FormCreate(); }
     void TearDown() override { EXPECT_TRUE(dialogi.wszystkieZuzyte()) << dialogi.pokazane.join('\n').toStdString(); }
@@ -172,7 +174,7 @@ TEST_F(OknoKoperty, SavedSenderLinesComeBackOnlyThroughReadingTheDefaults)
 
 TEST_F(OknoKoperty, DefaultsSavedOnAnotherDeskMeanwhileAreNotOverwritten)
 {
-    Tkoperta_f drugie;
+    Tkoperta_f drugie(sesja);
     drugie.FormCreate();
     drugie.findChild<QLineEdit *>("od")->setText("7");
     drugie.SpeedButton2Click();
@@ -335,9 +337,10 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
     SkryptDialogow dialogi;
     StalyZegar zegar;
     ZapisUruchomien uruchomienia;
-    Tbaza_f baza;
+    Sesja sesja(drzewo.korzen());
+    Tbaza_f baza(sesja);
     baza.FormCreate();
-    Tkoperta_f koperta;
+    Tkoperta_f koperta(sesja);
     koperta.FormCreate();
     podlaczKoperte(baza, koperta);
     DaneFirmy firma;

@@ -13,6 +13,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include "common/sesja.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -359,6 +361,7 @@ TEST(RozliczenieSzczegoly, ZerowaDlugoscStronyDajeLiniePoStronie)
 
 struct DrukRozliczenia : ::testing::Test {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     StalyZegar zegar;
     SkryptDialogow skrypt;
     void SetUp() override
@@ -389,7 +392,7 @@ TEST_F(DrukRozliczenia, PdfStronyGlownejISzczegolow)
     QFile::remove(pdf);
     QFile::remove(pdfSzczegolow);
     skrypt.pdf(pdf).tak();
-    EXPECT_TRUE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_TRUE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_EQ(skrypt.pokazane, (QStringList{"drukarka", "pytanie: Drukować szczegóły ?"}));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(QFile::exists(pdfSzczegolow));
@@ -400,18 +403,18 @@ TEST_F(DrukRozliczenia, PdfStronyGlownejISzczegolow)
 TEST_F(DrukRozliczenia, BrakPlikuFirmyAnulowanieINie)
 {
     QFile::remove(drzewo.sciezka("\\ADMINI\\firma.dat"));
-    EXPECT_FALSE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_FALSE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     ASSERT_EQ(skrypt.pokazane.size(), 1);
     EXPECT_TRUE(skrypt.pokazane[0].startsWith("blad: ")) << "before the print dialog";
 
     ASSERT_TRUE(zapiszFirme(drzewo.korzen(), {}));
     skrypt.pdf(QString());
-    EXPECT_FALSE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_FALSE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_EQ(skrypt.pokazane.last(), "drukarka");
 
     const QString pdf = QDir(drzewo.korzen()).filePath("r.pdf");
     skrypt.pdf(pdf).nie();
-    EXPECT_TRUE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_TRUE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(QDir(drzewo.korzen()).filePath("r_szczegoly.pdf")));
     EXPECT_FALSE(drzewo.istnieje("\\KOSZTY\\1027_transport_vat.dat"));
@@ -441,13 +444,13 @@ TEST_F(DrukRozliczenia, PodgladPokazujeStronyWydrukuINieZuzywaNumerowKasowych)
 
     // Looked at and closed: nothing printed, no question about the details.
     skrypt.podglad();
-    EXPECT_FALSE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_FALSE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_EQ(skrypt.pokazane, (QStringList{"drukarka", "podglad"}));
 
     // Printed from the preview, then the details looked at and closed.
     const QString pdf = QDir(drzewo.korzen()).filePath("z_podgladu.pdf");
     skrypt.podglad(pdf).tak().kolejnyPodglad();
-    EXPECT_TRUE(drukujRozliczenie(dane(), drzewo.korzen(), drzewo.korzen(), "1027"));
+    EXPECT_TRUE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_EQ(skrypt.pokazane.mid(2),
               (QStringList{"drukarka", "podglad", "pytanie: Drukować szczegóły ?", "podglad"}));
     EXPECT_TRUE(QFile::exists(pdf));

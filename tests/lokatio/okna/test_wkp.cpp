@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QTemporaryDir>
 #include <QFile>
+#include "common/sesja.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -36,8 +38,9 @@ template <class T> T *kontrolka(QWidget &okno, const char *nazwa)
 // A KP window opened on a fresh data tree, as the main window opens it.
 struct OknoKp : ::testing::Test {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     StalyZegar zegar;
-    Tkp_f okno;
+    Tkp_f okno{sesja};
     QTableWidget *tabela = nullptr;
 
     void SetUp() override
@@ -57,6 +60,7 @@ struct OknoKp : ::testing::Test {
 TEST(NumeracjaKasowa, NowyPlikTrzymaJedynkeIPusteRozszerzenie)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     const QString s = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KP);
     ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(s));
     QByteArray oczekiwane(15, '\0');
@@ -68,6 +72,7 @@ TEST(NumeracjaKasowa, NowyPlikTrzymaJedynkeIPusteRozszerzenie)
 TEST(NumeracjaKasowa, WzietyNumerPrzesuwaPlikOJedenZachowujacRozszerzenie)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     const QString s = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KW);
     kasa::Numeracja n{41, QStringLiteral("2008")};
     drzewo.zapisz("\\DOKUMENTY\\nrkw.dat", n.doBajtow());
@@ -84,6 +89,7 @@ TEST(NumeracjaKasowa, WzietyNumerPrzesuwaPlikOJedenZachowujacRozszerzenie)
 TEST(NumeracjaKasowa, KrotkiPlikToBladINicNieJestZuzyte)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     drzewo.zapisz("\\DOKUMENTY\\nrkp.dat", QByteArray(7, '\x05'));
     kasa::Numeracja wziety{99, {}};
     EXPECT_FALSE(kasa::wezNumer(kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KP), wziety));
@@ -156,7 +162,8 @@ TEST_F(OknoKp, OtwarcieUstawiaRodzajNumeracjeIDateAleNieNumer)
 TEST(OknoKpStart, RodzajNieustawionyKonczyPrzygotowanieBezPlikow)
 {
     DrzewoDanych drzewo;
-    Tkp_f okno; // created at program start: kind 0
+    Sesja sesja{drzewo.korzen()};
+    Tkp_f okno{sesja}; // created at program start: kind 0
     ASSERT_TRUE(okno.FormCreate());
     EXPECT_FALSE(drzewo.istnieje("\\DOKUMENTY\\nrkp.dat"));
     EXPECT_FALSE(drzewo.istnieje("\\DOKUMENTY\\nrkw.dat"));

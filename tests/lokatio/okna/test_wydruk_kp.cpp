@@ -15,6 +15,8 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTableWidget>
+#include "common/sesja.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -183,6 +185,7 @@ TEST(WydrukKp, LiniaSlownie)
 
 struct NumeracjaWydruku : ::testing::Test {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     QString kp = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KP);
     QString kw = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KW);
     void SetUp() override
@@ -263,9 +266,10 @@ TEST_F(NumeracjaWydruku, GdyNumeruNieDaSiePrzesunacNicNieJestDrukowane)
 TEST(WydrukKpZOkna, AnulowanieNieZuzywaNumeruAPdfPokazujeNumer)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     StalyZegar zegar;
     SkryptDialogow skrypt;
-    Tkp_f okno;
+    Tkp_f okno{sesja};
     okno.ustawRodzaj(kasa::KP);
     okno.ustawWystawce({"Pensjonat Pod Jodłą", "ul. Leśna 1", "34-500 Zakopane", "736-000-11-22"});
     okno.ustawKontrahenta({"Jan Kowalski", "ul. Polna 7", "31-000 Kraków", ""});
@@ -300,9 +304,10 @@ TEST(WydrukKpZOkna, KwotaWpisanaTuzPrzedDrukiemJestWSumieISlownie)
     // The total and the words are computed from the lines when the page is drawn, also for an amount
     // still in the cell's editor and never seen by the 100 ms timer.
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     StalyZegar zegar;
     SkryptDialogow skrypt;
-    Tkp_f okno;
+    Tkp_f okno{sesja};
     okno.ustawRodzaj(kasa::KP);
     okno.FormCreate();
     QTableWidget *t = okno.tabela();
@@ -328,9 +333,10 @@ TEST(WydrukKpZOkna, KwotaWpisanaTuzPrzedDrukiemJestWSumieISlownie)
 TEST(WydrukKpZOkna, PodgladPokazujeNastepnyNumerINieZuzywaGo)
 {
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     StalyZegar zegar;
     SkryptDialogow skrypt;
-    Tkp_f okno;
+    Tkp_f okno{sesja};
     okno.ustawRodzaj(kasa::KW);
     okno.ustawWystawce({"Pensjonat Pod Jodłą", "ul. Leśna 1", "34-500 Zakopane", "736-000-11-22"});
     okno.FormCreate();
