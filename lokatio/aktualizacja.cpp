@@ -109,13 +109,17 @@ void PobieranieAktualizacji::przekroczonoCzas()
 
 void PobieranieAktualizacji::koniecOdpowiedzi()
 {
-    if (!m_trwa)
+    if (!m_trwa || m_konczy)
         return;
-    m_trwa = false;
+    m_konczy = true;
     m_limit->stop();
     aktualizacja::Pobieracz *p = m_pobieracz.get();
     const bool udane = p && (m_uciete || (!m_poCzasie && p->bezBledu()));
     if (udane && !m_uciete)
         m_tresc += p->czytaj(aktualizacja::NajwiekszyPlik - m_tresc.size());
+    // The download is under way until its result has been handled: a message shown meanwhile runs the
+    // event loop inside the transfer's own signal, and a new transfer would replace the one on the stack.
     emit zakonczone(udane, udane ? m_tresc : QByteArray());
+    m_konczy = false;
+    m_trwa = false;
 }

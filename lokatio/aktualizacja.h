@@ -43,7 +43,8 @@ public:
     explicit PobieranieAktualizacji(QObject *parent = nullptr);
     ~PobieranieAktualizacji() override;
 
-    // Starts the download; false (and nothing done) while another one is under way.
+    // Starts the download; false (and nothing done) while another one is under way, which lasts until
+    // the slots of zakonczone have returned.
     bool pobierz(const QUrl &adres, int limitMs);
     bool trwa() const { return m_trwa; }
     QTimer *limit() const { return m_limit; }
@@ -67,4 +68,5 @@ private:
     QByteArray m_tresc;
     bool m_uciete = false;   // the body reached NajwiekszyPlik and the rest was dropped
     bool m_poCzasie = false; // the time limit ran out
+    bool m_konczy = false;   // zakonczone is being emitted
 };

@@ -1,5 +1,6 @@
 #include "common/okna/dialogi_qt.h"
 
+#include "common/okna/dluga_informacja.h"
 #include "common/okna/plotno_qt.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 QWidget *rodzic() { return QApplication::activeWindow(); }
@@ -39,6 +42,12 @@ bool DialogiQt::pytanieZTytulem(const QString &tytul, const QString &tekst)
 void DialogiQt::informacja(const QString &tekst)
 {
     QMessageBox::information(rodzic(), QStringLiteral("Informacja"), tekst);
+}
+
+void DialogiQt::informacjaDluga(const QString &tekst)
+{
+    std::unique_ptr<QDialog> okno(oknoDlugiejInformacji(QStringLiteral("Informacja"), tekst, rodzic()));
+    okno->exec();
 }
 
 void DialogiQt::blad(const QString &tekst) { QMessageBox::critical(rodzic(), QStringLiteral("Błąd"), tekst); }

@@ -7,6 +7,7 @@ public:
     bool pytanie(const QString &tekst) override;
     bool pytanieZTytulem(const QString &tytul, const QString &tekst) override;
     void informacja(const QString &tekst) override;
+    void informacjaDluga(const QString &tekst) override;
     void blad(const QString &tekst) override;
     std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;
     std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) override;

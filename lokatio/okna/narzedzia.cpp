@@ -123,22 +123,33 @@ void Tnarzedzia_f::SpeedButton2Click()
 
 aktualizacja::Polaczenie Tnarzedzia_f::stanPolaczenia() { return m_pobieranie.stanPolaczenia(); }
 
+// The user pressed "Sprawdź aktualizację": one check at a time, from the download to its last message
+// (the button stays off, and a press that still reaches the handler is passed over).
 void Tnarzedzia_f::SpeedButton3Click()
 {
-    if (m_pobieranie.trwa())
+    if (m_sprawdzanie || m_pobieranie.trwa())
         return;
     if (stanPolaczenia() == aktualizacja::Polaczenie::Brak)
         return;
+    m_sprawdzanie = true;
     m_sprawdz->setEnabled(false);
     QApplication::setOverrideCursor(Qt::BusyCursor);
-    m_pobieranie.pobierz(adresAktualizacji, limitCzasuMs);
+    if (!m_pobieranie.pobierz(adresAktualizacji, limitCzasuMs))
+        zakonczSprawdzanie();
+}
+
+void Tnarzedzia_f::zakonczSprawdzanie()
+{
+    m_sprawdzanie = false;
+    m_sprawdz->setEnabled(true);
+    emit sprawdzenieZakonczone();
 }
 
 void Tnarzedzia_f::poPobraniu(bool udane, const QByteArray &tresc)
 {
     QApplication::restoreOverrideCursor();
-    m_sprawdz->setEnabled(true);
-    auto koniec = qScopeGuard([this] { emit sprawdzenieZakonczone(); });
+    // The button comes back only once the message below is closed.
+    auto koniec = qScopeGuard([this] { zakonczSprawdzanie(); });
     if (!udane) {
         dialogi().informacja(QStringLiteral("Brak informacji o nowych wersjach tego programu."));
         return;
@@ -157,9 +168,11 @@ void Tnarzedzia_f::poPobraniu(bool udane, const QByteArray &tresc)
         pokazBladPliku(w);
         return;
     }
+    // Line 3 comes from the server and may be of any length: a box that scrolls, never one taller than
+    // the screen.
     const QString tekst = aktualizacja::komunikat(zainstalowana, informacja, budowa::www());
     if (!tekst.isEmpty())
-        dialogi().informacja(tekst);
+        dialogi().informacjaDluga(tekst);
 }
 
 void Tnarzedzia_f::SpeedButton1Click()

@@ -41,10 +41,12 @@ protected:
 
 private:
     void poPobraniu(bool udane, const QByteArray &tresc);
+    void zakonczSprawdzanie(); // the button back, and sprawdzenieZakonczone
 
     HistoriaUruchomien &m_historia;
     QString m_korzen;
     PobieranieAktualizacji m_pobieranie;
     QRadioButton *m_op3 = nullptr, *m_op4 = nullptr;
     QPushButton *m_wykonaj = nullptr, *m_sprawdz = nullptr;
+    bool m_sprawdzanie = false; // from the press to the last message of the check
 };

@@ -7,12 +7,14 @@
 #include "support/srodowisko.h"
 #include "ustawienia_budowy.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDirIterator>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -41,12 +43,31 @@ QMap<QString, QByteArray> pliki(const QString &katalog)
 }
 
 const QString Wersja = QStringLiteral("1.14b");
+
+// The scripted dialogs, telling the long notice apart, and with something the user does while a
+// notice is open.
+class DialogiNarzedzi : public SkryptDialogow {
+public:
+    std::function<void()> przyInformacji;
+    void informacja(const QString &tekst) override
+    {
+        SkryptDialogow::informacja(tekst);
+        if (przyInformacji)
+            przyInformacji();
+    }
+    void informacjaDluga(const QString &tekst) override
+    {
+        pokazane.append(QStringLiteral("informacja długa: ") + tekst);
+        if (przyInformacji)
+            przyInformacji();
+    }
+};
 } // namespace
 
 class OknoNarzedzi : public ::testing::Test {
 protected:
     DrzewoDanych drzewo;
-    SkryptDialogow dialogi;
+    DialogiNarzedzi dialogi;
     StalyZegar zegar{QDateTime(QDate(2008, 3, 5), QTime(9, 7, 3))};
     HistoriaUruchomien historia;
     Narzedzia okno{historia};
@@ -139,13 +160,13 @@ TEST_F(OknoNarzedzi, UpdateCheckDecidesByTheFirstThreeLines)
         QStringList pokazane;
     };
     const Przypadek przypadki[] = {
-        {"1.14b\r\nk\r\nLokatio 1.15\r\n", {QStringLiteral("informacja: Posiadasz aktualną wersje programu.")}},
+        {"1.14b\r\nk\r\nLokatio 1.15\r\n", {QStringLiteral("informacja długa: Posiadasz aktualną wersje programu.")}},
         {"1.14b\r\nd\r\nLokatio 1.15 (poprawki)\r\n",
-         {"informacja: Na stronie " + www +
+         {QStringLiteral("informacja długa: Na stronie ") + www +
           QStringLiteral(" znajduję się nowa, darmowa aktualizacja programu.\nPobierz aktualną wersje programu "
                          "Lokatio 1.15 (poprawki)")}},
         {"1.14B\r\nk\r\nLokatio 1.14B\r\n",
-         {"informacja: Na stronie " + www +
+         {QStringLiteral("informacja długa: Na stronie ") + www +
           QStringLiteral(" znajduję się nowa, płatna aktualizacja programu.\nPobierz aktualną wersje programu "
                          "Lokatio 1.14B")}},
         {"1.14b\r\n\r\nLokatio 1.15\r\n", {}},
@@ -162,6 +183,38 @@ TEST_F(OknoNarzedzi, UpdateCheckDecidesByTheFirstThreeLines)
         oczekiwane.insert(QStringLiteral("/Admini/28.txt"), p.plik);
         EXPECT_EQ(pliki(drzewo.korzen()), oczekiwane);
     }
+}
+
+TEST_F(OknoNarzedzi, TheCheckRunsOneAtATimeUntilItsMessageIsClosed)
+{
+    // Pressing "Sprawdź aktualizację" again while "Brak informacji…" is open (by mouse, by a screen
+    // reader's press action, or a press that still reaches the handler) starts no second download.
+    SerwerHttp serwer;
+    okno.adresAktualizacji = serwer.adres();
+    serwer.odpowiadaj(404, "<html>Nie ma</html>");
+    QPushButton *sprawdzanie = przycisk("SpeedButton3");
+    int otwarte = 0;
+    dialogi.przyInformacji = [&] {
+        ++otwarte;
+        EXPECT_FALSE(sprawdzanie->isEnabled());
+        sprawdzanie->click();
+        QAccessibleInterface *dostep = QAccessible::queryAccessibleInterface(sprawdzanie);
+        ASSERT_NE(dostep, nullptr);
+        ASSERT_NE(dostep->actionInterface(), nullptr);
+        dostep->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        okno.SpeedButton3Click();
+        QTest::qWait(200); // the event loop runs while a message is open
+    };
+    sprawdz();
+    EXPECT_EQ(otwarte, 1);
+    EXPECT_EQ(serwer.zapytania, 1);
+    EXPECT_EQ(dialogi.pokazane, QStringList{"informacja: Brak informacji o nowych wersjach tego programu."});
+
+    // Once the message is closed, the next check runs.
+    dialogi.przyInformacji = nullptr;
+    serwer.odpowiadaj(200, "1.14b\r\nk\r\n");
+    sprawdz();
+    EXPECT_EQ(serwer.zapytania, 2);
 }
 
 TEST_F(OknoNarzedzi, FailedDownloadKeepsTheOldCopyAndTouchesNothingElse)
