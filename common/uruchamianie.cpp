@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 class UruchamianieQt : public Uruchamianie {
@@ -15,14 +14,45 @@ public:
     {
         return QProcess::startDetached(program, argumenty, katalog);
     }
-    bool otworz(const QString &adres) override
+    bool otworz(const QString &plik) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(plik)); }
+    bool otworzAdres(const QUrl &adres) override
     {
-        const QUrl url = QFileInfo::exists(adres) ? QUrl::fromLocalFile(adres) : QUrl(adres);
-        return QDesktopServices::openUrl(url);
+        return adresDoOtwarcia(adres) && QDesktopServices::openUrl(adres);
     }
 };
 Uruchamianie *zainstalowane = nullptr;
 } // namespace
+
+bool adresDoOtwarcia(const QUrl &adres)
+{
+    if (!adres.isValid())
+        return false;
+    if (adres.scheme() == QLatin1String("https"))
+        return !adres.host().isEmpty();
+    if (adres.scheme() == QLatin1String("mailto"))
+        return adres.path().contains(u'@') && !adres.hasQuery() && !adres.hasFragment();
+    return false;
+}
+
+QUrl adresWitryny(const QString &www)
+{
+    const QUrl url(www, QUrl::StrictMode);
+    return url.scheme() == QLatin1String("https") && adresDoOtwarcia(url) ? url : QUrl();
+}
+
+QUrl adresPoczty(const QString &email)
+{
+    static const QString zakazane = QStringLiteral(" \t\r\n?&#/\\:;,<>\"'");
+    if (email.count(u'@') != 1 || email.startsWith(u'@') || email.endsWith(u'@'))
+        return {};
+    for (const QChar c : email)
+        if (zakazane.contains(c) || c.category() == QChar::Other_Control)
+            return {};
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(email);
+    return adresDoOtwarcia(url) ? url : QUrl();
+}
 
 QString plikProgramu(const QString &nazwa, const QStringList &katalogi)
 {
@@ -37,13 +67,13 @@ QString plikProgramu(const QString &nazwa, const QStringList &katalogi)
             return f.filePath();
     }
     const QString naSciezce = QStandardPaths::findExecutable(plik);
-    return naSciezce.isEmpty() ? plik : naSciezce;
+    if (!naSciezce.isEmpty())
+        return naSciezce;
+    // A bare name would let the system look further (Windows looks in the current directory first).
+    return katalogi.isEmpty() ? plik : QDir(katalogi.first()).filePath(plik);
 }
 
-QString plikProgramu(const QString &nazwa, const QString &korzen)
-{
-    return plikProgramu(nazwa, {QCoreApplication::applicationDirPath(), korzen});
-}
+QString plikProgramu(const QString &nazwa) { return plikProgramu(nazwa, {QCoreApplication::applicationDirPath()}); }
 
 Uruchamianie &uruchamianie()
 {

@@ -109,9 +109,12 @@ void Tform3::pokaz()
     pokazNaSrodku(*this);
 }
 
-void Tform3::SpeedButton1Click() { uruchamianie().otworz(budowa::www()); }
+// The user pressed "Odwiedź witrynę www autora": the build's web address, only ever as an https: address.
+void Tform3::SpeedButton1Click() { uruchamianie().otworzAdres(adresWitryny(budowa::www())); }
 
-void Tform3::SpeedButton2Click() { uruchamianie().otworz(QStringLiteral("mailto:") + budowa::email()); }
+// The user pressed "Wyślij pocztę": a new mail to the build's e-mail address, only ever as a mailto: address
+// (a file of that name in the current directory is never opened).
+void Tform3::SpeedButton2Click() { uruchamianie().otworzAdres(adresPoczty(budowa::email())); }
 
 void Tform3::SpeedButton3Click() { zamknij(); }
 

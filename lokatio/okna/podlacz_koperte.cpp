@@ -36,7 +36,7 @@ void SpeedButton18Click(const Tbaza_f &baza, const Tkoperta_f &koperta)
     const QString korzen = koperta.korzen();
     if (!korzen.isEmpty())
         QDir::setCurrent(korzen);
-    uruchamianie().uruchom(plikProgramu(ProgramPoczty, korzen), {adresDlaPoczty(poczta)}, korzen);
+    uruchamianie().uruchom(plikProgramu(ProgramPoczty), argumentyPoczty(poczta), korzen);
 }
 
 void podlaczKoperte(Tbaza_f &baza, Tkoperta_f &koperta)

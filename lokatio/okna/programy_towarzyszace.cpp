@@ -27,7 +27,7 @@ void ProgramyTowarzyszace::uruchom(Towarzyszacy t)
     // The stay as last read into the record buffer, not what the edits hold now.
     const Polecenie p = polecenie(t, RekordPobytu(m_baza.rekord()));
     const QString &korzen = m_baza.korzen();
-    uruchamianie().uruchom(plikProgramu(p.program, korzen), p.argumenty, korzen);
+    uruchamianie().uruchom(plikProgramu(p.program), p.argumenty, korzen);
 }
 
 void ProgramyTowarzyszace::Opis1Click()

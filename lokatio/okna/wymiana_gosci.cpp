@@ -106,5 +106,5 @@ void WymianaGosci::SpeedButton24Click()
 void WymianaGosci::Bazagoci1Click()
 {
     const QString korzen = m_korzen();
-    uruchamianie().uruchom(plikProgramu(QStringLiteral("klienci"), korzen), {}, korzen);
+    uruchamianie().uruchom(plikProgramu(QStringLiteral("klienci")), {}, korzen);
 }

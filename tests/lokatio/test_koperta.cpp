@@ -322,10 +322,13 @@ TEST(WydrukKoperty, EmptyPrintFontFallsBackToAReadableOne)
     EXPECT_EQ(p.znajdz("Pani")->wysokosc, -2); // 7 points at 25 dpi
 }
 
-TEST(Poczta, CommandLineOfTheMailCompanionIsKeptTo200Characters)
+TEST(Poczta, CommandLineOfTheMailCompanionIsKeptTo200CharactersAndAnAddressIsNeverAnOption)
 {
-    EXPECT_EQ(adresDlaPoczty("jan@example.pl"), "jan@example.pl");
+    EXPECT_EQ(argumentyPoczty("jan@example.pl"), QStringList{"jan@example.pl"});
     const QString dlugi = QString(250, 'a') + "@example.pl";
-    EXPECT_EQ(adresDlaPoczty(dlugi), dlugi.left(191));
-    EXPECT_EQ((ProgramPoczty + ' ' + adresDlaPoczty(dlugi)).size(), 200);
+    EXPECT_EQ(argumentyPoczty(dlugi), QStringList{dlugi.left(191)});
+    EXPECT_EQ((QStringList{ProgramPoczty} + argumentyPoczty(dlugi)).join(' ').size(), 200);
+    EXPECT_EQ(argumentyPoczty("-x@example.pl"), QStringList({"--", "-x@example.pl"}));
+    EXPECT_EQ(argumentyPoczty("--help"), QStringList({"--", "--help"}));
+    EXPECT_EQ((QStringList{ProgramPoczty} + argumentyPoczty('-' + dlugi)).join(' ').size(), 200);
 }

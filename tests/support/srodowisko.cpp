@@ -26,9 +26,15 @@ bool ZapisUruchomien::uruchom(const QString &program, const QStringList &argumen
     return wynik;
 }
 
-bool ZapisUruchomien::otworz(const QString &adres)
+bool ZapisUruchomien::otworz(const QString &plik)
 {
-    zapis.append("open: " + adres);
+    zapis.append("open: " + plik);
+    return wynik;
+}
+
+bool ZapisUruchomien::otworzAdres(const QUrl &adres)
+{
+    zapis.append("adres: " + adres.toString());
     return wynik;
 }
 

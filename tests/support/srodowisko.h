@@ -24,8 +24,9 @@ public:
     ZapisUruchomien();
     ~ZapisUruchomien() override;
     bool uruchom(const QString &program, const QStringList &argumenty, const QString &katalog) override;
-    bool otworz(const QString &adres) override;
-    QStringList zapis; // "program arg1 arg2 @dir" or "open: address"
+    bool otworz(const QString &plik) override;
+    bool otworzAdres(const QUrl &adres) override;
+    QStringList zapis; // "program arg1 arg2 @dir", "open: file" or "adres: url"
     struct Start {
         QString program;
         QStringList argumenty;

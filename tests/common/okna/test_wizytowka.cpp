@@ -3,6 +3,9 @@
 #include "support/srodowisko.h"
 #include "ustawienia_budowy.h"
 
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -49,8 +52,52 @@ TEST(Wizytowka, ButtonsOpenTheWebPageAndANewMailEveryTime)
     kliknij(karta, "SpeedButton1");
     kliknij(karta, "SpeedButton2");
     kliknij(karta, "SpeedButton2");
-    EXPECT_EQ(zapis.zapis, QStringList({"open: " + budowa::www(), "open: mailto:" + budowa::email(),
-                                        "open: mailto:" + budowa::email()}));
+    EXPECT_EQ(zapis.zapis, QStringList({"adres: " + budowa::www(), "adres: mailto:" + budowa::email(),
+                                        "adres: mailto:" + budowa::email()}));
+}
+
+namespace {
+// Takes what the desktop would be asked to open, by scheme, instead of starting a browser.
+class Pulpit : public QObject {
+    Q_OBJECT
+public:
+    Pulpit()
+    {
+        for (const char *schemat : {"https", "http", "mailto", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(schemat), this, "otworz");
+    }
+    ~Pulpit() override
+    {
+        for (const char *schemat : {"https", "http", "mailto", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(schemat));
+    }
+    QList<QUrl> otwarte;
+public slots:
+    void otworz(const QUrl &adres) { otwarte.append(adres); }
+};
+} // namespace
+
+TEST(Wizytowka, ButtonsOpenTheBuildsAddressesNeverAFileOfThatName)
+{
+    // A shared data root (the current directory) holding a file named like the mail target and a folder
+    // named like the web address: the real launcher opens the addresses, not those.
+    DrzewoDanych drzewo;
+    drzewo.zapisz("mailto:" + budowa::email(), "nie otwierać");
+    QDir(drzewo.korzen()).mkpath(QString(budowa::www()).replace("//", "/"));
+    ASSERT_TRUE(QFileInfo::exists("mailto:" + budowa::email()));
+    ASSERT_TRUE(QFileInfo(budowa::www()).isDir());
+    Pulpit pulpit;
+    Tform3 karta(QStringLiteral("Powrót"), 349, Qt::darkGray);
+    kliknij(karta, "SpeedButton1");
+    kliknij(karta, "SpeedButton2");
+    ASSERT_EQ(pulpit.otwarte.size(), 2);
+    EXPECT_EQ(pulpit.otwarte[0], QUrl(budowa::www()));
+    EXPECT_EQ(pulpit.otwarte[0].scheme(), "https");
+    EXPECT_EQ(pulpit.otwarte[1], QUrl("mailto:" + budowa::email()));
+    // What is no https: or mailto: address is never handed to the desktop.
+    EXPECT_FALSE(uruchamianie().otworzAdres(QUrl::fromLocalFile(drzewo.sciezka("mailto:" + budowa::email()))));
+    EXPECT_FALSE(uruchamianie().otworzAdres(QUrl("http://lokatio.example.pl")));
+    EXPECT_EQ(pulpit.otwarte.size(), 2);
 }
 
 TEST(Wizytowka, ClosedCardOpensAgainUnchangedWhileItsClockKeepsRunning)
@@ -72,3 +119,5 @@ TEST(Wizytowka, ClosedCardOpensAgainUnchangedWhileItsClockKeepsRunning)
     QTest::keyClick(&karta, Qt::Key_Escape); // the keyboard closes it too
     EXPECT_FALSE(karta.isVisible());
 }
+
+#include "test_wizytowka.moc"

@@ -8,8 +8,10 @@
 #include <QAction>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,29 +80,80 @@ TEST_F(Towarzyszace, EveryMenuEntryStartsItsProgramWithTheRecordBuffersStay)
         zapis.starty.clear();
         menu(p.menu);
         ASSERT_EQ(zapis.starty.size(), 1) << p.menu;
-        EXPECT_EQ(zapis.starty[0].program, plikProgramu(QString::fromLatin1(p.program), korzen)) << p.menu;
+        EXPECT_EQ(zapis.starty[0].program, plikProgramu(QString::fromLatin1(p.program))) << p.menu;
         EXPECT_EQ(zapis.starty[0].argumenty, p.argumenty) << p.menu;
         EXPECT_EQ(zapis.starty[0].katalog, korzen) << p.menu;
     }
     EXPECT_TRUE(dialogi.pokazane.isEmpty());
 }
 
+namespace {
+// A stand-in for a companion program: it writes down the arguments it got, one a line in brackets,
+// into <name>.txt in its working directory.
+void zapisujacyArgumenty(const QString &katalog, const QString &nazwa)
+{
+    QFile skrypt(katalog + '/' + nazwa);
+    ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
+    skrypt.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > %1.tmp\n"
+                                "mv %1.tmp %1.txt\n").arg(nazwa).toUtf8());
+    skrypt.close();
+    skrypt.setPermissions(skrypt.permissions() | QFileDevice::ExeOwner);
+}
+
+// PATH for the lifetime of the object.
+struct SciezkaSzukania {
+    QByteArray poprzednia = qgetenv("PATH");
+    explicit SciezkaSzukania(const QString &katalog) { qputenv("PATH", katalog.toLocal8Bit()); }
+    ~SciezkaSzukania() { qputenv("PATH", poprzednia); }
+};
+} // namespace
+
 TEST_F(Towarzyszace, ACompanionReceivesEachArgumentWholeAndNoShellRunsIt)
 {
     uruchom({gosc("17", "12", "Jan", "O'Hara; touch zlo", QStringLiteral("Kraków"), QStringLiteral("Długa \"5\" $(id)"))});
-    // A stand-in for the comments editor in the data root: it writes down the arguments it got.
-    QFile skrypt(drzewo.korzen() + "/glosik");
-    ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
-    skrypt.write("#!/bin/sh\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\"; done > argumenty.tmp\n"
-                 "mv argumenty.tmp argumenty.txt\n");
-    skrypt.close();
-    skrypt.setPermissions(skrypt.permissions() | QFileDevice::ExeOwner);
+    QTemporaryDir programy;
+    zapisujacyArgumenty(programy.path(), "glosik");
+    zapisujacyArgumenty(programy.path(), "listonek");
+    SciezkaSzukania path(programy.path() + ":/bin:/usr/bin");
 
     menu("Komentarze1");
-    ASSERT_TRUE(czekajNa([&] { return drzewo.istnieje("argumenty.txt"); }));
-    EXPECT_EQ(QString::fromUtf8(drzewo.bajty("argumenty.txt")),
+    ASSERT_TRUE(czekajNa([&] { return drzewo.istnieje("glosik.txt"); }));
+    EXPECT_EQ(QString::fromUtf8(drzewo.bajty("glosik.txt")),
               QStringLiteral("[17.apa]\n[Jan ]\n[O'Hara; touch zlo]\n[Kraków Długa \"5\" $(id)]\n"));
     EXPECT_FALSE(drzewo.istnieje("zlo"));
+
+    // An e-mail address that begins with "-" reaches the mail companion after "--", never as an option.
+    program->baza.pole(RekordPobytu::Poczta)->setText("--help@example.pl");
+    kliknij("SpeedButton18");
+    ASSERT_TRUE(czekajNa([&] { return drzewo.istnieje("listonek.txt"); }));
+    EXPECT_EQ(drzewo.bajty("listonek.txt"), "[--]\n[--help@example.pl]\n");
+}
+
+TEST_F(Towarzyszace, AProgramPlantedInTheSharedDataRootIsNeverRun)
+{
+    // Whoever can write the shared folder could put a "glosik" or "listonek" there for every desk:
+    // programs are looked for beside this program and on the search path only.
+    uruchom({gosc("17", "12", "Jan", "Nowak", "", "")});
+    zapisujacyArgumenty(drzewo.korzen(), "glosik");
+    zapisujacyArgumenty(drzewo.korzen(), "listonek");
+    QTemporaryDir pusty;
+    SciezkaSzukania path(pusty.path());
+    QList<ZapisUruchomien::Start> starty;
+    {
+        ZapisUruchomien zapis;
+        menu("Komentarze1");
+        program->baza.pole(RekordPobytu::Poczta)->setText("jan@example.pl");
+        kliknij("SpeedButton18");
+        starty = zapis.starty;
+    }
+    ASSERT_EQ(starty.size(), 2);
+    for (const ZapisUruchomien::Start &s : starty) {
+        EXPECT_FALSE(s.program.startsWith(drzewo.korzen())) << s.program.toStdString();
+        EXPECT_TRUE(QFileInfo(s.program).isAbsolute()) << s.program.toStdString(); // no search by the system
+        EXPECT_FALSE(uruchamianie().uruchom(s.program, s.argumenty, s.katalog)) << s.program.toStdString();
+    }
+    EXPECT_FALSE(drzewo.istnieje("glosik.txt"));
+    EXPECT_FALSE(drzewo.istnieje("listonek.txt"));
 }
 
 TEST_F(Towarzyszace, ManualOpensOnlyWhenItIsThere)

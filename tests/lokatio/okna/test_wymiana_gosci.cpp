@@ -183,7 +183,7 @@ TEST_F(FormularzPobytu, BazaGosciStartujeKlienciWKatalogDanych)
     wymiana->Bazagoci1Click();
     ASSERT_EQ(zapis.zapis.size(), 1);
     EXPECT_TRUE(zapis.zapis[0].endsWith(" @" + drzewo.korzen())) << zapis.zapis[0].toStdString();
-    EXPECT_EQ(zapis.zapis[0].section(" @", 0, 0), plikProgramu("klienci", drzewo.korzen()));
+    EXPECT_EQ(zapis.zapis[0].section(" @", 0, 0), plikProgramu("klienci"));
 }
 
 // --- An append from the stay form while the guest base sorts in another process. ---
@@ -315,5 +315,5 @@ TEST_F(OknoBazy, WymianaGosciNaOknieGlownym)
 
     ZapisUruchomien zapis;
     w<QAction>("Bazagoci1")->trigger();
-    EXPECT_EQ(zapis.zapis, QStringList{plikProgramu("klienci", okno->korzen()) + " @" + okno->korzen()});
+    EXPECT_EQ(zapis.zapis, QStringList{plikProgramu("klienci") + " @" + okno->korzen()});
 }
