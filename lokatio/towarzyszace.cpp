@@ -43,10 +43,11 @@ QString kalkulator()
 }
 
 namespace {
-// A text that becomes part of a file name inside one folder: no separator, no "..", no control character.
+// A text that becomes part of a file name inside one folder: no separator, no control character, and
+// not the component ".." itself. Other dots are harmless in a name ("x..y", "1.2").
 bool czescNazwy(const QString &tekst)
 {
-    if (tekst.contains(QLatin1Char('/')) || tekst.contains(QLatin1Char('\\')) || tekst.contains(QLatin1String("..")))
+    if (tekst == QLatin1String("..") || tekst.contains(QLatin1Char('/')) || tekst.contains(QLatin1Char('\\')))
         return false;
     for (const QChar c : tekst)
         if (c.category() == QChar::Other_Control)

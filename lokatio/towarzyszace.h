@@ -32,6 +32,6 @@ QString kalkulator();
 
 // The notepad's files of a stay's details ("\OPISY\<identifier>_szczegoly.dat") and of an apartment's
 // description ("\LOKATIO\<apartment>_apartament.dat"). A text that could name a file outside its folder
-// (a separator, "..", a control character) names no file: the result is a file error.
+// (a separator, the component "..", a control character) names no file: the result is a file error.
 [[nodiscard]] Wynik plikSzczegolow(const QString &identyfikator, QString &plik);
 [[nodiscard]] Wynik plikOpisuApartamentu(const QString &apartament, QString &plik);

@@ -58,7 +58,8 @@ TEST(Towarzyszace, NoteFilesStayInTheirFolder)
     };
     const Przypadek przypadki[] = {
         {"12", true},       {"", true},         {QStringLiteral("Żurawia 3a"), true}, {"../x", false},
-        {"a/b", false},     {"a\\b", false},    {"..", false},                         {"x..", false},
+        {"a/b", false},     {"a\\b", false},    {"..", false},                         {"x..", true},
+        {"x..y", true},     {"...", true},      {"..\\x", false},                     {"12.5", true},
         {"12\n", false},    {QString("1") + QChar(0) + "2", false}, {QString("\x7f"), false},
     };
     for (const Przypadek &p : przypadki) {
