@@ -167,3 +167,28 @@ TEST_F(OknoKalendarza, MyszRezerwujePrzesuwaIWydluza)
     EXPECT_EQ(w<QLineEdit>(&f, "nazwisko")->text(), QStringLiteral("Myszka"));
     w<QPushButton>(&f, "Powrot")->click();
 }
+
+TEST_F(OknoKalendarza, MeldunekZFormularzaPokazujeZameldowanaRezerwacje)
+{
+    k.pobyty({pomoc::pobyt("5", "1")});
+    k.dodaj(rez("1", "2026-12-17", "2026-12-19", "Gość"));
+    otworz();
+    klawisz(Qt::Key_Return);
+    Trezerwacja_f &f = okna->rezerwacja;
+    ASSERT_TRUE(f.isVisible());
+    dialogi.tak();
+    w<QPushButton>(&f, "Zamelduj")->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(dialogi.pokazane[0].startsWith(QStringLiteral("pytanie: Zameldować gościa Gość Jan w apartamencie 1")));
+    EXPECT_TRUE(dialogi.pokazane[1].contains(QStringLiteral("pobyt ID 5"))) << dialogi.pokazane[1].toStdString();
+    EXPECT_EQ(naDysku()[0].status, Status::Zameldowana);
+    // One bar: the reservation, checked in; the stay it became is not shown twice.
+    ASSERT_EQ(plan().paski().size(), 1u);
+    EXPECT_EQ(plan().paski()[0].status, Status::Zameldowana);
+    EXPECT_EQ(plan().paski()[0].rodzaj, Pasek::Rodzaj::Rezerwacja);
+    // Its dates cannot change here any more.
+    klawisz(Qt::Key_Return);
+    EXPECT_FALSE(w<QDateEdit>(&f, "przyjazd")->isEnabled());
+    EXPECT_FALSE(w<QPushButton>(&f, "Zamelduj")->isEnabled());
+    w<QPushButton>(&f, "Powrot")->click();
+}
