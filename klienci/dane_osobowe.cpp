@@ -59,6 +59,7 @@ QString nazwaRodzaju(Rodzaj r)
     case Rodzaj::Gosc: return QStringLiteral("gość");
     case Rodzaj::Pobyt: return QStringLiteral("pobyt");
     case Rodzaj::KopiaWpisu: return QStringLiteral("kopia wpisu");
+    case Rodzaj::Rezerwacja: return QStringLiteral("rezerwacja");
     case Rodzaj::Notatka: return QStringLiteral("notatka pobytu");
     case Rodzaj::Wzmianka: return QStringLiteral("wzmianka");
     case Rodzaj::Plik: return QStringLiteral("plik o gościu");

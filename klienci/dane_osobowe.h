@@ -1,8 +1,8 @@
 #pragma once
 // A guest's personal data across the data root: who is looked for, every place the suite holds data
 // about them (the guest base, the stays of the current and archive bases, the notes of those stays, the
-// copies of records the programs keep, and any other file that names them), and what erasing does to
-// each place. The search reads and changes nothing; erasing is dane_osobowe_usuwanie.h.
+// reservations of kalendor, the copies of records the programs keep, and any other file that names
+// them), and what erasing does to each place. The search reads and changes nothing; erasing is dane_osobowe_usuwanie.h.
 #include "common/wynik.h"
 
 #include <QList>
@@ -40,6 +40,7 @@ enum class Rodzaj {
     Gosc,       // a record of the guest base: erasing removes it
     Pobyt,      // a stay of a base: erasing replaces its personal fields, the rest stays
     KopiaWpisu, // a copy of a guest or stay record (a list file, a remembered or last entry): as its original
+    Rezerwacja, // a reservation of kalendor: as a stay (kept, cancelled ones too, without the personal data)
     Notatka,    // a stay's detail note: erasing removes the file
     Wzmianka,   // a line or field of another file that names the guest: replaced where it names them
     Plik,       // a file made about the guest alone (a guest card, an export): erasing removes it

@@ -16,7 +16,7 @@ namespace dane_osobowe {
 namespace {
 // The page, in grid units from the printable area's corner: text from x 10 to 195, lines from y 10 to
 // 275 (an A4 sheet is 206 × 292).
-constexpr int Lewy = 10, PodpisX = 15, WartoscX = 52, Prawy = 195, Gora = 10, Stopka = 275;
+constexpr int Lewy = 10, PodpisX = 15, WartoscX = 58, Prawy = 195, Gora = 10, Stopka = 275;
 
 QString naglowek(const Trafienie &t, int nr)
 {

@@ -8,6 +8,8 @@
 #include "common/rekord_goscia.h"
 #include "common/rekord_pobytu.h"
 #include "common/sciezki.h"
+#include "kalendor/pliki.h"
+#include "kalendor/rezerwacje.h"
 #include "lokatio/dokument_kasowy.h"
 #include "lokatio/koperta_ustawienia.h"
 #include "skrzyniak/ustawienia_kopii.h"
@@ -92,6 +94,10 @@ void rozpoznaj(const QString &wzgledna, PlikDanych &p)
             }
         if (nazwa == u"spis.bak")
             return ustaw(Format::Roboczy, "plik roboczy sortowania");
+    }
+    if (wzgledna == QString::fromLatin1(kalendor::SciezkaRezerwacji).toLower().replace('\\', '/').mid(1)) {
+        p.rozmiarRekordu = kalendor::rekord::Rozmiar;
+        return ustaw(Format::Rezerwacje, "rezerwacje kalendarza");
     }
     static const QRegularExpression notatka(QStringLiteral("^opisy/(.*)_szczegoly\\.dat$"));
     if (const QRegularExpressionMatch m = notatka.match(wzgledna); m.hasMatch()) {
@@ -359,6 +365,65 @@ Wynik pobyty(const PlikDanych &p, const QByteArray &b, Kontekst &k, SkutekPliku 
     return Wynik::sukces();
 }
 
+// A reservation's fields that name a person: erased as a stay's are; number, status, apartment, dates,
+// amounts and the stay identifier stay, so the plan still shows the nights as taken.
+constexpr kalendor::rekord::Pole PolaOsoboweRezerwacji[] = {
+    kalendor::rekord::Imie,        kalendor::rekord::Nazwisko, kalendor::rekord::Adres, kalendor::rekord::Miejscowosc,
+    kalendor::rekord::Wojewodztwo, kalendor::rekord::Telefon,  kalendor::rekord::Poczta, kalendor::rekord::Uwagi};
+
+QList<PoleDanych> daneRezerwacji(const kalendor::Rezerwacja &r)
+{
+    const QList<PoleDanych> wszystkie{
+        {"Nr rezerwacji", QString::number(r.numer)}, {"Status", kalendor::nazwaStatusu(r.status)},
+        {"Apartament", r.apartament},                   {"Przyjazd", r.przyjazd.toString(Qt::ISODate)},
+        {"Wyjazd", r.wyjazd.toString(Qt::ISODate)},      {"Imię", r.imie},
+        {"Nazwisko", r.nazwisko},                       {"Adres", r.adres},
+        {"Miejscowość", r.miejscowosc},                 {"Województwo", r.wojewodztwo},
+        {"Telefon", r.telefon},                         {"E-mail", r.poczta},
+        {"Uwagi", r.uwagi},                             {"ID meldunku", r.idPobytu}};
+    QList<PoleDanych> d;
+    for (const PoleDanych &p : wszystkie)
+        if (!p.wartosc.trimmed().isEmpty())
+            d.append(p);
+    return d;
+}
+
+Wynik rezerwacje(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+{
+    using namespace kalendor;
+    if (b.size() % rekord::Rozmiar)
+        return uszkodzony(p.sciezka, b.size(), rekord::Rozmiar);
+    const plik::Rekordy r(b, rekord::Rozmiar);
+    if (Wynik w = PlikRezerwacji::sprawdz(p.sciezka, r); !w)
+        return w;
+    QByteArray nowe = b;
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const Rezerwacja z = zRekordu(r[i]);
+        const bool osoby = k.osobaRekordu(z.nazwisko, z.imie, z.telefon, z.poczta) >= 0;
+        if (!osoby && (z.idPobytu.isEmpty() || !k.kopiaUsunietego(z.idPobytu, z.nazwisko, z.imie)))
+            continue;
+        s.trafienia.append(trafienie(p, Rodzaj::Rezerwacja, rekordNr(i),
+                                     QStringLiteral("%1: %2").arg(opisRezerwacji(z).section(':', 0, 0), z.gosc()),
+                                     daneRezerwacji(z), QStringLiteral("dane osobowe ") + SkutekZastapienia));
+        for (const rekord::Pole &f : PolaOsoboweRezerwacji) {
+            const qsizetype offset = i * rekord::Rozmiar + f.offset;
+            const bool mialTekst = static_cast<unsigned char>(nowe[offset]) != 0;
+            std::fill(nowe.begin() + offset, nowe.begin() + offset + 1 + f.pojemnosc, '\0');
+            if (mialTekst) {
+                QByteArray pole(1 + f.pojemnosc, '\0');
+                wpiszPole(pole, 0, f.pojemnosc, usunieto());
+                std::copy(pole.begin(), pole.end(), nowe.begin() + offset);
+            }
+        }
+        ++s.zmiany;
+    }
+    if (s.zmiany) {
+        s.zmieniony = true;
+        s.nowe = nowe;
+    }
+    return Wynik::sukces();
+}
+
 void roboczy(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
 {
     const QString t = zCp1250(b);
@@ -572,6 +637,7 @@ Wynik przejrzyjPlik(const PlikDanych &p, const QByteArray &bajty, Kontekst &k, S
     switch (p.format) {
     case Format::Goscie: return goscie(p, bajty, k, s);
     case Format::Pobyty: return pobyty(p, bajty, k, s);
+    case Format::Rezerwacje: return rezerwacje(p, bajty, k, s);
     case Format::Roboczy: roboczy(p, bajty, k, s); break;
     case Format::NotatkaPobytu: notatka(p, bajty, k, s); break;
     case Format::Tekst: tekst(p, bajty, k, s); break;

@@ -3,12 +3,14 @@
 // personal-data tests of the core and of the window: Jan Grzegżółka in the guest base (twice, once in
 // another letter case), in a current stay and two archived ones, in the list and remembered-entry files,
 // the scratch file, a stay's detail note, other notes and texts, the envelope defaults, a cash document,
-// a guest card, a ledger line; a copy of skrzyniak inside the data root holds him too.
+// a guest card, a ledger line, two reservations of kalendor (one of them checked in as his stay 2); a
+// copy of skrzyniak inside the data root holds him too.
 #include "common/cp1250.h"
 #include "common/koszty.h"
 #include "common/pole.h"
 #include "common/rekord_goscia.h"
 #include "common/rekord_pobytu.h"
+#include "kalendor/rezerwacja.h"
 #include "lokatio/dokument_kasowy.h"
 #include "lokatio/koperta_ustawienia.h"
 #include "skrzyniak/ustawienia_kopii.h"
@@ -16,6 +18,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString &s, std::ostream *o) { *o << '"' << s.toStdString() << '"'; }
 
 namespace danych_osobowych {
 
@@ -62,8 +68,30 @@ inline koszty::RejestrKosztow rejestr(const QString &opis, const QString &kwota,
     return r;
 }
 
+inline QByteArray rezerwacja(qint32 numer, kalendor::Status status, const QString &apartament, const QDate &od,
+                             const QDate &doD, const QString &imie, const QString &nazwisko, const QString &idPobytu = {})
+{
+    kalendor::Rezerwacja r;
+    r.numer = numer;
+    r.status = status;
+    r.apartament = apartament;
+    r.przyjazd = od;
+    r.wyjazd = doD;
+    r.cenaGrosze = 15000;
+    r.imie = imie;
+    r.nazwisko = nazwisko;
+    if (nazwisko == Nazwisko) {
+        r.telefon = Telefon;
+        r.poczta = Poczta;
+        r.uwagi = "Prosi o łóżeczko dla dziecka";
+    }
+    r.idPobytu = idPobytu;
+    r.zapisano = "2026-12-01 10:00:00";
+    return kalendor::doRekordu(r);
+}
+
 struct Uklad {
-    QByteArray persona, biezaca, archiwum;
+    QByteArray persona, biezaca, archiwum, rezerwacje;
 };
 
 // Lays the data root down and gives the three base files as written.
@@ -120,6 +148,11 @@ inline Uklad poloz(const DrzewoDanych &d)
                                 rejestr("Obiad", "  100.00", " 8.00"));
     (void)koszty::zapiszRejestr(koszty::sciezkaRejestru(d.korzen(), "2", koszty::Transport),
                                 rejestr("Taxi dla Grzegżółka", "   50.00", "23.00"));
+    QDir(d.korzen()).mkdir("Kalendor");
+    u.rezerwacje = rezerwacja(1, kalendor::Status::Potwierdzona, "12", {2027, 1, 10}, {2027, 1, 12}, Imie, Nazwisko) +
+                   rezerwacja(2, kalendor::Status::Wstepna, "4", {2027, 2, 1}, {2027, 2, 3}, "Anna", "Nowak") +
+                   rezerwacja(3, kalendor::Status::Zameldowana, "12", {2019, 7, 1}, {2019, 7, 5}, Imie, Nazwisko, "2");
+    d.zapisz("\\KALENDOR\\rezerwacje.dat", u.rezerwacje);
     // skrzyniak keeps its copies in a folder inside the data root.
     QDir(d.korzen()).mkdir("Kopie");
     d.zapisz(Kopia, doCp1250("PK... " + Nazwisko + " " + Telefon));

@@ -9,6 +9,7 @@
 #include "common/podsumowanie.h"
 #include "common/sciezki.h"
 #include "klienci/dane_osobowe.h"
+#include "kalendor/rezerwacje.h"
 #include "klienci/dane_osobowe_usuwanie.h"
 #include "lokatio/rozliczenie.h"
 
@@ -71,6 +72,8 @@ TEST(DaneOsobowe, ZnajdujeGosciaWeWszystkichPlikachAleNieWKopiach)
                            "\\Dane\\wpis_pam.dat rekord 1 (kopia wpisu)",
                            "\\Dokumenty\\karta_jana.txt (plik o gościu)", "\\Dokumenty\\zaliczka.kpw pole 1 (wzmianka)",
                            "\\KOSZTY\\2_transport_vat.dat pole 1 (wzmianka)",
+                           "\\Kalendor\\rezerwacje.dat rekord 1 (rezerwacja)",
+                           "\\Kalendor\\rezerwacje.dat rekord 3 (rezerwacja)",
                            "\\Lokatio\\12_apartament.dat wiersz 1 (wzmianka)", "\\Opisy\\2_szczegoly.dat (notatka pobytu)",
                            "\\Opisy\\3_szczegoly.dat wiersz 1 (wzmianka)"}));
     // A stay shows where it is and what it holds.
@@ -158,6 +161,15 @@ TEST(DaneOsobowe, UsuniecieZmieniaKazdyPlikPozaKopiamiIZostawiaKwoty)
     EXPECT_EQ(kasa::tabelaZBajtow(d.bajty("\\DOKUMENTY\\zaliczka.kpw")).kwoty[0], "  200.00");
     EXPECT_FALSE(d.istnieje("\\DOKUMENTY\\karta_jana.txt"));
     EXPECT_EQ(d.bajty("\\DANE\\spis.bak"), QByteArray());
+    // His reservations keep their nights in the calendar; the file stays sound for kalendor.
+    const QByteArray rezerwacje = d.bajty("\\KALENDOR\\rezerwacje.dat");
+    EXPECT_TRUE(kalendor::PlikRezerwacji::sprawdz("r", plik::Rekordy(rezerwacje, kalendor::rekord::Rozmiar)).ok);
+    const kalendor::Rezerwacja r1 = kalendor::zRekordu(QByteArrayView(rezerwacje).first(kalendor::rekord::Rozmiar));
+    EXPECT_EQ(r1.gosc(), "usunięto usunięto");
+    EXPECT_EQ(r1.uwagi, usunieto());
+    EXPECT_EQ(r1.przyjazd, QDate(2027, 1, 10));
+    EXPECT_EQ(r1.status, kalendor::Status::Potwierdzona);
+    EXPECT_EQ(rekord(rezerwacje, kalendor::rekord::Rozmiar, 1), rekord(u.rezerwacje, kalendor::rekord::Rozmiar, 1));
     EXPECT_TRUE(stan(d.korzen()).keys().filter(".lck").isEmpty());
 
     // The settlement of an erased stay prints the same amounts in the same places; only the names differ.

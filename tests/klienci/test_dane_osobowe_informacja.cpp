@@ -37,7 +37,7 @@ TEST(InformacjaODanych, WydrukPokazujeDaneIZrodlaNaStronach)
     DrzewoDanych d;
     poloz(d);
     const Informacja i = informacjaJana(d.korzen());
-    ASSERT_EQ(i.trafienia.size(), 23);
+    ASSERT_EQ(i.trafienia.size(), 25);
     for (const int punkty : {0, 12}) {
         czcionkaDruku() = CzcionkaDruku{punkty ? "DejaVu Sans" : QString(), punkty, 0, Qt::black};
         PlotnoZapis p(DpiUkladu);

@@ -61,12 +61,21 @@ TEST(Przechowywanie, PlanPoTerminieIUsuniecie)
     ASSERT_TRUE(usun(d.korzen(), plan, QDateTime(QDate(2026, 12, 17), QTime(9, 0)), "po terminie przechowywania (5 lat)", u).ok);
     EXPECT_EQ(u.gosci, 1);
     EXPECT_EQ(u.pobytow, 2);
+    EXPECT_EQ(u.pliki.size(), 10);
     using P = RekordPobytu;
     const QByteArray archiwum = d.bajty("\\DANE\\umowy_ar.dat");
     EXPECT_EQ(P(archiwum.mid(1 * P::Rozmiar, P::Rozmiar)).tekst(P::Nazwisko), usunieto());
     EXPECT_EQ(P(archiwum.mid(2 * P::Rozmiar, P::Rozmiar)).tekst(P::Nazwisko), usunieto());
     EXPECT_EQ(P(archiwum.mid(3 * P::Rozmiar, P::Rozmiar)).tekst(P::Nazwisko), Nazwisko.toUpper());
     EXPECT_EQ(P(d.bajty("\\DANE\\wpis_pam.dat")).tekst(P::Nazwisko), usunieto()); // the same stay, remembered
+    // The reservation checked in as that stay goes with it, and Anna's; Jan's coming one stays.
+    const QByteArray rezerwacje = d.bajty("\\KALENDOR\\rezerwacje.dat");
+    const auto gosc = [&](int k) {
+        return kalendor::zRekordu(QByteArrayView(rezerwacje).sliced(k * kalendor::rekord::Rozmiar, kalendor::rekord::Rozmiar)).gosc();
+    };
+    EXPECT_EQ(gosc(0), Nazwisko + " " + Imie);
+    EXPECT_EQ(gosc(1), "usunięto usunięto");
+    EXPECT_EQ(gosc(2), "usunięto usunięto");
     EXPECT_FALSE(d.istnieje("\\OPISY\\2_szczegoly.dat"));
     EXPECT_FALSE(d.istnieje("\\OPISY\\3_szczegoly.dat"));
     // Jan is still a guest: his record and what notes say of him stay.
