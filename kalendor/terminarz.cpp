@@ -144,13 +144,17 @@ std::vector<Pasek> Terminarz::paski(qint64 od, qint64 doDnia, bool zAnulowanymi)
     for (qsizetype i = 0; i < m_pobyty.size(); ++i) {
         const Pobyt &p = m_pobyty[i];
         const int w = wiersz(p.apartament);
-        if (w < 0 || !nakladajaSie(od, doDnia, p.przyjazd.toJulianDay(), p.wyjazd.toJulianDay()) ||
-            std::find(m_pobytyUkryte.begin(), m_pobytyUkryte.end(), i) != m_pobytyUkryte.end())
+        if (w < 0 || !nakladajaSie(od, doDnia, p.przyjazd.toJulianDay(), p.wyjazd.toJulianDay()) || pobytRezerwacji(i))
             continue;
         wynik.push_back({Pasek::Rodzaj::Pobyt, Status::Zameldowana, w, p.przyjazd.toJulianDay(),
                          p.wyjazd.toJulianDay(), 0, i});
     }
     return wynik;
+}
+
+bool Terminarz::pobytRezerwacji(qsizetype pobyt) const
+{
+    return std::find(m_pobytyUkryte.begin(), m_pobytyUkryte.end(), pobyt) != m_pobytyUkryte.end();
 }
 
 Rezerwacja Terminarz::rezerwacja(const Pasek &p) const

@@ -41,6 +41,8 @@ public:
     const QList<Apartament> &apartamenty() const { return m_apartamenty; }
     int wiersz(const QString &apartament) const; // -1 when not on the list
     const QList<Pobyt> &pobyty() const { return m_pobyty; }
+    // The stay is a reservation checked in: its reservation shows it.
+    bool pobytRezerwacji(qsizetype pobyt) const;
     qsizetype liczbaRezerwacji() const { return qsizetype(m_indeks.size()); }
     // The reservations file could not be read whole or holds damaged records: nothing may be changed.
     bool tylkoDoOdczytu() const { return m_tylkoDoOdczytu; }

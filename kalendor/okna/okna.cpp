@@ -3,7 +3,7 @@
 using namespace kalendor;
 
 OknaKalendora::OknaKalendora(const QString &korzen)
-    : sesja(korzen), terminarz(sesja), rezerwacja(sesja), goscie(korzen), apartamenty(sesja)
+    : sesja(korzen), terminarz(sesja), rezerwacja(sesja), goscie(korzen), apartamenty(sesja), przyjazdy(sesja), oblozenie(sesja)
 {
     QObject::connect(&terminarz, &Tterminarz_f::formularz, &rezerwacja, [this](const Rezerwacja &r, bool nowa) {
         rezerwacja.ustaw(r, nowa);
@@ -14,5 +14,13 @@ OknaKalendora::OknaKalendora(const QString &korzen)
     QObject::connect(&goscie, &Tgoscie_f::wybrano, &rezerwacja, &Trezerwacja_f::wstawGoscia);
     QObject::connect(&terminarz, &Tterminarz_f::apartamenty, &apartamenty, [this] { apartamenty.otworz(); });
     QObject::connect(&apartamenty, &Tapartamenty_f::zmieniono, &terminarz, &Tterminarz_f::odswiezPlan);
+    QObject::connect(&terminarz, &Tterminarz_f::przyjazdy, &przyjazdy, [this](const QDate &d) {
+        przyjazdy.ustawDzien(d);
+        przyjazdy.otworz();
+    });
+    QObject::connect(&terminarz, &Tterminarz_f::oblozenie, &oblozenie, [this](const QDate &d) {
+        oblozenie.ustawMiesiac(d);
+        oblozenie.otworz();
+    });
     terminarz.FormCreate();
 }

@@ -1,0 +1,129 @@
+#include "kalendor/okna/oblozenie_f.h"
+
+#include "common/czcionki.h"
+#include "common/okna/blad_pliku.h"
+#include "common/okna/kontrolki.h"
+#include "common/okna/wydruk.h"
+#include "kalendor/daty.h"
+#include "kalendor/wydruki.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace kalendor {
+
+Toblozenie_f::Toblozenie_f(Sesja &sesja, QWidget *rodzic) : OknoPomocnicze(rodzic), m_sesja(sesja)
+{
+    setObjectName(QStringLiteral("oblozenie_f"));
+    setWindowTitle(QStringLiteral("Obłożenie"));
+    m_data = new QDateEdit(this);
+    m_data->setObjectName(QStringLiteral("miesiac"));
+    m_data->setAccessibleName(QStringLiteral("Miesiąc"));
+    m_data->setDisplayFormat(QStringLiteral("MM.yyyy"));
+    m_data->setDateRange(QDate(PierwszyRok, 1, 1), QDate(OstatniRok, 12, 31));
+    m_tabela = kontrolki::tabela(this, QStringLiteral("oblozenie"), QStringLiteral("Obłożenie apartamentów"),
+                                 {QStringLiteral("Apartament"), QStringLiteral("Noce"), QStringLiteral("Obłożenie"),
+                                  QStringLiteral("Przychód")});
+    m_wykres = new QChartView(this);
+    m_wykres->setObjectName(QStringLiteral("wykres"));
+    m_wykres->setAccessibleName(QStringLiteral("Wykres obłożenia"));
+    m_wykres->setRenderHint(QPainter::Antialiasing);
+    m_wykres->setMinimumHeight(260);
+    auto *etykieta = new QLabel(QStringLiteral("&Miesiąc:"), this);
+    etykieta->setBuddy(m_data);
+    QPushButton *drukuj = kontrolki::przycisk(this, QStringLiteral("Drukuj1"), QStringLiteral("D&rukuj…"));
+    QPushButton *powrot = kontrolki::przycisk(this, QStringLiteral("Powrot"), QStringLiteral("&Powrót"));
+    auto *gora = new QHBoxLayout;
+    gora->addWidget(etykieta);
+    gora->addWidget(m_data);
+    gora->addStretch(1);
+    gora->addWidget(drukuj);
+    gora->addWidget(powrot);
+    auto *uklad = new QVBoxLayout(this);
+    uklad->addLayout(gora);
+    uklad->addWidget(m_tabela, 1);
+    uklad->addWidget(m_wykres, 1);
+    connect(m_data, &QDateEdit::dateChanged, this, [this](const QDate &d) {
+        m_miesiac = d;
+        pokaz();
+    });
+    connect(drukuj, &QPushButton::clicked, this, &Toblozenie_f::Drukuj1Click);
+    connect(powrot, &QPushButton::clicked, this, &OknoPomocnicze::zamknij);
+    setMinimumSize(700, 600);
+}
+
+void Toblozenie_f::ustawMiesiac(const QDate &d) { m_miesiac = d; }
+
+bool Toblozenie_f::FormCreate()
+{
+    m_data->blockSignals(true);
+    m_data->setDate(m_miesiac);
+    m_data->blockSignals(false);
+    pokaz();
+    m_data->setFocus();
+    return true;
+}
+
+void Toblozenie_f::pokaz()
+{
+    m_o = oblozenie(m_sesja.terminarz, m_miesiac);
+    m_tabela->clear();
+    auto *zestaw = new QBarSet(QStringLiteral("Obłożenie %"));
+    zestaw->setColor(QColor(74, 134, 206));
+    QStringList kategorie;
+    for (const ObciazenieApartamentu &a : m_o.apartamenty) {
+        new QTreeWidgetItem(m_tabela, {a.apartament, QString::number(a.noce), tekstProcentu(a.procent),
+                                       tekstKwoty(a.przychodGrosze, 0)});
+        *zestaw << a.procent;
+        kategorie << a.apartament;
+    }
+    auto *razem = new QTreeWidgetItem(m_tabela, {QStringLiteral("Razem"), QString::number(m_o.noce),
+                                                 tekstProcentu(m_o.procent), tekstKwoty(m_o.przychodGrosze, 0)});
+    QFont f = razem->font(0);
+    f.setBold(true);
+    for (int i = 0; i < 4; ++i) {
+        razem->setFont(i, f);
+        m_tabela->resizeColumnToContents(i);
+    }
+
+    auto *seria = new QBarSeries;
+    seria->append(zestaw);
+    auto *wykres = new QChart;
+    wykres->addSeries(seria);
+    wykres->setTitle(QStringLiteral("Obłożenie w miesiącu %1 (razem %2)")
+                         .arg(m_o.miesiac.toString(QStringLiteral("MM.yyyy")), tekstProcentu(m_o.procent)));
+    wykres->legend()->hide();
+    auto *osX = new QBarCategoryAxis;
+    osX->append(kategorie);
+    wykres->addAxis(osX, Qt::AlignBottom);
+    seria->attachAxis(osX);
+    auto *osY = new QValueAxis;
+    osY->setRange(0, 100);
+    osY->setLabelFormat(QStringLiteral("%d %%"));
+    wykres->addAxis(osY, Qt::AlignLeft);
+    seria->attachAxis(osY);
+    QChart *stary = m_wykres->chart();
+    m_wykres->setChart(wykres);
+    delete stary;
+}
+
+void Toblozenie_f::Drukuj1Click()
+{
+    pokaz();
+    pokazBladPliku(czytajCzcionkeDruku(QStringLiteral("font_biuro_2007.dat")));
+    const Oblozenie o = m_o;
+    drukuj([o](Drukarka &d) { drukujOblozenie(d, o, czcionkaDruku()); },
+           QStringLiteral("oblozenie_") + o.miesiac.toString(QStringLiteral("yyyy-MM")));
+}
+
+} // namespace kalendor
