@@ -9,12 +9,15 @@
 #include "common/sciezki.h"
 #include "common/zegar.h"
 #include "kalendor/daty.h"
+#include "kalendor/ical.h"
 #include "kalendor/okna/meldowanie.h"
 #include "kalendor/pliki.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -321,9 +324,59 @@ void Tterminarz_f::Oblozenie1Click() { emit oblozenie(m_plan->dzienKursora()); }
 
 void Tterminarz_f::Apartamenty1Click() { emit apartamenty(); }
 
-void Tterminarz_f::Eksport1Click() {}
+void Tterminarz_f::Eksport1Click()
+{
+    odswiezPlan();
+    QStringList zapisane;
+    if (Wynik w = eksportujKanaly(m_sesja.terminarz, zegar().teraz().date(), zapisane); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    dialogi().informacja(QStringLiteral("Zapisano kalendarze zajętości %1 apartamentów (od dziś) w folderze %2 dla "
+                                        "portali rezerwacyjnych.")
+                             .arg(zapisane.size())
+                             .arg(QDir::toNativeSeparators(sciezka(m_sesja.korzen, QString::fromLatin1(SciezkaKanalow)))));
+}
 
-void Tterminarz_f::Import1Click() {}
+void Tterminarz_f::Import1Click()
+{
+    const QString apartament = apartamentWiersza(m_plan->wierszKursora());
+    if (apartament.isEmpty() || m_sesja.terminarz.tylkoDoOdczytu())
+        return;
+    const std::optional<QString> plik =
+        dialogi().otworzPlik(QStringLiteral("Import kalendarza z portalu do apartamentu %1").arg(apartament),
+                             m_sesja.korzen, QStringLiteral("Kalendarze iCalendar (*.ics *.ical);;Wszystkie pliki (*)"));
+    if (!plik || plik->isEmpty())
+        return;
+    QList<Zdarzenie> zdarzenia;
+    if (Wynik w = czytajPlikKalendarza(*plik, zdarzenia); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    int miniete = 0;
+    const QList<Rezerwacja> nowe =
+        rezerwacjeZImportu(zdarzenia, apartament, QFileInfo(*plik).fileName(), zegar().teraz().date(), miniete);
+    if (!dialogi().pytanie(QStringLiteral("Importować %1 terminów z pliku %2 do apartamentu %3 jako rezerwacje "
+                                          "wstępne?")
+                               .arg(nowe.size())
+                               .arg(QFileInfo(*plik).fileName(), apartament)))
+        return;
+    RaportImportu raport;
+    const Wynik w = m_sesja.rezerwacje.importuj(nowe, raport);
+    odswiezPlan();
+    if (!w) {
+        pokazBladPliku(w);
+        return;
+    }
+    QString t = QStringLiteral("Zaimportowano rezerwacji: %1.").arg(raport.zaimportowane);
+    if (!raport.powtorzone.isEmpty())
+        t += QStringLiteral("\nJuż zaimportowane wcześniej (pominięte): %1.").arg(raport.powtorzone.size());
+    if (miniete > 0)
+        t += QStringLiteral("\nMinione terminy (pominięte): %1.").arg(miniete);
+    if (!raport.kolizje.isEmpty())
+        t += QStringLiteral("\nNie zaimportowano, bo kolidują:\n– ") + raport.kolizje.join(QStringLiteral("\n– "));
+    dialogi().informacja(t);
+}
 
 void Tterminarz_f::Idzdodaty1Click()
 {
