@@ -7,7 +7,8 @@
 class OknoPomocnicze : public QWidget {
     Q_OBJECT
 public:
-    // A top-level window with a caption and no system buttons (closed only by its own button).
+    // A top-level window with a caption and no system buttons (closed only by its own button); screen
+    // readers are told it is a window (oglosJakoOkno).
     explicit OknoPomocnicze(QWidget *parent = nullptr, Qt::WindowFlags dodatkowe = {});
 
     // Initialisation, run at program start and at every opening. False when the window cannot open.
@@ -17,3 +18,8 @@ public:
     // Disables and hides the window (its "Powrót" / "Koniec").
     void zamknij();
 };
+
+// Screen readers announce a top-level plain QWidget as a panel ("filler"); a window built on one calls
+// this first thing in its constructor to be announced as a window (frame) with its title, as a
+// QMainWindow or QDialog is.
+void oglosJakoOkno(QWidget &okno);

@@ -11,6 +11,7 @@
 #include "common/okna/czcionka_druku.h"
 #include "common/okna/dialogi.h"
 #include "common/okna/kontrolki.h"
+#include "common/okna/okno_pomocnicze.h"
 #include "common/okna/wydruk.h"
 #include "kuchnia/lista_gosci.h"
 #include "kuchnia/wydruk_konsumpcji.h"
@@ -127,6 +128,7 @@ Tkuchnia_f::Tkuchnia_f(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       m_stawki(LiczbaLinii, 0.0)
 {
+    oglosJakoOkno(*this); // a window to screen readers, not a panel
     setObjectName(QStringLiteral("kuchnia_f"));
     setWindowTitle(QStringLiteral("Konsumpcja - moduł kuchenny"));
     setFixedSize(933, 674);
