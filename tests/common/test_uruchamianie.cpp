@@ -1,4 +1,5 @@
 #include "common/uruchamianie.h"
+#include "support/srodowisko.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,13 +15,6 @@ void wykonywalny(const QString &sciezka)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
 }
-
-// PATH for the lifetime of the object.
-struct SciezkaSzukania {
-    QByteArray poprzednia = qgetenv("PATH");
-    explicit SciezkaSzukania(const QString &katalog) { qputenv("PATH", katalog.toLocal8Bit()); }
-    ~SciezkaSzukania() { qputenv("PATH", poprzednia); }
-};
 } // namespace
 
 TEST(PlikProgramu, OwnDirectoryThenSearchPathNeverTheDataRoot)

@@ -1,4 +1,5 @@
 #include "lokatio/towarzyszace.h"
+#include "support/srodowisko.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -82,8 +83,7 @@ TEST(Towarzyszace, NoteFilesStayInTheirFolder)
 TEST(Towarzyszace, TheFirstCalculatorOnTheSearchPath)
 {
     QTemporaryDir katalog;
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", katalog.path().toLocal8Bit());
+    SciezkaSzukania path(katalog.path());
     EXPECT_EQ(kalkulator(), "");
     for (const char *nazwa : {"xcalc", "galculator"}) {
         QFile f(katalog.path() + '/' + nazwa);
@@ -91,5 +91,4 @@ TEST(Towarzyszace, TheFirstCalculatorOnTheSearchPath)
         f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     }
     EXPECT_EQ(kalkulator(), katalog.path() + "/galculator");
-    qputenv("PATH", path);
 }

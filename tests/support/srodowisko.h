@@ -36,6 +36,13 @@ public:
     bool wynik = true;
 };
 
+// The system's search path (PATH) set to `sciezka` for the lifetime of the object.
+struct SciezkaSzukania {
+    QByteArray poprzednia = qgetenv("PATH");
+    explicit SciezkaSzukania(const QString &sciezka) { qputenv("PATH", sciezka.toLocal8Bit()); }
+    ~SciezkaSzukania() { qputenv("PATH", poprzednia); }
+};
+
 // A temporary data root laid down as the install step lays it (directories spelled as the backup
 // configuration spells them); it becomes the current directory for its lifetime.
 class DrzewoDanych {

@@ -1,12 +1,14 @@
-// Every window of lokatio, as the program builds them, names each of its controls for screen readers.
+// Every window of lokatio, as the program builds them, is a window to screen readers and names each of
+// its controls.
 #include "lokatio/okna/okna.h"
 #include "support/dostepnosc.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 
+#include <QAccessible>
 #include <gtest/gtest.h>
 
-TEST(Dostepnosc, EveryControlOfEveryWindowHasAnAccessibleName)
+TEST(Dostepnosc, EveryWindowIsAnnouncedAsAWindowAndNamesEveryControl)
 {
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
@@ -18,8 +20,15 @@ TEST(Dostepnosc, EveryControlOfEveryWindowHasAnAccessibleName)
         {"Tbaza_f", &program.baza}, {"Tfirma_f", &o.firma},        {"Tdefinicje_f", &o.definicje},
         {"Tkp_f", &o.kp},           {"Tlogowania_f", &o.notatnik}, {"Tkoperta_f", &o.koperta},
         {"Tform3", &o.wizytowka},   {"Thisto_f", &o.historia},     {"Tnarzedzia_f", &o.narzedzia}};
-    for (const auto &[nazwa, okno] : okna)
+    for (const auto &[nazwa, okno] : okna) {
         EXPECT_EQ(kontrolkiBezNazwy(okno).join(", ").toStdString(), "") << nazwa;
+        // Each is announced as a window with its title, never as a panel.
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(const_cast<QWidget *>(okno));
+        ASSERT_NE(i, nullptr) << nazwa;
+        EXPECT_TRUE(i->role() == QAccessible::Window || i->role() == QAccessible::Dialog)
+            << nazwa << " is announced as role " << int(i->role());
+        EXPECT_EQ(i->text(QAccessible::Name), okno->windowTitle()) << nazwa;
+    }
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
 }
 

@@ -59,8 +59,8 @@ TEST_F(Towarzyszace, EveryMenuEntryStartsItsProgramWithTheRecordBuffersStay)
 {
     uruchom({gosc("17", "12", "Jan", "Nowak", QStringLiteral("Kraków"), QStringLiteral("Długa 5"))});
     // Edits changed but not saved do not count.
-    program->baza.pole(RekordPobytu::Nazwisko)->setText("Kowalski");
-    program->baza.pole(RekordPobytu::Imie)->clear();
+    program->baza.findChild<QLineEdit *>("nazwisko")->setText("Kowalski");
+    program->baza.findChild<QLineEdit *>("imie")->clear();
 
     ZapisUruchomien zapis;
     const QString korzen = drzewo.korzen();
@@ -99,13 +99,6 @@ void zapisujacyArgumenty(const QString &katalog, const QString &nazwa)
     skrypt.close();
     skrypt.setPermissions(skrypt.permissions() | QFileDevice::ExeOwner);
 }
-
-// PATH for the lifetime of the object.
-struct SciezkaSzukania {
-    QByteArray poprzednia = qgetenv("PATH");
-    explicit SciezkaSzukania(const QString &katalog) { qputenv("PATH", katalog.toLocal8Bit()); }
-    ~SciezkaSzukania() { qputenv("PATH", poprzednia); }
-};
 } // namespace
 
 TEST_F(Towarzyszace, ACompanionReceivesEachArgumentWholeAndNoShellRunsIt)
@@ -123,7 +116,7 @@ TEST_F(Towarzyszace, ACompanionReceivesEachArgumentWholeAndNoShellRunsIt)
     EXPECT_FALSE(drzewo.istnieje("zlo"));
 
     // An e-mail address that begins with "-" reaches the mail companion after "--", never as an option.
-    program->baza.pole(RekordPobytu::Poczta)->setText("--help@example.pl");
+    program->baza.findChild<QLineEdit *>("poczta")->setText("--help@example.pl");
     kliknij("SpeedButton18");
     ASSERT_TRUE(czekajNa([&] { return drzewo.istnieje("listonek.txt"); }));
     EXPECT_EQ(drzewo.bajty("listonek.txt"), "[--]\n[--help@example.pl]\n");
@@ -142,7 +135,7 @@ TEST_F(Towarzyszace, AProgramPlantedInTheSharedDataRootIsNeverRun)
     {
         ZapisUruchomien zapis;
         menu("Komentarze1");
-        program->baza.pole(RekordPobytu::Poczta)->setText("jan@example.pl");
+        program->baza.findChild<QLineEdit *>("poczta")->setText("jan@example.pl");
         kliknij("SpeedButton18");
         starty = zapis.starty;
     }
@@ -173,7 +166,7 @@ TEST_F(Towarzyszace, NotesOfTheStayAndOfTheApartment)
     kliknij("SpeedButton9");
     Tlogowania_f &notatnik = program->pozostale().notatnik;
     ASSERT_TRUE(notatnik.isVisible());
-    const QString id = program->baza.identyfikator();
+    const QString id = program->baza.pobyt().identyfikator();
     EXPECT_EQ(notatnik.windowTitle(), QStringLiteral("Szczegóły"));
     EXPECT_EQ(notatnik.sciezkaPliku(), drzewo.sciezka("\\OPISY\\" + id + "_szczegoly.dat"));
     EXPECT_TRUE(drzewo.istnieje("\\Opisy\\" + id + "_szczegoly.dat"));
@@ -186,7 +179,7 @@ TEST_F(Towarzyszace, NotesOfTheStayAndOfTheApartment)
     // The other stay in apartment 12 shares the description.
     program->baza.przegladarka()->zaznacz(1);
     program->baza.przegladarka()->listaClick();
-    ASSERT_NE(program->baza.identyfikator(), id);
+    ASSERT_NE(program->baza.pobyt().identyfikator(), id);
     kliknij("SpeedButton20");
     EXPECT_EQ(notatnik.sciezkaPliku(), drzewo.sciezka("\\LOKATIO\\12_apartament.dat"));
     notatnik.SpeedButton4Click();
