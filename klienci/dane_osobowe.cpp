@@ -1,5 +1,7 @@
 #include "klienci/dane_osobowe.h"
 
+#include "common/rekord_pobytu.h"
+#include "common/sciezki.h"
 #include "klienci/dane_osobowe_pliki.h"
 
 #include <QCollator>
@@ -67,6 +69,21 @@ QString nazwaRodzaju(Rodzaj r)
     case Rodzaj::InnyPlik: return QStringLiteral("inny plik");
     }
     return {};
+}
+
+WynikZ<Osoba> osobaPobytu(const QString &korzen, const QString &id, bool archiwum)
+{
+    using P = RekordPobytu;
+    const QString baza = sciezka(korzen, archiwum ? ZestawBazy::archiwalna().baza : ZestawBazy::biezaca().baza);
+    QByteArray b;
+    if (Wynik w = czytajPlik(baza, b); !w)
+        return w;
+    for (qsizetype i = 0; (i + 1) * P::Rozmiar <= b.size(); ++i) {
+        const P r(b.mid(i * P::Rozmiar, P::Rozmiar));
+        if (r.tekst(P::Id) == id && !r.tekst(P::Nazwisko).trimmed().isEmpty())
+            return Osoba{r.tekst(P::Nazwisko).trimmed(), r.tekst(P::Imie).trimmed(), {}, {}};
+    }
+    return Wynik::blad(baza, QStringLiteral("Nie ma pobytu z gościem o identyfikatorze %1.").arg(id));
 }
 
 Wynik znajdz(const QString &korzen, const Plan &plan, Przeszukanie &p)

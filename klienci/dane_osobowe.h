@@ -78,6 +78,11 @@ struct Przeszukanie {
 // search with its error. Nothing is written.
 [[nodiscard]] Wynik znajdz(const QString &korzen, const Plan &plan, Przeszukanie &p);
 
+// The guest of a stay (lokatio's "Dane osobowe gościa"): the surname and first name of the stay with this
+// identifier in the current base (or the archive). No such stay, or one without a guest: an error
+// naming the base.
+[[nodiscard]] WynikZ<Osoba> osobaPobytu(const QString &korzen, const QString &id, bool archiwum);
+
 // Texts compared as the guest list compares them: Polish collation without regard to case, blanks at
 // both ends ignored.
 bool takieSame(const QString &a, const QString &b);

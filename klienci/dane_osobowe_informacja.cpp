@@ -4,6 +4,7 @@
 #include "common/drukarka.h"
 #include "common/plik.h"
 #include "common/sciezki.h"
+#include "klienci/dane_osobowe_pliki.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -113,6 +114,12 @@ QString wartoscCsv(QString t)
 }
 } // namespace
 
+WynikZ<DaneFirmy> czytajAdministratora(const QString &korzen)
+{
+    const QString siec = korzenSieci(korzen);
+    return plikFirmy(siec.isEmpty() ? korzen : siec).czytajLub(DaneFirmy{});
+}
+
 Informacja informacja(const Przeszukanie &p, const DaneFirmy &firma, const QDateTime &teraz,
                       const QDateTime &najstarszaKopia)
 {
@@ -132,10 +139,10 @@ Informacja informacja(const Przeszukanie &p, const DaneFirmy &firma, const QDate
     return i;
 }
 
-void drukujInformacje(Drukarka &d, const Informacja &i)
+void drukujInformacje(Drukarka &d, const Informacja &i, const CzcionkaDruku &czcionka)
 {
-    const CzcionkaDruku f = czcionkaWydruku(czcionkaDruku());
-    ustawStylDruku(d);
+    const CzcionkaDruku f = czcionkaWydruku(czcionka);
+    ustawStylDruku(d, czcionka);
     d.UstawPionowo();
     d.plotno().rozpocznij();
     d.UstawSkale();
@@ -149,7 +156,7 @@ void drukujInformacje(Drukarka &d, const Informacja &i)
     d.Pogrub(true);
     d.PiszTekst(Lewy, Gora, QStringLiteral("Informacja o przetwarzanych danych osobowych"));
     d.Pogrub(false);
-    ustawStylDruku(d);
+    ustawStylDruku(d, czcionka);
     d.UstawCzcionke(f.nazwa, f.rozmiar);
     s.ustawY(Gora + std::max(8, int(std::ceil((f.rozmiar + 5) * 25.0 / 72.0 * 1.6))));
 
@@ -176,7 +183,7 @@ void drukujInformacje(Drukarka &d, const Informacja &i)
         for (const QString &l : zawin(naglowek(t, ++nr), znakiLinii))
             s.linia(Lewy, l);
         d.Pogrub(false);
-        ustawStylDruku(d);
+        ustawStylDruku(d, czcionka);
         if (t.dane.isEmpty())
             s.pole(QString(), t.opis, znakiWartosci);
         for (const PoleDanych &p : t.dane)

@@ -290,7 +290,7 @@ Trafienie trafienie(const PlikDanych &p, Rodzaj r, const QString &miejsce, const
 
 QString rekordNr(qsizetype i) { return QStringLiteral("rekord %1").arg(i + 1); }
 
-const QString SkutekZastapienia = QStringLiteral("zastąpione tekstem „usunięto”");
+const QString SkutekZastapienia = QStringLiteral("→ „usunięto”");
 const QString SkutekUsunieciaPliku = QStringLiteral("plik usunięty");
 
 // ---- One file, by kind -----------------------------------------------------------------------------
@@ -557,7 +557,7 @@ void inny(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPli
     const QString fragment = czytelny(t.mid(od, 70));
     s.trafienia.append(trafienie(p, Rodzaj::InnyPlik, QStringLiteral("znak %1").arg(gdzie + 1), fragment,
                                  {{QString(), fragment}},
-                                 QStringLiteral("bez zmian: plik nieznanego rodzaju, dane trzeba usunąć ręcznie")));
+                                 QStringLiteral("bez zmian – usuń ręcznie")));
 }
 
 } // namespace

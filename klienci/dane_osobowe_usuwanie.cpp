@@ -156,8 +156,13 @@ QString pytanieOUsuniecie(const QString &czego, const Usuniecie &u, const QDateT
                       .arg(liczba(u.zmiany(), QStringLiteral("zmiana"), QStringLiteral("zmiany"), QStringLiteral("zmian")),
                            liczba(int(u.pliki.size()), QStringLiteral("pliku"), QStringLiteral("plikach"),
                                   QStringLiteral("plikach")))};
-    for (const ZmianaPliku &z : u.pliki)
+    // A long list is cut: the question stays readable on a screen.
+    constexpr int Najwiecej = 15;
+    for (const ZmianaPliku &z : u.pliki.first(std::min<qsizetype>(u.pliki.size(), Najwiecej)))
         t.append(QStringLiteral("  %1 (%2): %3").arg(z.plik, z.rola, opisZmiany(z)));
+    if (u.pliki.size() > Najwiecej)
+        t.append(QStringLiteral("  … oraz %1").arg(liczba(int(u.pliki.size() - Najwiecej), QStringLiteral("inny plik"),
+                                                          QStringLiteral("inne pliki"), QStringLiteral("innych plików"))));
     t.append(QString());
     t.append(QStringLiteral("Imiona, nazwiska, adresy, telefony, e-maile i uwagi pobytów zostaną zastąpione tekstem "
                             "„usunięto”; daty, apartamenty, ceny i kwoty zostają, więc rozliczenia się zgadzają."));
@@ -169,6 +174,13 @@ QString pytanieOUsuniecie(const QString &czego, const Usuniecie &u, const QDateT
         for (const Trafienie &x : u.bezZmian)
             pliki.append(QStringLiteral("  ") + x.plik);
         pliki.removeDuplicates();
+        if (pliki.size() > Najwiecej) {
+            const qsizetype reszta = pliki.size() - Najwiecej;
+            pliki = pliki.first(Najwiecej);
+            pliki.append(QStringLiteral("  … oraz %1").arg(liczba(int(reszta), QStringLiteral("inny plik"),
+                                                                  QStringLiteral("inne pliki"),
+                                                                  QStringLiteral("innych plików"))));
+        }
         t += pliki;
     }
     t.append(QString());

@@ -225,11 +225,23 @@ void Tbaza_f::zbudujMenu()
     connect(akcja(rekord, QStringLiteral("Dopliku1"), QStringLiteral("Do pliku")), &QAction::triggered, this,
             &Tbaza_f::Dopliku1Click);
 
+    QMenu *dane = pasek->addMenu(QStringLiteral("Dane &osobowe"));
+    dane->setObjectName(QStringLiteral("DaneOsobowe1"));
+    connect(akcja(dane, QStringLiteral("DaneGoscia1"), QStringLiteral("Dane osobowe &gościa…")), &QAction::triggered,
+            this, [this] {
+                QStringList t;
+                for (const QLineEdit *e : m_pola)
+                    t.append(e->text());
+                emit daneOsobowe(t);
+            });
+    connect(akcja(dane, QStringLiteral("Przechowywanie1"), QStringLiteral("&Przechowywanie danych…")),
+            &QAction::triggered, this, &Tbaza_f::przechowywanieDanych);
+
     QMenu *dodatki = pasek->addMenu(QStringLiteral("&Dodatki"));
     connect(akcja(dodatki, QStringLiteral("Notatnik1"), QStringLiteral("&Notatnik")), &QAction::triggered, this,
             &Tbaza_f::Notatnik1Click);
 
-    m_menu = {baza, edycja, widok, wydruki, dodatki};
+    m_menu = {baza, edycja, widok, wydruki, dane, dodatki};
 }
 
 void Tbaza_f::FormCreate()

@@ -63,6 +63,10 @@ public:
 signals:
     // "&Notatnik": the program's notepad on the given file with the caption.
     void notatnik(const QString &plik, const QString &tytul);
+    // "Dane osobowe" › "Dane osobowe gościa…": the personal data window on the guest shown (its seven
+    // texts in field order); "Przechowywanie danych…": on what is past the retention.
+    void daneOsobowe(const QStringList &teksty);
+    void przechowywanieDanych();
 
 protected:
     void closeEvent(QCloseEvent *e) override;
@@ -95,7 +99,7 @@ private:
     QPushButton *m_koniec = nullptr;
     QLabel *m_zegar = nullptr;
     QTimer *m_timer = nullptr;
-    QList<QMenu *> m_menu; // the five menus
+    QList<QMenu *> m_menu; // the menus, disabled until the base is open
     QAction *m_d1 = nullptr;
     QAction *m_d2 = nullptr;
 };

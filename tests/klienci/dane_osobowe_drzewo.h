@@ -6,6 +6,7 @@
 // a guest card, a ledger line, two reservations of kalendor (one of them checked in as his stay 2); a
 // copy of skrzyniak inside the data root holds him too.
 #include "common/cp1250.h"
+#include "common/firma.h"
 #include "common/koszty.h"
 #include "common/pole.h"
 #include "common/rekord_goscia.h"
@@ -133,6 +134,9 @@ inline Uklad poloz(const DrzewoDanych &d)
     d.zapisz("\\LOKATIO\\12_apartament.dat", tekst({"Ulubiony apartament: Grzegżółka Jan (tel. 600-100-200)."}));
     d.zapisz("\\ADMINI\\notatnik_n.dat", tekst({"Kontakt: JAN.G@poczta.pl", "Pamiętać o Nowak Anna."}));
     d.zapisz("\\ADMINI\\goscie.dat", tekst({"Grzegżółka – stały gość, zawsze apartament 12."}));
+    DaneFirmy firma;
+    firma.linie = {"Pensjonat Pod Lipą", "ul. Lipowa 1", "34-500 Zakopane", "736-000-00-00", "", ""};
+    d.zapisz("\\ADMINI\\firma.dat", firma.doBajtow());
     koperta::Ustalenia k = koperta::Ustalenia::domyslne();
     k.nadawca = {"Pensjonat Pod Lipą", "ul. Lipowa 1", "34-500 Zakopane", "Jan Grzegżółka"};
     d.zapisz("\\ADMINI\\dane_kop_1.dat", k.doBajtow());

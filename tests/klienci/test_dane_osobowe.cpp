@@ -118,8 +118,8 @@ TEST(DaneOsobowe, UsuniecieZmieniaKazdyPlikPozaKopiamiIZostawiaKwoty)
     const QString pytanie = pytanieOUsuniecie("dane osobowe: Grzegżółka Jan", plan, kopia, false);
     EXPECT_TRUE(pytanie.contains("\\Dane\\persona.dat (baza gości): 2 rekordy")) << pytanie.toStdString();
     EXPECT_TRUE(pytanie.contains("\\Dane\\umowy_ar.dat (archiwum pobytów): 2 rekordy")) << pytanie.toStdString();
-    EXPECT_TRUE(pytanie.contains("\\Opisy\\2_szczegoly.dat (szczegóły pobytu): plik usunięty")) << pytanie.toStdString();
     EXPECT_TRUE(pytanie.contains("\\Admini\\goscie.dat (notatki bazy gości): 1 wzmianka")) << pytanie.toStdString();
+    EXPECT_TRUE(pytanie.contains(QString("  … oraz %1 innych plików\n").arg(plan.pliki.size() - 15))) << pytanie.toStdString();
     EXPECT_TRUE(pytanie.contains("z dnia 2026-11-03 02:30")) << pytanie.toStdString();
     EXPECT_TRUE(pytanie.contains(QString("(%1 w %2 plikach)")
                                      .arg(liczba(plan.zmiany(), "zmiana", "zmiany", "zmian"))

@@ -39,10 +39,10 @@ TEST(InformacjaODanych, WydrukPokazujeDaneIZrodlaNaStronach)
     const Informacja i = informacjaJana(d.korzen());
     ASSERT_EQ(i.trafienia.size(), 25);
     for (const int punkty : {0, 12}) {
-        czcionkaDruku() = CzcionkaDruku{punkty ? "DejaVu Sans" : QString(), punkty, 0, Qt::black};
+        const CzcionkaDruku czcionka{punkty ? "DejaVu Sans" : QString(), punkty, 0, Qt::black};
         PlotnoZapis p(DpiUkladu);
         Drukarka dr(p);
-        drukujInformacje(dr, i);
+        drukujInformacje(dr, i, czcionka);
         EXPECT_EQ(bledyUkladu(p), QStringList()) << punkty;
         EXPECT_GE(p.liczbaStron(), 2) << punkty;
         EXPECT_TRUE(p.zakonczony());
@@ -59,7 +59,6 @@ TEST(InformacjaODanych, WydrukPokazujeDaneIZrodlaNaStronach)
         EXPECT_TRUE(t.contains("Alergia na orzechy."));
         EXPECT_NE(p.znajdzZawierajacy("2026-11-03"), nullptr);
     }
-    czcionkaDruku() = CzcionkaDruku{};
 }
 
 TEST(InformacjaODanych, EksportCsvIJsonDoDokumentow)
