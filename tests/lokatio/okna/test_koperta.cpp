@@ -376,7 +376,8 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
 
     baza.pole(P::Poczta)->setText("jan.kowalski@example.pl");
     baza.findChild<QPushButton *>("SpeedButton18")->click();
-    EXPECT_EQ(uruchomienia.zapis, QStringList({"listonek jan.kowalski@example.pl @" + koperta.korzen()}));
+    EXPECT_EQ(uruchomienia.zapis,
+              QStringList({plikProgramu("listonek") + " jan.kowalski@example.pl @" + koperta.korzen()}));
     EXPECT_EQ(QDir::currentPath(), QDir(koperta.korzen()).canonicalPath());
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
 }
