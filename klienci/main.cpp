@@ -12,6 +12,8 @@ int main(int argc, char **argv)
     stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    if (!zajmijKorzen(app))
+        return 1; // the data root is unusable, or a copy is being restored there: the user was told
     przygotujKatalogDanych(korzenLokalny());
     OknaKlientow okna;
     pokazNaSrodku(okna.baza);

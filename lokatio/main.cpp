@@ -16,6 +16,8 @@ int main(int argc, char **argv)
     std::unique_ptr<ListaZawczasu> lista = listaStartowa(korzenLokalny());
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    if (!zajmijKorzen(app))
+        return 1; // the data root is unusable, or a copy is being restored there: the user was told
     przygotujKatalogDanych(korzenLokalny());
     app.setQuitOnLastWindowClosed(true);
 

@@ -1,7 +1,13 @@
 #include "common/okna/aplikacja.h"
 
+#include "common/korzen.h"
+#include "common/okna/dialogi.h"
+#include "common/uzycie_korzenia.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -20,10 +26,55 @@ QStringList katalogiTlumaczen()
             QDir::cleanPath(program + QStringLiteral("/../share/qt6/translations")),
             QDir::cleanPath(program + QStringLiteral("/translations"))};
 }
+
+// The program's icon in every size its menu entry has (built in), else the desktop theme's.
+QIcon ikonaProgramu(const QString &wpis)
+{
+    QIcon ikona;
+    for (int rozmiar : {16, 32, 48, 64, 128, 256}) {
+        const QString png = QStringLiteral(":/ikony/hicolor/%1x%1/apps/%2.png").arg(rozmiar).arg(wpis);
+        if (QFile::exists(png))
+            ikona.addFile(png, QSize(rozmiar, rozmiar));
+    }
+    return ikona.isNull() ? QIcon::fromTheme(wpis) : ikona;
+}
+
+// Holds the data root's "in use" lock while the program runs.
+class UzycieProgramu : public QObject {
+public:
+    using QObject::QObject;
+    std::unique_ptr<UzycieKorzenia> uzycie;
+};
 } // namespace
+
+bool sprawdzUruchomienie()
+{
+    const QString powod = qEnvironmentVariable("LOKATIO_BLAD_DANYCH");
+    if (powod.isEmpty())
+        return true;
+    dialogi().blad(QStringLiteral("Program %1 nie może pracować na folderze danych.\n\n%2")
+                       .arg(QCoreApplication::applicationName(), powod));
+    return false;
+}
+
+bool zajmijKorzen(QApplication &app)
+{
+    if (!sprawdzUruchomienie())
+        return false;
+    auto *u = new UzycieProgramu(&app);
+    const Wynik w = UzycieKorzenia::wspolnie(korzenLokalny(), QCoreApplication::applicationName(), u->uzycie);
+    if (!w)
+        dialogi().blad(w.powod);
+    return w.ok;
+}
 
 void przygotujAplikacje(QApplication &app)
 {
+    const QString program = QCoreApplication::applicationName();
+    const QString wpis = program == QLatin1String("lokatio") ? program : QStringLiteral("lokatio-") + program;
+    QGuiApplication::setDesktopFileName(wpis);
+    QApplication::setWindowIcon(ikonaProgramu(wpis));
+
     const QLocale polski(QLocale::Polish, QLocale::Poland);
     QLocale::setDefault(polski);
     auto *tlumacz = new QTranslator(&app);
