@@ -1,22 +1,77 @@
 #include "skrzyniak/archiwum_zip.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <memory>
+#include <sys/stat.h>
 
 namespace skrzyniak {
 
+namespace przyczynyArchiwum {
+QString nieznanyFormat() { return QStringLiteral("Plik nie jest archiwum kopii (nieznany format) albo jest uszkodzony."); }
+QString uszkodzone() { return QStringLiteral("Archiwum kopii jest uszkodzone."); }
+QString potrzebneHaslo() { return QStringLiteral("Kopia jest zaszyfrowana; potrzebne jest hasło."); }
+QString zleHaslo() { return QStringLiteral("Nieprawidłowe hasło kopii."); }
+} // namespace przyczynyArchiwum
+
 namespace {
+// The library's own codes beside errno (not in its public headers).
+constexpr int KodFormatu = EILSEQ;
+constexpr int KodInny = -1;
+
 struct UsunWpis {
     void operator()(archive_entry *e) const { archive_entry_free(e); }
 };
 using NowyWpis = std::unique_ptr<archive_entry, UsunWpis>;
 
-QString bladBiblioteki(archive *a)
+QString tekstBiblioteki(archive *a)
 {
     const char *t = archive_error_string(a);
-    return t ? QString::fromUtf8(t) : QStringLiteral("Nieznany błąd archiwum.");
+    return t ? QString::fromUtf8(t) : QString();
+}
+
+// The library names passphrase faults only in its text; every other fault carries an errno.
+bool tekstOHasle(const QString &t)
+{
+    return t.contains(QLatin1String("passphrase"), Qt::CaseInsensitive)
+        || t.contains(QLatin1String("Authentication code"), Qt::CaseInsensitive);
+}
+
+// Who may read the file, for a copy that cannot be read: "właściciel root, grupa root, uprawnienia 0600".
+QString opisUprawnien(const QString &plik)
+{
+    struct stat s {};
+    if (::stat(QFile::encodeName(plik).constData(), &s) != 0)
+        return {};
+    const QFileInfo f(plik);
+    return QStringLiteral("właściciel %1, grupa %2, uprawnienia %3")
+        .arg(f.owner().isEmpty() ? QString::number(s.st_uid) : f.owner(),
+             f.group().isEmpty() ? QString::number(s.st_gid) : f.group())
+        .arg(s.st_mode & 07777, 4, 8, QChar('0'));
+}
+
+Wynik bladBiblioteki(archive *a, const QString &plik, const QString &co, bool odczyt, bool zaszyfrowany, bool haslo)
+{
+    const QString tekst = tekstBiblioteki(a);
+    const int kod = archive_errno(a);
+    QString przyczyna;
+    if (kod == KodFormatu) {
+        przyczyna = przyczynyArchiwum::nieznanyFormat();
+    } else if (kod > 0) {
+        przyczyna = przyczynaKodu(plik, kod, !odczyt);
+        if (const QString u = opisUprawnien(plik); odczyt && (kod == EACCES || kod == EPERM) && !u.isEmpty())
+            przyczyna = QStringLiteral("Brak uprawnień do odczytu pliku kopii (%1). Kopię może przeczytać jej właściciel "
+                                       "i członkowie jej grupy, gdy grupa ma prawo odczytu.")
+                            .arg(u);
+    } else if (zaszyfrowany && tekstOHasle(tekst)) {
+        przyczyna = haslo ? przyczynyArchiwum::zleHaslo() : przyczynyArchiwum::potrzebneHaslo();
+    } else {
+        przyczyna = odczyt ? przyczynyArchiwum::uszkodzone() : przyczyny::inna();
+    }
+    return Wynik::blad(plik, co.isEmpty() ? przyczyna : co + ' ' + przyczyna, tekst);
 }
 } // namespace
 
@@ -29,11 +84,15 @@ ZapisZip::~ZapisZip()
     archive_write_free(m_a);
 }
 
-bool ZapisZip::otworz(const QString &sciezka)
+bool ZapisZip::otworz(const QString &sciezka, const QString &haslo)
 {
     if (archive_write_set_format_zip(m_a) != ARCHIVE_OK || archive_write_zip_set_compression_deflate(m_a) != ARCHIVE_OK
         || archive_write_set_option(m_a, "zip", "hdrcharset", "UTF-8") != ARCHIVE_OK
         || archive_write_set_bytes_in_last_block(m_a, 1) != ARCHIVE_OK)
+        return false;
+    if (!haslo.isEmpty()
+        && (archive_write_set_format_option(m_a, "zip", "encryption", "aes256") != ARCHIVE_OK
+            || archive_write_set_passphrase(m_a, haslo.toUtf8().constData()) != ARCHIVE_OK))
         return false;
     m_otwarte = archive_write_open_filename(m_a, QFile::encodeName(sciezka).constData()) == ARCHIVE_OK;
     return m_otwarte;
@@ -73,11 +132,22 @@ bool ZapisZip::zamknij()
     return archive_write_close(m_a) == ARCHIVE_OK;
 }
 
-QString ZapisZip::blad() const { return bladBiblioteki(m_a); }
+Wynik ZapisZip::blad(const QString &plik, const QString &co) const
+{
+    return bladBiblioteki(m_a, plik, co, false, false, false);
+}
 
 OdczytZip::OdczytZip() : m_a(archive_read_new()) { archive_read_support_format_zip(m_a); }
 
 OdczytZip::~OdczytZip() { archive_read_free(m_a); }
+
+void OdczytZip::ustawHaslo(const QString &haslo)
+{
+    if (haslo.isEmpty())
+        return;
+    archive_read_add_passphrase(m_a, haslo.toUtf8().constData());
+    m_haslo = true;
+}
 
 bool OdczytZip::otworz(const QString &sciezka)
 {
@@ -102,6 +172,8 @@ OdczytZip::Stan OdczytZip::nastepny(NaglowekWpisu &n)
     default: n.rodzaj = RodzajWpisu::Inny; break;
     }
     n.twardeDowiazanie = archive_entry_hardlink(e) != nullptr;
+    n.zaszyfrowany = archive_entry_is_encrypted(e);
+    m_zaszyfrowany = m_zaszyfrowany || n.zaszyfrowany;
     n.rozmiar = archive_entry_size_is_set(e) ? archive_entry_size(e) : 0;
     n.zmieniony = archive_entry_mtime_is_set(e) ? QDateTime::fromSecsSinceEpoch(archive_entry_mtime(e)) : QDateTime();
     return Wpis;
@@ -113,6 +185,14 @@ qsizetype OdczytZip::czytaj(char *bufor, qsizetype ile)
     return r < 0 ? -1 : qsizetype(r);
 }
 
-QString OdczytZip::blad() const { return bladBiblioteki(m_a); }
+Wynik OdczytZip::blad(const QString &plik, const QString &co) const
+{
+    return bladBiblioteki(m_a, plik, co, true, bladHasla(), m_haslo);
+}
+
+bool OdczytZip::bladHasla() const
+{
+    return m_zaszyfrowany && archive_errno(m_a) == KodInny && tekstOHasle(tekstBiblioteki(m_a));
+}
 
 } // namespace skrzyniak

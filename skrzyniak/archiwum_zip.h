@@ -1,6 +1,10 @@
 #pragma once
 // Zip archives through libarchive: writing folders and files, and reading entries back one by one
 // (the library checks every entry's CRC as its data is read). Names are UTF-8 with "/" between parts.
+// A copy may be encrypted with AES-256 under a passphrase; entry names and times stay readable without it.
+// A failure is given as a file error whose cause is in Polish, the library's own text kept as a detail.
+#include "common/wynik.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -15,7 +19,8 @@ struct NaglowekWpisu {
     QString nazwa; // as stored
     RodzajWpisu rodzaj = RodzajWpisu::Inny;
     bool twardeDowiazanie = false;
-    qint64 rozmiar = 0;
+    bool zaszyfrowany = false;
+    qint64 rozmiar = 0; // as stated in the archive
     QDateTime zmieniony;
 };
 
@@ -26,12 +31,14 @@ public:
     ZapisZip(const ZapisZip &) = delete;
     ZapisZip &operator=(const ZapisZip &) = delete;
 
-    [[nodiscard]] bool otworz(const QString &sciezka);
+    // An empty passphrase writes an archive without encryption.
+    [[nodiscard]] bool otworz(const QString &sciezka, const QString &haslo = {});
     [[nodiscard]] bool dodajKatalog(const QString &nazwa, const QDateTime &zmieniony);
     [[nodiscard]] bool dodajPlik(const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony);
     // Writes the central directory and closes the file; false when anything did not reach the disk.
     [[nodiscard]] bool zamknij();
-    QString blad() const; // the reason of the last failure
+    // The last failure as a file error on `plik`: `co` says what failed ("Nie udało się zapisać kopii.").
+    Wynik blad(const QString &plik, const QString &co) const;
 
 private:
     [[nodiscard]] bool naglowek(const QString &nazwa, bool katalog, qint64 rozmiar, const QDateTime &zmieniony);
@@ -46,15 +53,31 @@ public:
     OdczytZip(const OdczytZip &) = delete;
     OdczytZip &operator=(const OdczytZip &) = delete;
 
+    // The passphrase of an encrypted copy, given before it is opened.
+    void ustawHaslo(const QString &haslo);
     [[nodiscard]] bool otworz(const QString &sciezka);
     enum Stan { Wpis, Koniec, Blad };
     Stan nastepny(NaglowekWpisu &n);
     // The next piece of the current entry's data: its length, 0 at the end, -1 on an error.
     qsizetype czytaj(char *bufor, qsizetype ile);
-    QString blad() const;
+    // The last failure as a file error on `plik` (see ZapisZip::blad). A copy that cannot be opened for
+    // want of rights names its owner, group and permissions.
+    Wynik blad(const QString &plik, const QString &co) const;
+    // The last failure came from the passphrase: none given for an encrypted entry, or a wrong one.
+    bool bladHasla() const;
 
 private:
     archive *m_a;
+    bool m_haslo = false;
+    bool m_zaszyfrowany = false; // an encrypted entry has been met
 };
+
+// Polish causes of what the library reports, for messages and tests.
+namespace przyczynyArchiwum {
+QString nieznanyFormat(); // "Plik nie jest archiwum kopii (nieznany format) albo jest uszkodzony."
+QString uszkodzone();     // "Archiwum kopii jest uszkodzone."
+QString potrzebneHaslo(); // "Kopia jest zaszyfrowana; potrzebne jest hasło."
+QString zleHaslo();       // "Nieprawidłowe hasło kopii."
+} // namespace przyczynyArchiwum
 
 } // namespace skrzyniak

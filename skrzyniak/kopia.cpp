@@ -1,9 +1,11 @@
 #include "skrzyniak/kopia.h"
 
 #include "common/plik.h"
+#include "common/sciezki.h"
 #include "common/zegar.h"
 #include "skrzyniak/archiwum_zip.h"
 #include "skrzyniak/konfiguracja.h"
+#include "skrzyniak/opis_kopii.h"
 #include "skrzyniak/spis_archiwum.h"
 #include "skrzyniak/zakres.h"
 #include "skrzyniak/zbior_kopii.h"
@@ -12,13 +14,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QTemporaryFile>
 #include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace skrzyniak {
 
 namespace {
+
+// The record files a check-out changes together while it holds the current base's lock: the entry
+// emptied in the current base, the stay appended to the archive base, a new identifier taken, its note
+// of intent. Their locks are taken in this order, the writers' own, and all held while they are read.
+const char *const ZmienianeRazem[] = {"\\DANE\\umowy_n.dat", "\\DANE\\umowy_ar.dat", "\\ADMINI\\id_n.dat",
+                                      "\\ADMINI\\id_ar.dat", "\\DANE\\wymeldowanie.dat"};
 
 // A file as it was saved into the archive, for the check that follows.
 struct Zapisany {
@@ -28,24 +39,56 @@ struct Zapisany {
     QByteArray skrot;
 };
 
-// The file's content read under the lock its writers take. A lock that cannot be made at all (no
-// right to write beside the file) means no program of the suite can write it either: it is read as
-// it is. A file gone since it was listed was a passing one and is left out (`jest` false).
-Wynik czytajPodBlokada(const QString &sciezka, QByteArray &dane, QDateTime &zmieniony, bool &jest)
+// A file's content as read, and whether it was there at all (a file gone since it was listed was a
+// passing one and is left out).
+struct Odczytany {
+    QByteArray dane;
+    QDateTime zmieniony;
+    bool jest = false;
+};
+
+Wynik czytajPlik(const QString &sciezka, Odczytany &o)
 {
-    const BlokadaPliku blokada(sciezka);
-    if (!blokada.wziete() && blokada.zajeta())
-        return blokada.blad(sciezka);
     QFile f(sciezka);
-    jest = f.exists();
-    if (!jest)
+    o.jest = f.exists();
+    if (!o.jest)
         return Wynik::sukces();
     if (!f.open(QIODevice::ReadOnly))
         return plik::blad(sciezka, f);
-    dane = f.readAll();
+    o.dane = f.readAll();
     if (f.error() != QFileDevice::NoError)
         return plik::blad(sciezka, f);
-    zmieniony = QFileInfo(f).lastModified();
+    o.zmieniony = QFileInfo(f).lastModified();
+    return Wynik::sukces();
+}
+
+// A lock that cannot be made at all (no right to write beside the file) means no program of the suite
+// can write the file either: it is read as it is.
+Wynik wezBlokade(const QString &sciezka, std::unique_ptr<BlokadaPliku> &b)
+{
+    b = std::make_unique<BlokadaPliku>(sciezka);
+    if (!b->wziete() && b->zajeta())
+        return b->blad(sciezka);
+    return Wynik::sukces();
+}
+
+// The files that change together, read at one moment: keyed by their path as listed.
+Wynik czytajRazem(const QList<PozycjaKopii> &pozycje, const QString &korzen, QHash<QString, Odczytany> &odczytane)
+{
+    QList<QString> sciezki;
+    for (const char *w : ZmienianeRazem) {
+        const QString s = QFileInfo(sciezka(korzen, QString::fromLatin1(w))).canonicalFilePath();
+        for (const PozycjaKopii &p : pozycje)
+            if (!s.isEmpty() && !p.katalog && QFileInfo(p.sciezka).canonicalFilePath() == s)
+                sciezki.append(p.sciezka);
+    }
+    std::vector<std::unique_ptr<BlokadaPliku>> blokady(sciezki.size());
+    for (qsizetype i = 0; i < sciezki.size(); ++i)
+        if (Wynik w = wezBlokade(sciezki[i], blokady[i]); !w)
+            return w;
+    for (const QString &s : sciezki)
+        if (Wynik w = czytajPlik(s, odczytane[s]); !w)
+            return w;
     return Wynik::sukces();
 }
 
@@ -71,10 +114,24 @@ bool naDysk(const QString &sciezka)
     return ok;
 }
 
-Wynik sprawdz(const QString &archiwum, const QList<Zapisany> &zapisane, const std::function<void(qint64)> &postep)
+// A copy made by one user (root's scheduled copy) is restored by another (the receptionist): it
+// belongs to the data root's group, and the group may read it. Nobody else may: it holds the guests'
+// personal data. A group that cannot be given (the user is not in it) leaves the user's own.
+void udostepnijGrupie(const QString &archiwum, const QString &korzen)
+{
+    struct stat s {};
+    const QByteArray a = QFile::encodeName(archiwum);
+    if (::stat(QFile::encodeName(korzen).constData(), &s) == 0 && ::chown(a.constData(), uid_t(-1), s.st_gid) != 0) {
+        // not a member of the root's group: the user's own group stays
+    }
+    ::chmod(a.constData(), S_IRUSR | S_IWUSR | S_IRGRP);
+}
+
+Wynik sprawdz(const QString &archiwum, const QList<Zapisany> &zapisane, const std::function<void(qint64)> &postep,
+              const QString &haslo)
 {
     QList<WpisSpisu> spis;
-    if (Wynik w = spisArchiwum(archiwum, spis, postep); !w)
+    if (Wynik w = spisArchiwum(archiwum, spis, postep, haslo); !w)
         return w;
     const auto niezgodne = [&](const QString &co) {
         return Wynik::blad(archiwum, QStringLiteral("Kopia nie przeszła sprawdzenia: %1").arg(co));
@@ -96,18 +153,30 @@ Wynik sprawdz(const QString &archiwum, const QList<Zapisany> &zapisane, const st
 
 } // namespace
 
-Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder, QString &archiwum)
+Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder, QString &archiwum,
+                             const OpcjeKopii &opcje)
 {
+    m_uwagi.clear();
+    m_korzenId.clear();
     KonfiguracjaKopii k;
     if (Wynik w = czytajKonfiguracje(katalogDanych, k); !w)
         return w;
     if (!QFileInfo(folder).isDir())
         return Wynik::blad(folder, QStringLiteral("Folder kopii nie istnieje."));
+    if (const QString u = uwagaOPrzeniesieniu(k); !u.isEmpty())
+        m_uwagi.append(u);
+    plik::usunPozostalosci(k.korzen); // what programs killed while writing aside left behind
+    OpisKopii opis{{}, zegar().teraz(), k.korzen};
+    if (Wynik w = tozsamoscKorzenia(k.korzen, true, opis.korzenId); !w)
+        m_uwagi.append(QStringLiteral("Folderowi danych nie można nadać tożsamości (%1 %2); tej kopii nie usunie "
+                                      "„--zostaw” ani „Usuń starsze niż…”.")
+                           .arg(QDir::toNativeSeparators(w.plik), w.powod));
+    m_korzenId = opis.korzenId;
     QList<PozycjaKopii> pozycje;
     if (Wynik w = zbierzPozycje(k, folder, pozycje); !w)
         return w;
 
-    const QString docelowa = QDir(folder).absoluteFilePath(nazwaKopii(zegar().teraz()));
+    const QString docelowa = QDir(folder).absoluteFilePath(nazwaKopii(opis.chwila));
     if (QFileInfo::exists(docelowa))
         return Wynik::blad(docelowa, QStringLiteral("Kopia o tej nazwie już istnieje; spróbuj ponownie za chwilę."));
     PlikTymczasowy tymczasowy;
@@ -115,7 +184,7 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
         QTemporaryFile t(QDir(folder).absoluteFilePath(wzorPlikuTymczasowego()));
         t.setAutoRemove(false);
         if (!t.open())
-            return Wynik::blad(folder, QStringLiteral("Nie można utworzyć pliku kopii: %1").arg(t.errorString()));
+            return Wynik::blad(folder, QStringLiteral("Nie można utworzyć pliku kopii."), t.errorString());
         tymczasowy.sciezka = t.fileName();
     }
 
@@ -128,13 +197,24 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
     };
     emit postep(0, razem);
 
+    QHash<QString, Odczytany> razemOdczytane;
+    if (Wynik w = czytajRazem(pozycje, k.korzen, razemOdczytane); !w)
+        return w;
+
     ZapisZip zip;
-    const auto bladZapisu = [&] {
-        return Wynik::blad(docelowa, QStringLiteral("Nie udało się zapisać kopii: %1").arg(zip.blad()));
-    };
-    if (!zip.otworz(tymczasowy.sciezka))
+    const auto bladZapisu = [&] { return zip.blad(docelowa, QStringLiteral("Nie udało się zapisać kopii.")); };
+    if (!zip.otworz(tymczasowy.sciezka, opcje.haslo))
         return bladZapisu();
     QList<Zapisany> zapisane;
+    const auto dodajPlik = [&](const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony) {
+        if (!zip.dodajPlik(nazwa, dane, zmieniony))
+            return false;
+        zapisane.append({nazwa, false, dane.size(), QCryptographicHash::hash(dane, QCryptographicHash::Sha256)});
+        return true;
+    };
+    if (!opis.korzenId.isEmpty()
+        && !dodajPlik(nazwaWpisuOpisu(opis.korzenId), trescOpisu(opis), opis.chwila))
+        return bladZapisu();
     for (const PozycjaKopii &p : pozycje) {
         if (p.katalog) {
             if (!zip.dodajKatalog(p.nazwa, QFileInfo(p.sciezka).lastModified()))
@@ -142,24 +222,29 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
             zapisane.append({p.nazwa, true, 0, {}});
             continue;
         }
-        QByteArray dane;
-        QDateTime zmieniony;
-        bool jest = false;
-        if (Wynik w = czytajPodBlokada(p.sciezka, dane, zmieniony, jest); !w)
-            return w;
-        if (!jest)
+        Odczytany o;
+        if (const auto r = razemOdczytane.constFind(p.sciezka); r != razemOdczytane.cend()) {
+            o = *r;
+        } else {
+            std::unique_ptr<BlokadaPliku> blokada;
+            if (Wynik w = wezBlokade(p.sciezka, blokada); !w)
+                return w;
+            if (Wynik w = czytajPlik(p.sciezka, o); !w)
+                return w;
+        }
+        if (!o.jest)
             continue;
-        if (!zip.dodajPlik(p.nazwa, dane, zmieniony))
+        if (!dodajPlik(p.nazwa, o.dane, o.zmieniony))
             return bladZapisu();
-        zapisane.append({p.nazwa, false, dane.size(), QCryptographicHash::hash(dane, QCryptographicHash::Sha256)});
-        razem += 2 * (dane.size() - p.rozmiar);
-        dodaj(dane.size());
+        razem += 2 * (o.dane.size() - p.rozmiar);
+        dodaj(o.dane.size());
     }
     if (!zip.zamknij())
         return bladZapisu();
-    if (Wynik w = sprawdz(tymczasowy.sciezka, zapisane, dodaj); !w)
+    if (Wynik w = sprawdz(tymczasowy.sciezka, zapisane, dodaj, opcje.haslo); !w)
         return w;
 
+    udostepnijGrupie(tymczasowy.sciezka, k.korzen);
     if (!naDysk(tymczasowy.sciezka))
         return Wynik::blad(docelowa, QStringLiteral("Nie udało się zapisać kopii na dysk."));
     QFile t(tymczasowy.sciezka);

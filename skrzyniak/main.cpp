@@ -1,5 +1,6 @@
-// skrzyniak: copies of the data root, started in the data root (as lokatio starts it). With a command
-// on its line it works without any window, for scheduled copies; otherwise it shows its window.
+// skrzyniak: copies of the data root, started in the data root (as lokatio starts it) or given it with
+// --dane. With a command on its line it works without any window, for scheduled copies; otherwise it
+// shows its window.
 #include "common/korzen.h"
 #include "common/okna/aplikacja.h"
 #include "skrzyniak/okna/skrzyniak_f.h"
@@ -21,7 +22,9 @@ int main(int argc, char **argv)
     }
     QApplication app(argc, argv);
     przygotujAplikacje(app);
-    Tskrzyniak_f okno(korzenLokalny());
+    if (!sprawdzUruchomienie())
+        return 1; // the launcher could not prepare the data root: the user was told
+    Tskrzyniak_f okno(skrzyniak::folderDanych(argumenty, korzenLokalny()));
     okno.otworz();
     return app.exec();
 }

@@ -1,21 +1,41 @@
 #include "skrzyniak/przywracanie.h"
 
 #include "common/plik.h"
+#include "common/pole.h"
 #include "common/sciezki.h"
-#include "skrzyniak/spis_archiwum.h"
+#include "common/uzycie_korzenia.h"
+#include "common/zegar.h"
+#include "skrzyniak/katalog_zip.h"
+#include "skrzyniak/opis_kopii.h"
+#include "skrzyniak/zbior_kopii.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <map>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <memory>
+#include <unistd.h>
 
 namespace skrzyniak {
 
 namespace {
 
+const QString PrzedrostekRoboczego = QStringLiteral(".skrzyniak-przywracanie-");
+
 // The bases the programs lock while they write them: held by another program, the folder is in use.
 const char *const BazyProgramow[] = {"\\DANE\\umowy_n.dat", "\\DANE\\umowy_ar.dat", "\\DANE\\persona.dat"};
+// The folders of files named by a stay identifier ("<identifier>_..."): cost ledgers, detail notes.
+const char *const FolderyPobytow[] = {"Koszty", "Opisy"};
+const QString LicznikPobytow = QStringLiteral("\\ADMINI\\id_n.dat");
 
 // The parts of an entry's name: "/" and "\" both separate, empty and "." parts drop out.
 QStringList czesciNazwy(const QString &nazwa)
@@ -25,18 +45,235 @@ QStringList czesciNazwy(const QString &nazwa)
     return czesci;
 }
 
+QString nieprzywrocona(const QString &powod) { return powod + QStringLiteral(" Nic nie zostało przywrócone."); }
+
+// An entry to write: its name relative to the target and what the archive says of it.
+struct Pozycja {
+    QString nazwa; // parts joined by "/"
+    bool katalog = false;
+    qint64 rozmiar = 0;
+    QDateTime zmieniony;
+    QByteArray skrot; // of the data written
+};
+
+// A new file written straight through the system, so that a failure carries the system's own cause.
+struct PlikDoZapisu {
+    explicit PlikDoZapisu(const QString &sciezka)
+        : fd(::open(QFile::encodeName(sciezka).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666))
+    {
+    }
+    ~PlikDoZapisu()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    bool zapisz(const char *b, qsizetype n)
+    {
+        while (n > 0) {
+            const ssize_t r = ::write(fd, b, size_t(n));
+            if (r < 0 && errno == EINTR)
+                continue;
+            if (r <= 0) {
+                if (r == 0)
+                    errno = ENOSPC;
+                return false;
+            }
+            b += r;
+            n -= r;
+        }
+        return true;
+    }
+    // On the disk, dated as the archive dates it, and closed.
+    bool zakoncz(const QDateTime &zmieniony)
+    {
+        if (::fsync(fd) != 0)
+            return false;
+        if (zmieniony.isValid()) {
+            const timespec czasy[2] = {{0, UTIME_OMIT}, {time_t(zmieniony.toSecsSinceEpoch()), 0}};
+            ::futimens(fd, czasy);
+        }
+        const int f = fd;
+        fd = -1;
+        return ::close(f) == 0;
+    }
+    int fd;
+};
+
+// The files moved into the target and what to undo should a later one fail.
+class Dziennik {
+public:
+    ~Dziennik()
+    {
+        if (!m_zatwierdzony)
+            wycofaj();
+    }
+    void przeniesiony(const QString &z, const QString &do_) { m_kroki.push_back({Przeniesienie, z, do_}); }
+    void utworzonyKatalog(const QString &k) { m_kroki.push_back({Katalog, k, {}}); }
+    void zastapiony(const QString &cel, const QString &poprzedni) { m_kroki.push_back({Zastapienie, cel, poprzedni}); }
+    void zatwierdz() { m_zatwierdzony = true; }
+
+private:
+    enum Rodzaj { Przeniesienie, Katalog, Zastapienie };
+    struct Krok {
+        Rodzaj rodzaj;
+        QString a, b;
+    };
+    std::vector<Krok> m_kroki;
+    bool m_zatwierdzony = false;
+
+    void wycofaj()
+    {
+        for (auto k = m_kroki.rbegin(); k != m_kroki.rend(); ++k) {
+            const QByteArray a = QFile::encodeName(k->a), b = QFile::encodeName(k->b);
+            switch (k->rodzaj) {
+            case Przeniesienie: std::rename(b.constData(), a.constData()); break;
+            case Katalog: ::rmdir(a.constData()); break;
+            case Zastapienie:
+                if (k->b.isEmpty())
+                    ::unlink(a.constData());
+                else
+                    std::rename(b.constData(), a.constData());
+                break;
+            }
+        }
+    }
+};
+
 class Przywracanie {
 public:
-    Przywracanie(const QString &folder) : m_folder(QFileInfo(folder).absoluteFilePath()) {}
-
-    Wynik przygotuj(bool nadpisz)
+    Przywracanie(const QString &archiwum, const QString &folder, const OpcjePrzywracania &o,
+                 const std::function<void(qint64, qint64)> &postep)
+        : m_archiwum(archiwum), m_folder(QFileInfo(folder).absoluteFilePath()), m_opcje(o), m_postep(postep)
     {
-        if (!QDir().mkpath(m_folder))
-            return Wynik::blad(m_folder, QStringLiteral("Nie można utworzyć folderu."));
-        if (!nadpisz && folderNiepusty(m_folder))
-            return Wynik::blad(m_folder, QStringLiteral("Folder nie jest pusty; kopia nie została przywrócona, "
-                                                        "aby nie zastąpić jego plików."));
+    }
+    ~Przywracanie()
+    {
+        m_roboczy.reset();
+        if (!m_utworzony.isEmpty() && !m_gotowe)
+            QDir(m_utworzony).removeRecursively();
+    }
+
+    RaportPrzywracania raport;
+
+    Wynik wykonaj()
+    {
+        if (Wynik w = przejrzyj(); !w)
+            return w;
+        if (Wynik w = przygotujFolder(); !w)
+            return w;
+        if (Wynik w = rozpakuj(); !w)
+            return w;
+        if (Wynik w = sprawdzRozpakowane(); !w)
+            return w;
+        Dziennik dziennik;
+        if (Wynik w = odlozNowsze(dziennik); !w)
+            return w;
+        if (Wynik w = wstaw(dziennik); !w)
+            return w;
+        dziennik.zatwierdz();
+        m_gotowe = true;
+        if (const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+            ::syncfs(fd);
+            ::close(fd);
+        }
+        return Wynik::sukces();
+    }
+
+private:
+    QString m_archiwum, m_folder, m_kanoniczny, m_utworzony;
+    OpcjePrzywracania m_opcje;
+    std::function<void(qint64, qint64)> m_postep;
+    QList<Pozycja> m_pozycje;
+    qint64 m_razem = 0, m_zrobione = 0;
+    std::unique_ptr<QTemporaryDir> m_roboczy;
+    std::unique_ptr<UzycieKorzenia> m_uzycie;
+    std::vector<std::unique_ptr<BlokadaPliku>> m_blokady;
+    bool m_gotowe = false;
+
+    void dodaj(qint64 n)
+    {
+        m_zrobione += n;
+        m_postep(m_zrobione, std::max(2 * m_razem, m_zrobione));
+    }
+
+    Wynik bladArchiwum(const OdczytZip &zip, const QString &co = QStringLiteral("Nie można odczytać archiwum kopii."))
+    {
+        Wynik w = zip.blad(m_archiwum, co);
+        w.powod = nieprzywrocona(w.powod);
+        return w;
+    }
+
+    // The archive's headers and its central directory, before anything is written.
+    Wynik przejrzyj()
+    {
+        OdczytZip zip;
+        if (!zip.otworz(m_archiwum))
+            return bladArchiwum(zip);
+        QHash<QString, QString> nazwy; // case-folded name: as stored
+        bool zaszyfrowana = false;
+        for (NaglowekWpisu n;;) {
+            const OdczytZip::Stan s = zip.nastepny(n);
+            if (s == OdczytZip::Koniec)
+                break;
+            if (s == OdczytZip::Blad)
+                return bladArchiwum(zip);
+            if (const QString powod = powodOdrzucenia(n); !powod.isEmpty())
+                return Wynik::blad(m_archiwum, nieprzywrocona(QStringLiteral("Archiwum zawiera niedozwoloną pozycję "
+                                                                             "„%1” (%2).")
+                                                                  .arg(n.nazwa, powod)));
+            zaszyfrowana = zaszyfrowana || n.zaszyfrowany;
+            if (jestWpisemOpisu(n.nazwa))
+                continue;
+            const QString nazwa = czesciNazwy(n.nazwa).join('/');
+            if (nazwa.isEmpty())
+                continue;
+            const QString klucz = nazwa.toCaseFolded();
+            if (const auto b = nazwy.constFind(klucz); b != nazwy.cend())
+                return Wynik::blad(m_archiwum, nieprzywrocona(QStringLiteral("Archiwum zawiera dwie pozycje o tej samej "
+                                                                             "nazwie: „%1” i „%2” (wielkość liter nie "
+                                                                             "ma znaczenia w folderze danych).")
+                                                                  .arg(*b, n.nazwa)));
+            nazwy.insert(klucz, n.nazwa);
+            const bool katalog = n.rodzaj == RodzajWpisu::Katalog;
+            m_pozycje.append({nazwa, katalog, katalog ? 0 : n.rozmiar, n.zmieniony, {}});
+            m_razem += katalog ? 0 : n.rozmiar;
+        }
+        if (zaszyfrowana && m_opcje.haslo.isEmpty())
+            return Wynik::blad(m_archiwum, nieprzywrocona(przyczynyArchiwum::potrzebneHaslo()));
+        QList<PozycjaKatalogu> katalog;
+        if (Wynik w = czytajKatalogZip(m_archiwum, katalog); !w)
+            return w;
+        return sprawdzGranice(m_archiwum, katalog);
+    }
+
+    Wynik przygotujFolder()
+    {
+        QString istniejacy = m_folder;
+        while (!QFileInfo::exists(istniejacy) && QFileInfo(istniejacy).absolutePath() != istniejacy)
+            istniejacy = QFileInfo(istniejacy).absolutePath();
+        const QStorageInfo dysk(istniejacy);
+        constexpr qint64 Zapas = 1024 * 1024;
+        if (dysk.isValid() && dysk.bytesAvailable() >= 0 && dysk.bytesAvailable() < m_razem + Zapas)
+            return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("%1 Kopia po rozpakowaniu zajmie %2, a na dysku "
+                                                                       "jest wolne %3.")
+                                                            .arg(przyczyny::brakMiejsca(), opisRozmiaru(m_razem),
+                                                                 opisRozmiaru(dysk.bytesAvailable()))));
+        if (!QFileInfo(m_folder).isDir()) {
+            if (QFileInfo::exists(m_folder))
+                return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("W miejscu folderu jest plik.")));
+            QString pierwszy = m_folder; // the outermost folder this restore makes, removed on a failure
+            while (!QFileInfo::exists(QFileInfo(pierwszy).absolutePath()))
+                pierwszy = QFileInfo(pierwszy).absolutePath();
+            if (!QDir().mkpath(m_folder))
+                return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
+            m_utworzony = pierwszy;
+        } else if (!m_opcje.nadpisz && folderNiepusty(m_folder)) {
+            return Wynik::blad(m_folder, QStringLiteral("Folder nie jest pusty; kopia nie została przywrócona, aby nie "
+                                                        "zastąpić jego plików."));
+        }
         m_kanoniczny = QFileInfo(m_folder).canonicalFilePath();
+        if (Wynik w = UzycieKorzenia::wylacznie(m_folder, QStringLiteral("skrzyniak (przywracanie kopii)"), m_uzycie); !w)
+            return w;
         for (const char *baza : BazyProgramow) {
             const QString s = sciezka(m_folder, QString::fromLatin1(baza));
             if (!istnieje(s))
@@ -46,64 +283,224 @@ public:
                 return Wynik::blad(s, QStringLiteral("Folder danych jest w tej chwili używany przez program (lokatio, "
                                                      "kuchnia lub klienci). Zamknij programy pracujące na tym folderze "
                                                      "i spróbuj ponownie."));
-            if (blokada->wziete())
-                m_blokady[rozwiaz(s)] = std::move(blokada);
+            m_blokady.push_back(std::move(blokada));
         }
+        m_roboczy = std::make_unique<QTemporaryDir>(m_folder + '/' + PrzedrostekRoboczego + QStringLiteral("XXXXXX"));
+        if (!m_roboczy->isValid())
+            return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu roboczego "
+                                                                       "przywracania.")),
+                               m_roboczy->errorString());
         return Wynik::sukces();
     }
 
-    // The path of an entry in the folder, its folders made; never a place outside the folder.
-    Wynik miejsce(const QString &nazwa, bool katalog, QString &cel)
-    {
-        cel = rozwiaz(m_folder + '/' + czesciNazwy(nazwa).join('/'));
-        const QString katalogWpisu = katalog ? cel : QFileInfo(cel).absolutePath();
-        QString istniejacy = katalogWpisu;
-        while (!QFileInfo::exists(istniejacy))
-            istniejacy = QFileInfo(istniejacy).absolutePath();
-        if (!wSrodku(istniejacy) || !QDir().mkpath(katalogWpisu) || !wSrodku(katalogWpisu))
-            return Wynik::blad(cel, QStringLiteral("Nie można utworzyć folderu w miejscu przywracania."));
-        if (!katalog && QFileInfo(cel).isSymLink())
-            return Wynik::blad(cel, QStringLiteral("W miejscu pliku jest dowiązanie; plik nie został przywrócony."));
-        return Wynik::sukces();
-    }
+    QString wRoboczym(const QString &nazwa) const { return m_roboczy->path() + QStringLiteral("/nowe/") + nazwa; }
 
-    // Replaces the file whole with the current entry's data, under the lock its writers take.
-    Wynik zapiszPlik(OdczytZip &zip, const QString &cel, const QDateTime &zmieniony, const std::function<void(qint64)> &postep)
+    // Every entry written into the working folder; the archive's own checks run as it is read, and no
+    // entry may bring more than it stated.
+    Wynik rozpakuj()
     {
-        std::unique_ptr<BlokadaPliku> wlasna;
-        if (!m_blokady.count(cel)) {
-            wlasna = std::make_unique<BlokadaPliku>(cel);
-            if (wlasna->zajeta())
-                return wlasna->blad(cel);
-        }
-        QSaveFile f(cel);
-        f.setDirectWriteFallback(false);
-        if (!f.open(QIODevice::WriteOnly))
-            return Wynik::blad(cel, f.errorString());
+        m_postep(0, 2 * m_razem);
+        OdczytZip zip;
+        zip.ustawHaslo(m_opcje.haslo);
+        if (!zip.otworz(m_archiwum))
+            return bladArchiwum(zip);
+        QHash<QString, qsizetype> indeks;
+        for (qsizetype i = 0; i < m_pozycje.size(); ++i)
+            indeks.insert(m_pozycje[i].nazwa, i);
         QByteArray bufor(256 * 1024, Qt::Uninitialized);
-        for (qsizetype n; (n = zip.czytaj(bufor.data(), bufor.size())) != 0;) {
-            if (n < 0)
-                return Wynik::blad(cel, QStringLiteral("Archiwum kopii jest uszkodzone: %1").arg(zip.blad()));
-            if (f.write(bufor.constData(), n) != n)
-                return Wynik::blad(cel, f.errorString());
-            postep(n);
+        if (!QDir().mkpath(wRoboczym({})))
+            return Wynik::blad(wRoboczym({}), nieprzywrocona(QStringLiteral("Nie można utworzyć folderu roboczego.")));
+        for (NaglowekWpisu n;;) {
+            const OdczytZip::Stan s = zip.nastepny(n);
+            if (s == OdczytZip::Koniec)
+                break;
+            if (s == OdczytZip::Blad)
+                return bladArchiwum(zip);
+            if (jestWpisemOpisu(n.nazwa))
+                continue;
+            const auto i = indeks.constFind(czesciNazwy(n.nazwa).join('/'));
+            if (i == indeks.cend() || !powodOdrzucenia(n).isEmpty())
+                return Wynik::blad(m_archiwum, nieprzywrocona(QStringLiteral("Archiwum zmieniło się w trakcie "
+                                                                             "przywracania.")));
+            Pozycja &p = m_pozycje[*i];
+            const QString cel = wRoboczym(p.nazwa);
+            if (p.katalog) {
+                if (!QDir().mkpath(cel))
+                    return Wynik::blad(cel, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
+                continue;
+            }
+            if (!QDir().mkpath(QFileInfo(cel).absolutePath()))
+                return Wynik::blad(cel, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
+            PlikDoZapisu f(cel);
+            if (f.fd < 0)
+                return bladSystemu(cel, errno);
+            QCryptographicHash skrot(QCryptographicHash::Sha256);
+            qint64 dlugosc = 0;
+            for (qsizetype k; (k = zip.czytaj(bufor.data(), bufor.size())) != 0;) {
+                if (k < 0)
+                    return bladArchiwum(zip, QStringLiteral("Nie można odczytać pozycji „%1”.").arg(n.nazwa));
+                dlugosc += k;
+                if (dlugosc > p.rozmiar)
+                    return Wynik::blad(m_archiwum, nieprzywrocona(QStringLiteral("Pozycja „%1” rozpakowuje się do "
+                                                                                 "większego rozmiaru, niż podaje "
+                                                                                 "archiwum (%2).")
+                                                                      .arg(n.nazwa, opisRozmiaru(p.rozmiar))));
+                if (!f.zapisz(bufor.constData(), k))
+                    return bladSystemu(cel, errno);
+                skrot.addData(QByteArrayView(bufor.constData(), k));
+                dodaj(k);
+            }
+            if (dlugosc != p.rozmiar)
+                return Wynik::blad(m_archiwum, nieprzywrocona(QStringLiteral("Pozycja „%1” ma %2 bajtów zamiast %3.")
+                                                                  .arg(n.nazwa)
+                                                                  .arg(dlugosc)
+                                                                  .arg(p.rozmiar)));
+            if (!f.zakoncz(p.zmieniony))
+                return bladSystemu(cel, errno);
+            p.skrot = skrot.result();
         }
-        if (!f.commit())
-            return Wynik::blad(cel, f.errorString());
-        QFile gotowy(cel);
-        if (zmieniony.isValid() && gotowy.open(QIODevice::ReadOnly))
-            gotowy.setFileTime(zmieniony, QFileDevice::FileModificationTime);
         return Wynik::sukces();
     }
 
-private:
-    QString m_folder, m_kanoniczny;
-    std::map<QString, std::unique_ptr<BlokadaPliku>> m_blokady;
+    // A failed system call on a file of the restore: its cause, the target named.
+    Wynik bladSystemu(const QString &sciezka, int kod) const
+    {
+        Wynik w = ::bladSystemu(sciezka, kod, true);
+        w.plik = m_folder;
+        w.powod = nieprzywrocona(w.powod);
+        return w;
+    }
+
+    // What lies in the working folder is what the archive holds, read back from the disk.
+    Wynik sprawdzRozpakowane()
+    {
+        for (const Pozycja &p : std::as_const(m_pozycje)) {
+            if (p.katalog)
+                continue;
+            QFile f(wRoboczym(p.nazwa));
+            if (!f.open(QIODevice::ReadOnly))
+                return Wynik::blad(m_folder, nieprzywrocona(przyczynaBledu(f.fileName(), f.errorString())),
+                                   f.errorString());
+            QCryptographicHash skrot(QCryptographicHash::Sha256);
+            if (!skrot.addData(&f) || f.size() != p.rozmiar || skrot.result() != p.skrot)
+                return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("Plik „%1” zapisany na dysku różni się od "
+                                                                           "kopii.")
+                                                                .arg(p.nazwa)));
+            dodaj(p.rozmiar);
+        }
+        return Wynik::sukces();
+    }
 
     bool wSrodku(const QString &sciezka) const
     {
         const QString k = QFileInfo(sciezka).canonicalFilePath();
         return !k.isEmpty() && (k == m_kanoniczny || k.startsWith(m_kanoniczny + '/'));
+    }
+
+    // The counter of the copy, when it holds one.
+    qint64 licznikKopii() const
+    {
+        QByteArray r;
+        if (!plik::czytaj(sciezka(wRoboczym({}), LicznikPobytow), 4, 0, r))
+            return -1;
+        return czytajInt(r, 0);
+    }
+
+    // Ledgers and notes of stays the restored counter would hand out again, which the copy does not
+    // hold: moved into a dated folder.
+    Wynik odlozNowsze(Dziennik &dziennik)
+    {
+        const qint64 licznik = licznikKopii();
+        if (licznik < 1)
+            return Wynik::sukces();
+        QSet<QString> wKopii;
+        for (const Pozycja &p : std::as_const(m_pozycje))
+            wKopii.insert(p.nazwa.toCaseFolded());
+        static const QRegularExpression wzor(QStringLiteral("^(\\d+)_"));
+        const QString odlozone = QStringLiteral("Odlozone_przy_przywracaniu_")
+            + zegar().teraz().toString(QStringLiteral("yyyy-MM-dd_HHmmss"));
+        for (const char *f : FolderyPobytow) {
+            const QString folder = rozwiaz(m_folder + '/' + QLatin1String(f));
+            if (!QFileInfo(folder).isDir())
+                continue;
+            const QString nazwaFolderu = QFileInfo(folder).fileName();
+            for (const QFileInfo &e : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name)) {
+                const QRegularExpressionMatch m = wzor.match(e.fileName());
+                bool ok = false;
+                const qint64 id = m.hasMatch() ? m.captured(1).toLongLong(&ok) : -1;
+                const QString nazwa = nazwaFolderu + '/' + e.fileName();
+                if (!ok || id < licznik || wKopii.contains(nazwa.toCaseFolded()))
+                    continue;
+                const QString cel = m_folder + '/' + odlozone + '/' + nazwa;
+                if (Wynik w = utworzFoldery(QFileInfo(cel).absolutePath(), dziennik); !w)
+                    return w;
+                if (std::rename(QFile::encodeName(e.absoluteFilePath()).constData(), QFile::encodeName(cel).constData()) != 0)
+                    return Wynik::blad(e.absoluteFilePath(), nieprzywrocona(przyczynaBledu(e.absoluteFilePath(),
+                                                                                          qt_error_string(errno))));
+                dziennik.przeniesiony(e.absoluteFilePath(), cel);
+                raport.odlozone.append(nazwa);
+            }
+        }
+        if (!raport.odlozone.isEmpty())
+            raport.folderOdlozonych = odlozone;
+        return Wynik::sukces();
+    }
+
+    // Moves the entries into the target, folders first; every file replaced keeps its old content in
+    // the working folder until the last is in place.
+    Wynik wstaw(Dziennik &dziennik)
+    {
+        const QString poprzednie = m_roboczy->path() + QStringLiteral("/poprzednie/");
+        if (!QDir().mkpath(poprzednie))
+            return Wynik::blad(poprzednie, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu roboczego.")));
+        QList<Pozycja> kolejnosc = m_pozycje;
+        std::stable_sort(kolejnosc.begin(), kolejnosc.end(), [](const Pozycja &a, const Pozycja &b) {
+            return a.katalog != b.katalog ? a.katalog : a.nazwa.count('/') < b.nazwa.count('/');
+        });
+        int numer = 0;
+        for (const Pozycja &p : std::as_const(kolejnosc)) {
+            const QString cel = rozwiaz(m_folder + '/' + p.nazwa);
+            const QString folderCelu = p.katalog ? cel : QFileInfo(cel).absolutePath();
+            if (Wynik w = utworzFoldery(folderCelu, dziennik); !w)
+                return w;
+            if (p.katalog)
+                continue;
+            const QFileInfo c(cel);
+            if (c.isSymLink())
+                return Wynik::blad(cel, nieprzywrocona(QStringLiteral("W miejscu pliku jest dowiązanie.")));
+            if (c.isDir())
+                return Wynik::blad(cel, nieprzywrocona(QStringLiteral("W miejscu pliku jest folder.")));
+            QString kopiaPoprzedniego;
+            if (c.exists()) {
+                kopiaPoprzedniego = poprzednie + QString::number(numer++);
+                if (std::rename(QFile::encodeName(cel).constData(), QFile::encodeName(kopiaPoprzedniego).constData()) != 0)
+                    return Wynik::blad(cel, nieprzywrocona(przyczynaBledu(cel, qt_error_string(errno))));
+            }
+            dziennik.zastapiony(cel, kopiaPoprzedniego);
+            if (std::rename(QFile::encodeName(wRoboczym(p.nazwa)).constData(), QFile::encodeName(cel).constData()) != 0)
+                return Wynik::blad(cel, nieprzywrocona(przyczynaBledu(cel, qt_error_string(errno))));
+        }
+        return Wynik::sukces();
+    }
+
+    // The folder and those above it up to the target, made where missing; never one outside the target.
+    Wynik utworzFoldery(const QString &folder, Dziennik &dziennik)
+    {
+        QStringList brakujace;
+        QString k = folder;
+        while (!QFileInfo::exists(k)) {
+            brakujace.prepend(k);
+            k = QFileInfo(k).absolutePath();
+        }
+        if (!wSrodku(k) || !QFileInfo(k).isDir())
+            return Wynik::blad(folder, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu w miejscu "
+                                                                     "przywracania.")));
+        for (const QString &b : std::as_const(brakujace)) {
+            if (!QDir().mkdir(b))
+                return Wynik::blad(b, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
+            dziennik.utworzonyKatalog(b);
+        }
+        return Wynik::sukces();
     }
 };
 
@@ -133,50 +530,29 @@ bool folderNiepusty(const QString &folder)
     return !QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
 }
 
-Wynik PrzywracanieKopii::przywroc(const QString &archiwum, const QString &folder, bool nadpisz)
-{
-    emit postep(0, 0);
-    QList<WpisSpisu> spis;
-    if (Wynik w = spisArchiwum(archiwum, spis); !w)
-        return w;
-    qint64 razem = 0, zrobione = 0;
-    for (const WpisSpisu &w : spis) {
-        if (const QString powod = powodOdrzucenia(w.naglowek); !powod.isEmpty())
-            return Wynik::blad(archiwum, QStringLiteral("Archiwum zawiera niedozwoloną pozycję „%1” (%2); nic nie "
-                                                        "zostało przywrócone.")
-                                             .arg(w.naglowek.nazwa, powod));
-        razem += w.dlugosc;
-    }
+bool jestFolderemRoboczym(const QString &nazwa) { return nazwa.startsWith(PrzedrostekRoboczego); }
 
-    Przywracanie p(folder);
-    if (Wynik w = p.przygotuj(nadpisz); !w)
-        return w;
-    emit postep(0, razem);
-    const auto dodaj = [&](qint64 n) {
-        zrobione += n;
-        emit postep(zrobione, std::max(razem, zrobione));
-    };
+bool PrzywracanieKopii::zaszyfrowana(const QString &archiwum)
+{
     OdczytZip zip;
+    NaglowekWpisu n;
     if (!zip.otworz(archiwum))
-        return Wynik::blad(archiwum, QStringLiteral("Nie można odczytać archiwum kopii: %1").arg(zip.blad()));
-    for (NaglowekWpisu n;;) {
-        const OdczytZip::Stan s = zip.nastepny(n);
-        if (s == OdczytZip::Koniec)
-            break;
-        // The archive was read through and found sound a moment ago; it is checked again as it is used.
-        if (s == OdczytZip::Blad)
-            return Wynik::blad(archiwum, QStringLiteral("Archiwum kopii jest uszkodzone: %1").arg(zip.blad()));
-        if (const QString powod = powodOdrzucenia(n); !powod.isEmpty())
-            return Wynik::blad(archiwum, QStringLiteral("Archiwum zmieniło się w trakcie przywracania."));
-        const bool katalog = n.rodzaj == RodzajWpisu::Katalog;
-        QString cel;
-        if (Wynik w = p.miejsce(n.nazwa, katalog, cel); !w)
-            return w;
-        if (!katalog)
-            if (Wynik w = p.zapiszPlik(zip, cel, n.zmieniony, dodaj); !w)
-                return w;
-    }
-    return Wynik::sukces();
+        return false;
+    while (zip.nastepny(n) == OdczytZip::Wpis)
+        if (n.zaszyfrowany)
+            return true;
+    return false;
+}
+
+Wynik PrzywracanieKopii::przywroc(const QString &archiwum, const QString &folder, const OpcjePrzywracania &opcje)
+{
+    m_raport = {};
+    emit postep(0, 0);
+    Przywracanie p(archiwum, folder, opcje, [this](qint64 z, qint64 r) { emit postep(z, r); });
+    const Wynik w = p.wykonaj();
+    if (w)
+        m_raport = p.raport;
+    return w;
 }
 
 } // namespace skrzyniak

@@ -4,11 +4,14 @@
 
 namespace skrzyniak {
 
-Wynik spisArchiwum(const QString &archiwum, QList<WpisSpisu> &spis, const std::function<void(qint64)> &przeczytano)
+Wynik spisArchiwum(const QString &archiwum, QList<WpisSpisu> &spis, const std::function<void(qint64)> &przeczytano,
+                   const QString &haslo)
 {
     OdczytZip z;
+    z.ustawHaslo(haslo);
+    const QString nieOdczytano = QStringLiteral("Nie można odczytać archiwum kopii.");
     if (!z.otworz(archiwum))
-        return Wynik::blad(archiwum, QStringLiteral("Nie można odczytać archiwum kopii: %1").arg(z.blad()));
+        return z.blad(archiwum, nieOdczytano);
     QList<WpisSpisu> nowy;
     QByteArray bufor(256 * 1024, Qt::Uninitialized);
     for (;;) {
@@ -17,13 +20,12 @@ Wynik spisArchiwum(const QString &archiwum, QList<WpisSpisu> &spis, const std::f
         if (s == OdczytZip::Koniec)
             break;
         if (s == OdczytZip::Blad)
-            return Wynik::blad(archiwum, QStringLiteral("Archiwum kopii jest uszkodzone: %1").arg(z.blad()));
+            return z.blad(archiwum, nieOdczytano);
         QCryptographicHash skrot(QCryptographicHash::Sha256);
         if (w.naglowek.rodzaj == RodzajWpisu::Plik) {
             for (qsizetype n; (n = z.czytaj(bufor.data(), bufor.size())) != 0;) {
                 if (n < 0)
-                    return Wynik::blad(archiwum, QStringLiteral("Archiwum kopii jest uszkodzone (%1): %2")
-                                                     .arg(w.naglowek.nazwa, z.blad()));
+                    return z.blad(archiwum, QStringLiteral("Nie można odczytać pozycji „%1”.").arg(w.naglowek.nazwa));
                 skrot.addData(QByteArrayView(bufor.constData(), n));
                 w.dlugosc += n;
                 if (przeczytano)

@@ -15,8 +15,9 @@ struct WpisSpisu {
     QByteArray skrot;   // SHA-256 of the data
 };
 
-// `przeczytano` is told how many bytes of data each piece brought (for a progress bar).
+// `przeczytano` is told how many bytes of data each piece brought (for a progress bar); `haslo` is the
+// passphrase of an encrypted copy.
 [[nodiscard]] Wynik spisArchiwum(const QString &archiwum, QList<WpisSpisu> &spis,
-                                 const std::function<void(qint64)> &przeczytano = {});
+                                 const std::function<void(qint64)> &przeczytano = {}, const QString &haslo = {});
 
 } // namespace skrzyniak

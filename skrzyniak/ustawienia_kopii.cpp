@@ -11,6 +11,7 @@ namespace skrzyniak {
 
 namespace {
 constexpr int OffsetZostaw = 256;
+constexpr int OffsetSzyfrowania = 260;
 }
 
 Wynik czytajUstawienia(const QString &korzen, UstawieniaKopii &u)
@@ -21,15 +22,17 @@ Wynik czytajUstawienia(const QString &korzen, UstawieniaKopii &u)
         u = {};
         return Wynik::sukces();
     }
-    if (QFileInfo(rozwiaz(s)).size() != U::Rozmiar)
+    const qint64 rozmiar = QFileInfo(rozwiaz(s)).size();
+    if (rozmiar != U::Rozmiar && rozmiar != U::RozmiarBezSzyfrowania)
         return Wynik::blad(s, QStringLiteral("Plik ustawień kopii ma nieprawidłowy rozmiar (oczekiwano %1 bajtów).")
                                   .arg(U::Rozmiar));
     QByteArray r;
-    if (Wynik w = plik::czytaj(s, U::Rozmiar, 0, r); !w)
+    if (Wynik w = plik::czytaj(s, int(rozmiar), 0, r); !w)
         return w;
     u.folder = czytajPole(r, 0, U::Pojemnosc);
     const qint32 zostaw = czytajInt(r, OffsetZostaw);
     u.zostaw = zostaw >= 1 ? zostaw : U::DomyslnieZostaw;
+    u.szyfruj = rozmiar == U::Rozmiar && r[OffsetSzyfrowania] == 1;
     return Wynik::sukces();
 }
 
@@ -45,6 +48,7 @@ Wynik zapiszUstawienia(const QString &korzen, const UstawieniaKopii &u)
     QByteArray r(U::Rozmiar, '\0');
     wpiszPole(r, 0, U::Pojemnosc, u.folder);
     wpiszInt(r, OffsetZostaw, std::max(u.zostaw, 1));
+    r[OffsetSzyfrowania] = u.szyfruj ? 1 : 0;
     return plik::zastap(s, r);
 }
 

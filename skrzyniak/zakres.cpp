@@ -1,6 +1,8 @@
 #include "skrzyniak/zakres.h"
 
+#include "common/plik.h"
 #include "common/sciezki.h"
+#include "skrzyniak/przywracanie.h"
 #include "skrzyniak/zbior_kopii.h"
 
 #include <QDir>
@@ -91,7 +93,8 @@ private:
 
     static bool pominietaNazwa(const QString &nazwa)
     {
-        return nazwa.endsWith(QLatin1String(".lck"), Qt::CaseInsensitive) || jestPlikiemKopii(nazwa);
+        return nazwa.endsWith(QLatin1String(".lck"), Qt::CaseInsensitive) || jestPlikiemKopii(nazwa)
+            || plik::nazwaTymczasowa(nazwa);
     }
 
     Wynik dodajPlik(const QString &nazwa, const QFileInfo &f)
@@ -124,7 +127,7 @@ private:
             if (!wszystko && !tylko.match(e.fileName()).hasMatch())
                 continue;
             const QString n = nazwa.isEmpty() ? e.fileName() : nazwa + '/' + e.fileName();
-            if (e.isDir())
+            if (e.isDir() && !jestFolderemRoboczym(e.fileName()))
                 w = dodajKatalog(n, e.absoluteFilePath(), {});
             else if (e.isFile() && !pominietaNazwa(e.fileName()))
                 w = dodajPlik(n, e);

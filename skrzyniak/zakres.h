@@ -19,8 +19,9 @@ struct PozycjaKopii {
 // Everything the used slots name, in name order and each once (a folder before what it holds): a folder
 // with everything under it, the entries of a folder that match a slot's pattern ("*.*": all; case is
 // ignored) with the folder itself, or one file. A slot whose folder is missing names nothing (a companion
-// program that is not installed). Left out: lock files beside the data files, copies and their temporary
-// files, and the folder the copies go to when it lies inside the data root. A slot outside the data root,
+// program that is not installed). Left out: lock files beside the data files, files being written aside
+// (plik::nazwaTymczasowa), copies and their temporary files, the working folder of a restore, and the folder the copies go to when it lies inside the data
+// root. A slot outside the data root,
 // a missing data root or a folder that cannot be listed is an error.
 [[nodiscard]] Wynik zbierzPozycje(const KonfiguracjaKopii &k, const QString &folderKopii,
                                   QList<PozycjaKopii> &pozycje);

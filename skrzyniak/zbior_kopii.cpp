@@ -1,5 +1,8 @@
 #include "skrzyniak/zbior_kopii.h"
 
+#include "common/plik.h"
+#include "skrzyniak/opis_kopii.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -15,6 +18,12 @@ const QRegularExpression &wzorKopii()
 {
     static const QRegularExpression w(QStringLiteral("^kopia_lokatio_(\\d{4}-\\d\\d-\\d\\d_\\d{6})\\.zip$"));
     return w;
+}
+
+QString kanoniczna(const QString &sciezka)
+{
+    const QString k = QFileInfo(sciezka).canonicalFilePath();
+    return k.isEmpty() ? QFileInfo(sciezka).absoluteFilePath() : k;
 }
 } // namespace
 
@@ -44,31 +53,57 @@ Wynik listaKopii(const QString &folder, QList<KopiaWFolderze> &kopie)
     if (!d.isReadable())
         return Wynik::blad(folder, QStringLiteral("Brak dostępu do folderu kopii."));
     QList<KopiaWFolderze> nowe;
-    for (const QFileInfo &f : d.entryInfoList({Przedrostek + QStringLiteral("*.zip")}, QDir::Files)) {
-        const QDateTime data = dataZNazwy(f.fileName());
-        if (data.isValid())
-            nowe.append({f.absoluteFilePath(), f.fileName(), data, f.size()});
+    for (const QFileInfo &f : d.entryInfoList({QStringLiteral("*.zip")}, QDir::Files)) {
+        KopiaWFolderze k;
+        k.sciezka = f.absoluteFilePath();
+        k.nazwa = f.fileName();
+        k.data = dataZNazwy(k.nazwa);
+        k.rozmiar = f.size();
+        OpisKopii o;
+        if (czytajOpis(k.sciezka, o, k.szyfrowana)) {
+            k.opisana = true;
+            k.korzenId = o.korzenId;
+            k.data = o.chwila;
+        }
+        if (k.data.isValid())
+            nowe.append(std::move(k));
     }
-    std::sort(nowe.begin(), nowe.end(), [](const auto &a, const auto &b) { return a.nazwa > b.nazwa; });
+    std::sort(nowe.begin(), nowe.end(),
+              [](const auto &a, const auto &b) { return a.data != b.data ? a.data > b.data : a.nazwa > b.nazwa; });
     kopie = std::move(nowe);
     return Wynik::sukces();
 }
 
-QList<KopiaWFolderze> starszeNiz(const QList<KopiaWFolderze> &kopie, int zostaw)
+QList<KopiaWFolderze> starszeNiz(const QList<KopiaWFolderze> &kopie, int zostaw, const QString &korzenId,
+                                 const QString &chroniona)
 {
-    return kopie.mid(std::max(zostaw, 1));
+    if (korzenId.isEmpty())
+        return {};
+    const QString chronionaK = chroniona.isEmpty() ? QString() : kanoniczna(chroniona);
+    int wolne = std::max(zostaw, 1) - (chroniona.isEmpty() ? 0 : 1);
+    QList<KopiaWFolderze> starsze;
+    for (const KopiaWFolderze &k : kopie) {
+        if (!k.opisana || k.korzenId != korzenId || (!chronionaK.isEmpty() && kanoniczna(k.sciezka) == chronionaK))
+            continue;
+        if (wolne > 0)
+            --wolne;
+        else
+            starsze.append(k);
+    }
+    return starsze;
 }
 
-Wynik usunStarsze(const QString &folder, int zostaw, QStringList &usuniete)
+Wynik usunStarsze(const QString &folder, int zostaw, const QString &korzenId, const QString &chroniona,
+                  QStringList &usuniete)
 {
     usuniete.clear();
     QList<KopiaWFolderze> kopie;
     if (Wynik w = listaKopii(folder, kopie); !w)
         return w;
-    for (const KopiaWFolderze &k : starszeNiz(kopie, zostaw)) {
+    for (const KopiaWFolderze &k : starszeNiz(kopie, zostaw, korzenId, chroniona)) {
         QFile f(k.sciezka);
         if (!f.remove())
-            return Wynik::blad(k.sciezka, f.errorString());
+            return plik::blad(k.sciezka, f);
         usuniete.append(k.nazwa);
     }
     return Wynik::sukces();

@@ -24,6 +24,9 @@ public:
     virtual bool pytanie(const QString &tekst) = 0;
     // Yes/No question with its own title (e.g. "Informacja" for the server question).
     virtual bool pytanieZTytulem(const QString &tytul, const QString &tekst) = 0;
+    // Yes/No/Cancel question titled "Pytanie": true for Yes, false for No, empty for Cancel (by default
+    // the plain question, which offers no Cancel).
+    virtual std::optional<bool> pytanieZAnulowaniem(const QString &tekst) { return pytanie(tekst); }
     // Notice with an OK button titled "Informacja".
     virtual void informacja(const QString &tekst) = 0;
     // Notice with an OK button titled "Informacja" for a text of any length (one that came from outside):
@@ -33,6 +36,12 @@ public:
     virtual void blad(const QString &tekst) = 0;
     // One-line input box; empty optional on Cancel.
     virtual std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) = 0;
+    // One-line input box that does not show what is typed (a passphrase); empty optional on Cancel. By
+    // default the plain input box.
+    virtual std::optional<QString> haslo(const QString &tytul, const QString &pytanie)
+    {
+        return wprowadz(tytul, pytanie, {});
+    }
     // Font dialog preset with a font and colour; empty optional on Cancel.
     virtual std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) = 0;
     // Print dialog for the given printer; false on Cancel.

@@ -39,6 +39,16 @@ bool DialogiQt::pytanieZTytulem(const QString &tytul, const QString &tekst)
         == QMessageBox::Yes;
 }
 
+std::optional<bool> DialogiQt::pytanieZAnulowaniem(const QString &tekst)
+{
+    const QMessageBox::StandardButton b = QMessageBox::question(
+        rodzic(), QStringLiteral("Pytanie"), tekst, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+        QMessageBox::Yes);
+    if (b == QMessageBox::Cancel || b == QMessageBox::Escape)
+        return std::nullopt;
+    return b == QMessageBox::Yes;
+}
+
 void DialogiQt::informacja(const QString &tekst)
 {
     QMessageBox::information(rodzic(), QStringLiteral("Informacja"), tekst);
@@ -56,6 +66,15 @@ std::optional<QString> DialogiQt::wprowadz(const QString &tytul, const QString &
 {
     bool ok = false;
     const QString t = QInputDialog::getText(rodzic(), tytul, pytanie, QLineEdit::Normal, wartosc, &ok);
+    if (!ok)
+        return std::nullopt;
+    return t;
+}
+
+std::optional<QString> DialogiQt::haslo(const QString &tytul, const QString &pytanie)
+{
+    bool ok = false;
+    const QString t = QInputDialog::getText(rodzic(), tytul, pytanie, QLineEdit::Password, {}, &ok);
     if (!ok)
         return std::nullopt;
     return t;

@@ -6,10 +6,12 @@ class DialogiQt : public Dialogi {
 public:
     bool pytanie(const QString &tekst) override;
     bool pytanieZTytulem(const QString &tytul, const QString &tekst) override;
+    std::optional<bool> pytanieZAnulowaniem(const QString &tekst) override;
     void informacja(const QString &tekst) override;
     void informacjaDluga(const QString &tekst) override;
     void blad(const QString &tekst) override;
     std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;
+    std::optional<QString> haslo(const QString &tytul, const QString &pytanie) override;
     std::optional<WyborCzcionki> czcionka(const WyborCzcionki &poczatkowa) override;
     bool drukarka(QPrinter &printer) override;
     KrokDruku drukarkaZPodgladem(QPrinter &printer) override;

@@ -5,10 +5,12 @@
 #include "common/okna/kontrolki.h"
 #include "skrzyniak/konfiguracja.h"
 #include "skrzyniak/kopia.h"
+#include "skrzyniak/opis_kopii.h"
 #include "skrzyniak/przywracanie.h"
 #include "skrzyniak/zbior_kopii.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +32,7 @@ Tskrzyniak_f::Tskrzyniak_f(const QString &korzen, QWidget *parent)
     using namespace kontrolki;
     setObjectName(QStringLiteral("skrzyniak_f"));
     setWindowTitle(QStringLiteral("Skrzyniak – kopie danych"));
-    setFixedSize(620, 430);
+    setFixedSize(620, 440);
 
     etykieta(this, QStringLiteral("Label1"), QStringLiteral("Folder danych:"), {10, 12, 100, 20});
     m_folderDanych = etykietaWartosci(this, QStringLiteral("folderDanych"), {}, {110, 12, 500, 20});
@@ -38,19 +40,24 @@ Tskrzyniak_f::Tskrzyniak_f(const QString &korzen, QWidget *parent)
     m_folderKopii = etykietaWartosci(this, QStringLiteral("folderKopii"), {}, {110, 40, 360, 20});
     m_zmienFolder = przycisk(this, QStringLiteral("zmienFolder"), QStringLiteral("Zmień &folder…"), {480, 36, 130, 28});
     m_lista = tabela(this, QStringLiteral("listaKopii"), QStringLiteral("Kopie w folderze"),
-                     {QStringLiteral("Kopia"), QStringLiteral("Data"), QStringLiteral("Rozmiar")}, {10, 72, 600, 236});
-    m_lista->header()->resizeSection(0, 290);
-    m_lista->header()->resizeSection(1, 170);
+                     {QStringLiteral("Kopia"), QStringLiteral("Data"), QStringLiteral("Rozmiar"), QStringLiteral("Uwagi")},
+                     {10, 72, 600, 224});
+    m_lista->header()->resizeSection(0, 250);
+    m_lista->header()->resizeSection(1, 135);
+    m_lista->header()->resizeSection(2, 70);
     m_lista->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-    m_postep = pasekPostepu(this, QStringLiteral("postep"), QStringLiteral("Postęp"), {10, 316, 600, 22});
-    m_stan = etykietaWartosci(this, QStringLiteral("stan"), {}, {10, 342, 600, 36});
+    m_szyfruj = pole_wyboru(this, QStringLiteral("szyfruj"), QStringLiteral("Sz&yfruj nowe kopie hasłem (AES-256)"),
+                            {10, 302, 600, 22});
+    m_postep = pasekPostepu(this, QStringLiteral("postep"), QStringLiteral("Postęp"), {10, 328, 600, 22});
+    m_stan = etykietaWartosci(this, QStringLiteral("stan"), {}, {10, 352, 600, 38});
     m_stan->setWordWrap(true);
-    m_utworz = przycisk(this, QStringLiteral("utworzKopie"), QStringLiteral("&Utwórz kopię"), {10, 388, 140, 30});
-    m_przywroc = przycisk(this, QStringLiteral("przywrocKopie"), QStringLiteral("&Przywróć kopię"), {158, 388, 140, 30});
-    m_usun = przycisk(this, QStringLiteral("usunStarsze"), QStringLiteral("Usuń &starsze niż…"), {306, 388, 150, 30});
-    m_koniec = przycisk(this, QStringLiteral("koniec"), QStringLiteral("&Koniec"), {490, 388, 120, 30});
+    m_utworz = przycisk(this, QStringLiteral("utworzKopie"), QStringLiteral("&Utwórz kopię"), {10, 398, 140, 30});
+    m_przywroc = przycisk(this, QStringLiteral("przywrocKopie"), QStringLiteral("&Przywróć kopię"), {158, 398, 140, 30});
+    m_usun = przycisk(this, QStringLiteral("usunStarsze"), QStringLiteral("Usuń &starsze niż…"), {306, 398, 150, 30});
+    m_koniec = przycisk(this, QStringLiteral("koniec"), QStringLiteral("&Koniec"), {490, 398, 120, 30});
 
     connect(m_zmienFolder, &QPushButton::clicked, this, &Tskrzyniak_f::zmienFolderClick);
+    connect(m_szyfruj, &QCheckBox::clicked, this, &Tskrzyniak_f::szyfrujClick);
     connect(m_utworz, &QPushButton::clicked, this, &Tskrzyniak_f::utworzKopieClick);
     connect(m_przywroc, &QPushButton::clicked, this, &Tskrzyniak_f::przywrocKopieClick);
     connect(m_usun, &QPushButton::clicked, this, &Tskrzyniak_f::usunStarszeClick);
@@ -64,9 +71,12 @@ bool Tskrzyniak_f::FormCreate()
     m_stan->clear();
     if (Wynik w = czytajUstawienia(m_korzen, m_ustawienia); !w)
         pokazBladPliku(w);
+    m_szyfruj->setChecked(m_ustawienia.szyfruj);
     KonfiguracjaKopii k;
     if (Wynik w = czytajKonfiguracje(m_korzen, k); !w)
         m_stan->setText(QStringLiteral("%1: %2").arg(QFileInfo(w.plik).fileName(), w.powod));
+    else
+        m_stan->setText(uwagaOPrzeniesieniu(k));
     if (Wynik w = BudujListe(); !w)
         m_stan->setText(QStringLiteral("Folder kopii jest niedostępny: %1").arg(QDir::toNativeSeparators(w.plik)));
     return true;
@@ -82,9 +92,19 @@ Wynik Tskrzyniak_f::BudujListe(const QString &zaznaczyc)
     QList<KopiaWFolderze> kopie;
     if (Wynik w = listaKopii(m_ustawienia.folder, kopie); !w)
         return w;
+    QString korzenId;
+    if (Wynik w = tozsamoscKorzenia(m_korzen, false, korzenId); !w)
+        korzenId.clear();
     for (const KopiaWFolderze &k : kopie) {
+        QStringList uwagi;
+        if (k.szyfrowana)
+            uwagi.append(QStringLiteral("zaszyfrowana"));
+        if (!k.opisana)
+            uwagi.append(QStringLiteral("bez opisu"));
+        else if (k.korzenId != korzenId)
+            uwagi.append(QStringLiteral("innego folderu danych"));
         auto *e = new QTreeWidgetItem(m_lista, {k.nazwa, k.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                                                 opisRozmiaru(k.rozmiar)});
+                                                 opisRozmiaru(k.rozmiar), uwagi.join(QStringLiteral(", "))});
         e->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
         e->setData(0, RolaSciezki, k.sciezka);
         if (k.sciezka == zaznaczyc)
@@ -119,11 +139,47 @@ void Tskrzyniak_f::zmienFolderClick()
         m_stan->clear();
 }
 
+void Tskrzyniak_f::szyfrujClick()
+{
+    // The receptionist ticked or cleared "Szyfruj nowe kopie hasłem".
+    UstawieniaKopii u = m_ustawienia;
+    u.szyfruj = m_szyfruj->isChecked();
+    if (Wynik w = zapiszUstawienia(m_korzen, u); !w) {
+        m_szyfruj->setChecked(m_ustawienia.szyfruj);
+        pokazBladPliku(w);
+        return;
+    }
+    m_ustawienia = u;
+}
+
+std::optional<QString> Tskrzyniak_f::noweHaslo()
+{
+    constexpr int NajkrotszeHaslo = 8;
+    const std::optional<QString> haslo = dialogi().haslo(
+        QStringLiteral("Hasło kopii"), QStringLiteral("Hasło, którym zostanie zaszyfrowana kopia (co najmniej %1 znaków):")
+                                           .arg(NajkrotszeHaslo));
+    if (!haslo)
+        return std::nullopt;
+    if (haslo->size() < NajkrotszeHaslo) {
+        dialogi().informacja(QStringLiteral("Hasło musi mieć co najmniej %1 znaków; kopia nie została utworzona.")
+                                 .arg(NajkrotszeHaslo));
+        return std::nullopt;
+    }
+    const std::optional<QString> powtorzone = dialogi().haslo(QStringLiteral("Hasło kopii"), QStringLiteral("Powtórz hasło:"));
+    if (!powtorzone)
+        return std::nullopt;
+    if (*powtorzone != *haslo) {
+        dialogi().informacja(QStringLiteral("Powtórzone hasło jest inne; kopia nie została utworzona."));
+        return std::nullopt;
+    }
+    return haslo;
+}
+
 void Tskrzyniak_f::pracuje(bool tak)
 {
     m_pracuje = tak;
     m_promile = -1;
-    for (QWidget *w : {static_cast<QWidget *>(m_lista), static_cast<QWidget *>(m_zmienFolder),
+    for (QWidget *w : {static_cast<QWidget *>(m_lista), static_cast<QWidget *>(m_zmienFolder), static_cast<QWidget *>(m_szyfruj),
                        static_cast<QWidget *>(m_utworz), static_cast<QWidget *>(m_przywroc),
                        static_cast<QWidget *>(m_usun), static_cast<QWidget *>(m_koniec)})
         w->setEnabled(!tak);
@@ -149,12 +205,19 @@ void Tskrzyniak_f::utworzKopieClick()
 {
     if (m_ustawienia.folder.isEmpty() && !wybierzFolderKopii())
         return;
+    OpcjeKopii opcje;
+    if (m_ustawienia.szyfruj) {
+        const std::optional<QString> haslo = noweHaslo();
+        if (!haslo)
+            return;
+        opcje.haslo = *haslo;
+    }
     m_stan->setText(QStringLiteral("Trwa zapisywanie kopii…"));
     pracuje(true);
     TworzenieKopii kopia;
     connect(&kopia, &TworzenieKopii::postep, this, &Tskrzyniak_f::pokazPostep);
     QString archiwum;
-    const Wynik w = kopia.utworz(m_korzen, m_ustawienia.folder, archiwum);
+    const Wynik w = kopia.utworz(m_korzen, m_ustawienia.folder, archiwum, opcje);
     pracuje(false);
     if (!w) {
         m_postep->setValue(0);
@@ -162,7 +225,11 @@ void Tskrzyniak_f::utworzKopieClick()
         pokazBladPliku(w);
         return;
     }
-    m_stan->setText(QStringLiteral("Kopia zapisana i sprawdzona: %1").arg(QFileInfo(archiwum).fileName()));
+    m_stan->setText((QStringList{QStringLiteral("Kopia zapisana i sprawdzona: %1%2")
+                                     .arg(QFileInfo(archiwum).fileName(),
+                                          opcje.haslo.isEmpty() ? QString() : QStringLiteral(" (zaszyfrowana)"))}
+                     + kopia.uwagi())
+                        .join('\n'));
     if (Wynik l = BudujListe(archiwum); !l)
         pokazBladPliku(l);
 }
@@ -186,17 +253,28 @@ void Tskrzyniak_f::przywrocKopieClick()
                                              "nazwach, pozostałe pliki zostaną.\n\nPrzywrócić kopię ?")
                                   .arg(QDir::toNativeSeparators(*folder))))
         return;
+    OpcjePrzywracania opcje{niepusty, {}};
+    if (PrzywracanieKopii::zaszyfrowana(archiwum)) {
+        const std::optional<QString> haslo =
+            dialogi().haslo(QStringLiteral("Hasło kopii"), QStringLiteral("Kopia %1 jest zaszyfrowana. Hasło:").arg(nazwa));
+        if (!haslo)
+            return;
+        opcje.haslo = *haslo;
+    }
     m_stan->setText(QStringLiteral("Trwa przywracanie kopii…"));
     pracuje(true);
     PrzywracanieKopii p;
     connect(&p, &PrzywracanieKopii::postep, this, &Tskrzyniak_f::pokazPostep);
-    const Wynik w = p.przywroc(archiwum, *folder, niepusty);
+    const Wynik w = p.przywroc(archiwum, *folder, opcje);
     pracuje(false);
     m_postep->setRange(0, 1000);
     if (!w) {
         m_postep->setValue(0);
         m_stan->setText(QStringLiteral("Kopia nie została przywrócona."));
-        pokazBladPliku(w);
+        if (w.powod.contains(przyczynyArchiwum::zleHaslo()))
+            dialogi().informacja(QStringLiteral("Nieprawidłowe hasło kopii %1; nic nie zostało przywrócone.").arg(nazwa));
+        else
+            pokazBladPliku(w);
         return;
     }
     m_stan->setText(QStringLiteral("Kopia przywrócona do folderu %1").arg(QDir::toNativeSeparators(*folder)));
@@ -207,8 +285,13 @@ void Tskrzyniak_f::przywrocKopieClick()
         if (Wynik l = BudujListe(); !l)
             pokazBladPliku(l);
     }
-    dialogi().informacja(QStringLiteral("Kopia %1 została przywrócona do folderu %2.")
-                             .arg(nazwa, QDir::toNativeSeparators(*folder)));
+    QString tekst = QStringLiteral("Kopia %1 została przywrócona do folderu %2.").arg(nazwa, QDir::toNativeSeparators(*folder));
+    if (const RaportPrzywracania &r = p.raport(); !r.odlozone.isEmpty())
+        tekst += QStringLiteral("\n\nPliki późniejszych pobytów, których nie ma w kopii (%1), odłożono do folderu %2, "
+                                "aby nowe pobyty ich nie przejęły.")
+                     .arg(r.odlozone.size())
+                     .arg(r.folderOdlozonych);
+    dialogi().informacja(tekst);
 }
 
 void Tskrzyniak_f::usunStarszeClick()
@@ -240,19 +323,27 @@ void Tskrzyniak_f::usunStarszeClick()
         pokazBladPliku(w);
         return;
     }
-    const QList<KopiaWFolderze> starsze = starszeNiz(kopie, zostaw);
+    QString korzenId;
+    if (Wynik w = tozsamoscKorzenia(m_korzen, false, korzenId); !w) {
+        pokazBladPliku(w);
+        return;
+    }
+    const QList<KopiaWFolderze> starsze = starszeNiz(kopie, zostaw, korzenId);
+    const qsizetype tegoFolderu =
+        std::count_if(kopie.cbegin(), kopie.cend(), [&](const KopiaWFolderze &k) { return k.opisana && k.korzenId == korzenId && !korzenId.isEmpty(); });
     if (starsze.isEmpty()) {
-        dialogi().informacja(QStringLiteral("Nie ma kopii do usunięcia: w folderze jest ich %1.").arg(kopie.size()));
+        dialogi().informacja(QStringLiteral("Nie ma kopii do usunięcia: w folderze jest ich %1 z tego folderu danych.")
+                                 .arg(tegoFolderu));
         return;
     }
     if (!dialogi().pytanie(QStringLiteral("Usunąć starsze kopie (%1), od %2 do %3 ?\nZostaną najnowsze (%4).")
                                .arg(starsze.size())
                                .arg(starsze.last().data.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
                                     starsze.first().data.toString(QStringLiteral("yyyy-MM-dd HH:mm")))
-                               .arg(kopie.size() - starsze.size())))
+                               .arg(tegoFolderu - starsze.size())))
         return;
     QStringList usuniete;
-    const Wynik w = usunStarsze(m_ustawienia.folder, zostaw, usuniete);
+    const Wynik w = usunStarsze(m_ustawienia.folder, zostaw, korzenId, {}, usuniete);
     const QString zaznaczona = m_lista->currentItem() ? m_lista->currentItem()->data(0, RolaSciezki).toString() : QString();
     if (Wynik l = BudujListe(zaznaczona); !l)
         pokazBladPliku(l);

@@ -1,10 +1,15 @@
 #pragma once
 // The window of skrzyniak: the copies in the chosen folder with their dates and sizes, making a copy
-// with a progress bar, restoring one into a folder, removing all but the newest few.
+// with a progress bar (encrypted under a passphrase asked twice, when chosen), restoring one into a
+// folder (asking for the passphrase of an encrypted one), removing all but the newest few copies of this
+// data root.
 #include "common/okna/okno_pomocnicze.h"
 #include "common/wynik.h"
 #include "skrzyniak/ustawienia_kopii.h"
 
+#include <optional>
+
+class QCheckBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -20,6 +25,7 @@ public:
     bool FormCreate() override;
 
     void zmienFolderClick();
+    void szyfrujClick();
     void utworzKopieClick();
     void przywrocKopieClick();
     void usunStarszeClick();
@@ -34,6 +40,8 @@ private:
     Wynik BudujListe(const QString &zaznaczyc = {});
     void pracuje(bool tak);
     void pokazPostep(qint64 zrobione, qint64 razem);
+    // The passphrase of a new encrypted copy, typed twice; empty optional when given up.
+    std::optional<QString> noweHaslo();
 
     QString m_korzen;
     skrzyniak::UstawieniaKopii m_ustawienia;
@@ -42,6 +50,7 @@ private:
     QLabel *m_folderDanych;
     QLabel *m_folderKopii;
     QTreeWidget *m_lista;
+    QCheckBox *m_szyfruj;
     QProgressBar *m_postep;
     QLabel *m_stan;
     QPushButton *m_zmienFolder;

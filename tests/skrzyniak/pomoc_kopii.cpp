@@ -6,6 +6,7 @@
 #include "common/rekord_pobytu.h"
 #include "common/sciezki.h"
 #include "skrzyniak/archiwum_zip.h"
+#include "skrzyniak/opis_kopii.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -87,6 +88,8 @@ void zapiszSurowe(const QString &archiwum, const QList<SurowyWpis> &wpisy)
         archive_entry *e = archive_entry_new();
         archive_entry_set_pathname(e, w.nazwa.constData());
         archive_entry_set_perm(e, 0644);
+        if (w.zmieniony.isValid())
+            archive_entry_set_mtime(e, w.zmieniony.toSecsSinceEpoch(), 0);
         switch (w.rodzaj) {
         case SurowyWpis::Plik:
             archive_entry_set_filetype(e, AE_IFREG);
@@ -109,4 +112,10 @@ void zapiszSurowe(const QString &archiwum, const QList<SurowyWpis> &wpisy)
     }
     EXPECT_EQ(archive_write_close(a), ARCHIVE_OK);
     archive_write_free(a);
+}
+
+void kopiaZOpisem(const QString &archiwum, const QString &korzenId, const QDateTime &chwila)
+{
+    zapiszSurowe(archiwum, {{skrzyniak::nazwaWpisuOpisu(korzenId).toUtf8(), SurowyWpis::Plik, "opis", chwila},
+                            {"Dane/umowy_n.dat", SurowyWpis::Plik, "baza", chwila}});
 }

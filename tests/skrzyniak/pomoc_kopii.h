@@ -2,6 +2,7 @@
 // Helpers of the copy tests: a data root as lokatio leaves it after some work, the whole content of a
 // folder tree, and archives read or written entry by entry (also ones no copy would ever hold).
 #include <QByteArray>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -21,5 +22,10 @@ struct SurowyWpis {
     QByteArray nazwa;
     enum { Plik, Katalog, Dowiazanie, TwardeDowiazanie } rodzaj = Plik;
     QByteArray dane; // the content, or the target of a link
+    QDateTime zmieniony = {};
 };
 void zapiszSurowe(const QString &archiwum, const QList<SurowyWpis> &wpisy);
+
+// A copy of the data root `korzenId` taken at `chwila`, as skrzyniak describes its copies, holding one
+// small file.
+void kopiaZOpisem(const QString &archiwum, const QString &korzenId, const QDateTime &chwila);

@@ -9,6 +9,7 @@
 #include "common/sciezki.h"
 #include "common/rekord_pobytu.h"
 #include "lokatio/parametry_rejestru.h"
+#include "lokatio/rejestr_pobytow.h"
 #include "skrzyniak/kopia.h"
 #include "skrzyniak/przywracanie.h"
 #include "support/srodowisko.h"
@@ -95,7 +96,7 @@ TEST_F(Kopia, ZawieraToCoNazywajaPozycjeIPomijaBlokadyIKopie)
 {
     ASSERT_TRUE(zapiszKonfiguracjeKopii(drzewo.korzen()).ok);
     drzewo.zapisz("\\DANE\\umowy_n.dat", "baza");
-    drzewo.zapisz("\\DANE\\umowy_n.dat.lck", "123\nlokatio\n");
+    drzewo.zapisz("\\DANE\\stary.dat.lck", "123\nlokatio\n"); // left by a program that ended
     drzewo.zapisz("kopia_lokatio_2001-01-01_000000.zip", "stara kopia");
     QDir(drzewo.korzen()).mkpath("Papeteria/wzory");
     drzewo.zapisz("Papeteria/wzory/list.txt", "Szanowni Państwo");
@@ -111,7 +112,7 @@ TEST_F(Kopia, ZawieraToCoNazywajaPozycjeIPomijaBlokadyIKopie)
     EXPECT_EQ(z.value("skrzyniak_config.dat"), drzewo.bajty("skrzyniak_config.dat"));
     for (const QString &k : katalogiDrzewa())
         EXPECT_TRUE(z.contains(k + "/")) << k.toStdString();
-    EXPECT_FALSE(z.contains("Dane/umowy_n.dat.lck"));
+    EXPECT_FALSE(z.contains("Dane/stary.dat.lck"));
     EXPECT_FALSE(z.contains("kopia_lokatio_2001-01-01_000000.zip"));
     EXPECT_FALSE(z.contains("Kopie/"));
     EXPECT_FALSE(z.contains("Kopie/stara.zip"));
@@ -126,8 +127,9 @@ TEST_F(Kopia, WzorzecPozycjiWybieraPlikiAPozycjaBezFolderuNicNieWnosi)
     drzewo.zapisz("\\DANE\\uwagi.txt", "nie");
     drzewo.zapisz("\\ADMINI\\firma.dat", "firma");
     drzewo.zapisz("\\ADMINI\\siec.dat", "nie");
-    const QMap<QString, QByteArray> z = zawartoscArchiwum(utworz());
-    EXPECT_EQ(z.keys(), (QStringList{"Admini/firma.dat", "Dane/", "Dane/umowy_n.dat"}));
+    QStringList nazwy = zawartoscArchiwum(utworz()).keys();
+    ASSERT_EQ(nazwy.takeFirst().left(17), ".skrzyniak/kopia_"); // the copy's description comes first
+    EXPECT_EQ(nazwy, (QStringList{"Admini/firma.dat", "Dane/", "Dane/umowy_n.dat"}));
 }
 
 TEST_F(Kopia, WadliwaKonfiguracjaToKomunikatZNazwaPlikuIPustyFolderKopii)
@@ -146,7 +148,6 @@ TEST_F(Kopia, WadliwaKonfiguracjaToKomunikatZNazwaPlikuIPustyFolderKopii)
         {"długość ponad 200", dlugosc, "pozycja 1 ma długość większą niż 200"},
         {"bez folderu danych", konfiguracja({r + "/"}, {}), "pozycja 51 nie podaje folderu danych"},
         {"nic do zapisania", konfiguracja({}, r), "nie podaje niczego do zapisania"},
-        {"folder danych nie istnieje", konfiguracja({r + "/"}, r + "/brak"), "nie istnieje"},
         {"pozycja poza folderem danych", konfiguracja({QDir::tempPath() + "/*.*"}, r), "poza folderem danych"},
     };
     for (const auto &p : przypadki) {
@@ -277,5 +278,76 @@ TEST_F(Kopia, KopiaWTrakcieSortowaniaMaCaleBazy)
         const QByteArray rejestr = z.value("Koszty/7_konsumpcja_vat.dat");
         EXPECT_TRUE(rejestr == wersjaRejestru('a') || rejestr == wersjaRejestru('b')) << a.toStdString();
         EXPECT_FALSE(z.contains("Dane/umowy_n.dat.lck"));
+    }
+}
+
+// --- A copy taken while another process keeps checking guests out. ---
+
+namespace {
+const char *const ZmiennaWymeldowan = "KOPIA_WYMELDOWUJE_W";
+} // namespace
+
+// The child: checks the guest of apartment 12 out over and over until told to stop. Skipped in a normal
+// run.
+TEST(KopiaWspolbieznie, PotomekWymeldowuje)
+{
+    const QString korzen = qEnvironmentVariable(ZmiennaWymeldowan);
+    if (korzen.isEmpty())
+        GTEST_SKIP() << "runs only as the checking-out process of KopiaWTrakcieWymeldowanJestJednaChwila";
+    const RejestrPobytow rejestr(korzen, ZestawBazy::biezaca());
+    QElapsedTimer czas;
+    czas.start();
+    for (int ile = 0; !QFile::exists(korzen + "/stop") && czas.elapsed() < 60000; ++ile) {
+        QByteArray wpis;
+        ASSERT_TRUE(rejestr.czytaj(0, wpis).ok);
+        qint32 noweId = 0;
+        qint64 gdzie = 0;
+        const Wynik w = rejestr.wymelduj(0, wpis, wpis, "12", noweId, gdzie);
+        ASSERT_TRUE(w.ok) << w.powod.toStdString();
+        ASSERT_EQ(gdzie, 0);
+        if (ile == 0)
+            QFile(korzen + "/wymeldowuje").open(QIODevice::WriteOnly);
+    }
+}
+
+TEST_F(Kopia, KopiaWTrakcieWymeldowanJestJednaChwila)
+{
+    ASSERT_TRUE(zapiszKonfiguracjeKopii(drzewo.korzen()).ok);
+    const RejestrPobytow rejestr(drzewo.korzen(), ZestawBazy::biezaca());
+    bool nowa = false;
+    ASSERT_TRUE(rejestr.utworzLicznik().ok);
+    ASSERT_TRUE(rejestr.utworzBaze(nowa).ok);
+
+    QProcess potomek;
+    QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
+    srodowisko.insert(ZmiennaWymeldowan, drzewo.korzen());
+    potomek.setProcessEnvironment(srodowisko);
+    potomek.setProcessChannelMode(QProcess::MergedChannels);
+    potomek.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KopiaWspolbieznie.PotomekWymeldowuje"});
+    ASSERT_TRUE(potomek.waitForStarted(10000));
+    QElapsedTimer czas;
+    czas.start();
+    while (!QFile::exists(drzewo.korzen() + "/wymeldowuje") && czas.elapsed() < 20000)
+        QThread::msleep(5);
+    ASSERT_TRUE(QFile::exists(drzewo.korzen() + "/wymeldowuje")) << potomek.readAll().toStdString();
+
+    QStringList archiwa;
+    for (int i = 0; i < 12; ++i) {
+        zegar.chwila = zegar.chwila.addSecs(1);
+        archiwa.append(utworz());
+    }
+    QFile(drzewo.korzen() + "/stop").open(QIODevice::WriteOnly);
+    ASSERT_TRUE(potomek.waitForFinished(60000));
+    EXPECT_EQ(potomek.exitCode(), 0) << potomek.readAll().toStdString();
+
+    // After n check-outs: the entry carries identifier 1 + n, the counter 2 + n, and the archive base its
+    // first empty record and the n stays. One moment of the register gives all three together.
+    for (const QString &a : archiwa) {
+        const QMap<QString, QByteArray> z = zawartoscArchiwum(a);
+        const qint32 licznik = czytajInt(z.value("Admini/id_n.dat"), 0);
+        const RekordPobytu wpis(z.value("Dane/umowy_n.dat").left(RekordPobytu::Rozmiar));
+        EXPECT_EQ(wpis.tekst(RekordPobytu::Id).toInt(), licznik - 1) << a.toStdString();
+        EXPECT_EQ(z.value("Dane/umowy_ar.dat").size(), qsizetype(licznik - 1) * RekordPobytu::Rozmiar) << a.toStdString();
+        EXPECT_FALSE(z.contains("Dane/wymeldowanie.dat")) << a.toStdString();
     }
 }

@@ -3,9 +3,11 @@
 #include "pomoc_kopii.h"
 
 #include "common/plik.h"
+#include "skrzyniak/katalog_zip.h"
 #include "skrzyniak/przywracanie.h"
 #include "support/srodowisko.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ namespace {
 class Przywracanie : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
+    StalyZegar zegar;
     QString archiwum = tmp.filePath("kopia.zip");
     QString folder = tmp.filePath("cel");
     QString obok = tmp.filePath("obok"); // beside the chosen folder: must stay untouched
@@ -134,4 +137,124 @@ TEST_F(Przywracanie, UszkodzoneArchiwumNicNieZapisuje)
         EXPECT_EQ(w.plik, archiwum);
         EXPECT_FALSE(QFileInfo::exists(folder + "/Dane"));
     }
+}
+
+TEST_F(Przywracanie, DwiePozycjeTejSamejNazwyOdrzucaja)
+{
+    const QList<QList<SurowyWpis>> przypadki = {
+        {Zwykly, {"Dane/umowy_n.dat", SurowyWpis::Plik, "druga"}},
+        {Zwykly, {"DANE/UMOWY_N.DAT", SurowyWpis::Plik, "druga"}},  // one file in a data root
+        {Zwykly, {"Dane\\umowy_n.dat", SurowyWpis::Plik, "druga"}}, // the other separator
+        {Zwykly, {"Dane/umowy_n.dat", SurowyWpis::Katalog, {}}},
+    };
+    for (const auto &wpisy : przypadki) {
+        QFile::remove(archiwum);
+        zapiszSurowe(archiwum, wpisy);
+        const Wynik w = przywroc();
+        EXPECT_FALSE(w.ok) << wpisy[1].nazwa.constData();
+        EXPECT_TRUE(w.powod.contains("dwie pozycje o tej samej nazwie")) << w.powod.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(folder)) << wpisy[1].nazwa.constData();
+    }
+}
+
+TEST_F(Przywracanie, BombaIRozmiaryNieDoPrzyjeciaOdrzuconeZanimCokolwiekZapisze)
+{
+    // 64 MiB of zeros packs into some 64 kB: no data root has such a file.
+    zapiszSurowe(archiwum, {Zwykly, {"Dane/bomba.dat", SurowyWpis::Plik, QByteArray(64 * 1024 * 1024, '\0')}});
+    QElapsedTimer czas;
+    czas.start();
+    Wynik w = przywroc();
+    EXPECT_FALSE(w.ok);
+    EXPECT_TRUE(w.powod.contains("„Dane/bomba.dat”") && w.powod.contains("100:1") && w.powod.contains("1,0 MB"))
+        << w.powod.toStdString();
+    EXPECT_LT(czas.elapsed(), 2000) << "refused from the stated sizes, before unpacking";
+    EXPECT_FALSE(QFileInfo::exists(folder));
+
+    // The limits from the archive's directory: the first entry beyond them is named with the limit.
+    QList<PozycjaKatalogu> katalog;
+    ASSERT_TRUE(czytajKatalogZip(archiwum, katalog).ok);
+    ASSERT_EQ(katalog.size(), 2);
+    EXPECT_EQ(katalog[1].rozpakowany, 64 * 1024 * 1024);
+    EXPECT_LT(katalog[1].spakowany, 200 * 1024);
+    const struct {
+        QList<PozycjaKatalogu> pozycje;
+        const char *fragment; // "" when within the limits
+    } przypadki[] = {
+        {{{"a", 100, 76500}, {"b", 90, 153153}}, ""}, // empty ledgers expand 800 times: harmless
+        {{{"a", 2 * 1024 * 1024, 100 * 1024 * 1024}}, ""},
+        {{{"a", 1024 * 1024, 101 * 1024 * 1024}}, "ponad 100 razy"},
+        {{{"a", 19LL << 30, 19LL << 30}, {"b", 2LL << 30, 2LL << 30}}, "ponad 20,0 GB"},
+        {{{"a", 1, std::numeric_limits<qint64>::max()}, {"b", 1, std::numeric_limits<qint64>::max()}}, "ponad"},
+    };
+    for (const auto &p : przypadki) {
+        const Wynik g = sprawdzGranice(archiwum, p.pozycje);
+        EXPECT_EQ(g.ok, QByteArray(p.fragment).isEmpty()) << p.fragment;
+        EXPECT_TRUE(g.powod.contains(p.fragment)) << g.powod.toStdString();
+    }
+}
+
+TEST_F(Przywracanie, PrzyczynyPoPolskuSzczegolyBibliotekiOsobno)
+{
+    QByteArray dane;
+    for (int i = 0; i < 20000; ++i)
+        dane += QByteArray::number(i * 7919 % 10007);
+    zapiszSurowe(archiwum, {{"Dane/duzy.dat", SurowyWpis::Plik, dane}});
+    QByteArray zmienione = czytaj(archiwum);
+    zmienione[zmienione.size() / 3] = char(zmienione[zmienione.size() / 3] ^ 0x55);
+    const struct {
+        QByteArray plik;
+        const char *przyczyna;
+    } przypadki[] = {
+        {"to nie jest zip, tylko tekst dłuższy niż nagłówek archiwum", "nieznany format"},
+        {zmienione, "Archiwum kopii jest uszkodzone."},
+    };
+    for (const auto &p : przypadki) {
+        QFile::remove(archiwum);
+        zapiszPlik(archiwum, p.plik);
+        const Wynik w = przywroc();
+        EXPECT_FALSE(w.ok);
+        EXPECT_TRUE(w.powod.contains(p.przyczyna)) << w.powod.toStdString();
+        EXPECT_TRUE(w.powod.endsWith("Nic nie zostało przywrócone.")) << w.powod.toStdString();
+        for (const char *angielski : {"Unrecognized", "decompression", "failed", "error"})
+            EXPECT_FALSE(w.powod.contains(angielski, Qt::CaseInsensitive)) << w.powod.toStdString();
+        EXPECT_FALSE(w.szczegoly.isEmpty()); // the library's own words, as a detail
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+}
+
+TEST_F(Przywracanie, NadBazaRozwinietaPoKopiiOdkladaPlikiPobytowKtoreLicznikDalbyPonownie)
+{
+    // The copy: counter at 5, stays up to 4 with their ledgers.
+    QByteArray licznik(4, '\0');
+    licznik[0] = 5;
+    zapiszSurowe(archiwum, {{"Admini/id_n.dat", SurowyWpis::Plik, licznik},
+                            {"Koszty/4_konsumpcja_vat.dat", SurowyWpis::Plik, "koszty 4 z kopii"},
+                            Zwykly});
+    // Then work went on: stays 5 and 6 got ledgers and notes, an older stay a ledger too.
+    licznik[0] = 7;
+    zapiszPlik(folder + "/ADMINI/id_n.dat", licznik);
+    zapiszPlik(folder + "/Dane/umowy_n.dat", "nowsza baza");
+    zapiszPlik(folder + "/KOSZTY/4_konsumpcja_vat.dat", "koszty 4 późniejsze");
+    zapiszPlik(folder + "/KOSZTY/3_transport_vat.dat", "koszty 3 późniejsze");
+    zapiszPlik(folder + "/KOSZTY/5_konsumpcja_vat.dat", "koszty 5");
+    zapiszPlik(folder + "/KOSZTY/6_internet_vat.dat", "koszty 6");
+    zapiszPlik(folder + "/KOSZTY/def_konsumpcja.dat", "definicje");
+    zapiszPlik(folder + "/Opisy/5_szczegoly.dat", "opis 5");
+
+    PrzywracanieKopii p;
+    const Wynik w = p.przywroc(archiwum, folder, true);
+    ASSERT_TRUE(w.ok) << trescBleduPliku(w).toStdString();
+    EXPECT_EQ(czytaj(folder + "/ADMINI/id_n.dat")[0], 5);
+    EXPECT_EQ(czytaj(folder + "/KOSZTY/4_konsumpcja_vat.dat"), "koszty 4 z kopii");
+    EXPECT_EQ(czytaj(folder + "/KOSZTY/3_transport_vat.dat"), "koszty 3 późniejsze"); // no counter reaches it
+    EXPECT_EQ(czytaj(folder + "/KOSZTY/def_konsumpcja.dat"), "definicje");
+    for (const char *n : {"/KOSZTY/5_konsumpcja_vat.dat", "/KOSZTY/6_internet_vat.dat", "/Opisy/5_szczegoly.dat"})
+        EXPECT_FALSE(QFileInfo::exists(folder + n)) << n;
+    const RaportPrzywracania &r = p.raport();
+    EXPECT_EQ(r.folderOdlozonych, "Odlozone_przy_przywracaniu_2008-03-05_120000");
+    EXPECT_EQ(r.odlozone, (QStringList{"KOSZTY/5_konsumpcja_vat.dat", "KOSZTY/6_internet_vat.dat", "Opisy/5_szczegoly.dat"}));
+    EXPECT_EQ(czytaj(folder + "/" + r.folderOdlozonych + "/KOSZTY/5_konsumpcja_vat.dat"), "koszty 5");
+    EXPECT_EQ(czytaj(folder + "/" + r.folderOdlozonych + "/Opisy/5_szczegoly.dat"), "opis 5");
+    // The working folder is gone.
+    EXPECT_TRUE(QDir(folder).entryList({".skrzyniak*"}, QDir::AllEntries | QDir::Hidden).isEmpty());
 }

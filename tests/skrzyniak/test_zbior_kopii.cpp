@@ -1,5 +1,6 @@
 // The copies in a folder (names, order, keeping the newest) and skrzyniak's own settings file.
 #include "common/pole.h"
+#include "pomoc_kopii.h"
 #include "skrzyniak/ustawienia_kopii.h"
 #include "skrzyniak/zbior_kopii.h"
 #include "support/srodowisko.h"
@@ -24,32 +25,53 @@ TEST(ZbiorKopii, NazwaNiesieDateICzasKopii)
     EXPECT_FALSE(jestPlikiemKopii("umowy_n.dat"));
 }
 
-TEST(ZbiorKopii, ListaOdNajnowszejIUsuwanieZostawiaNajnowsze)
+TEST(ZbiorKopii, KopieRozpoznaneZawartosciaIUsuwaneTylkoTegoFolderuDanych)
 {
     QTemporaryDir d;
-    const QStringList kopie = {"kopia_lokatio_2008-03-05_120000.zip", "kopia_lokatio_2009-01-01_000000.zip",
-                               "kopia_lokatio_2008-12-31_235959.zip", "kopia_lokatio_2008-03-05_115959.zip"};
-    const QStringList inne = {"kopia_lokatio_Ab12Cd.tmp", "notatki.txt", "kopia_lokatio_2008-03-05.zip"};
-    for (const QString &n : kopie + inne) {
+    const QString a = "0a0a0a0a-0000-4000-8000-00000000000a", b = "0b0b0b0b-0000-4000-8000-00000000000b";
+    const auto dzien = [](int n) { return QDateTime(QDate(2008, 3, n), QTime(12, 0)); };
+    // Copies of data root A whose names say nothing of their order; one of B; one from before
+    // descriptions; files that only look like copies.
+    kopiaZOpisem(d.filePath("kopia_lokatio_2099-01-01_000000.zip"), a, dzien(1)); // renamed by hand
+    kopiaZOpisem(d.filePath("przeniesiona.zip"), a, dzien(3));
+    kopiaZOpisem(d.filePath("kopia_lokatio_2008-03-02_120000.zip"), a, dzien(2));
+    kopiaZOpisem(d.filePath("kopia_lokatio_2008-03-04_120000.zip"), b, dzien(4));
+    zapiszSurowe(d.filePath("kopia_lokatio_2007-01-01_000000.zip"), {{"Dane/umowy_n.dat", SurowyWpis::Plik, "x"}});
+    zapiszSurowe(d.filePath("inne.zip"), {{"zdjecie.jpg", SurowyWpis::Plik, "x"}});
+    for (const char *n : {"kopia_lokatio_2098-01-01_000000.zip", "kopia_lokatio_Ab12Cd.tmp", "notatki.txt"}) {
         QFile f(d.filePath(n));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(n.toLatin1());
+        f.write("nie kopia");
     }
     QList<KopiaWFolderze> lista;
     ASSERT_TRUE(listaKopii(d.path(), lista).ok);
     QStringList nazwy;
     for (const KopiaWFolderze &k : lista)
-        nazwy.append(k.nazwa);
-    EXPECT_EQ(nazwy, (QStringList{kopie[1], kopie[2], kopie[0], kopie[3]}));
-    EXPECT_EQ(lista[0].rozmiar, kopie[1].size());
-    EXPECT_EQ(lista[0].data, QDateTime(QDate(2009, 1, 1), QTime(0, 0)));
+        nazwy.append(k.nazwa + (k.opisana ? " " + k.korzenId.left(2) : QString()));
+    EXPECT_EQ(nazwy, (QStringList{"kopia_lokatio_2098-01-01_000000.zip", "kopia_lokatio_2008-03-04_120000.zip 0b",
+                                  "przeniesiona.zip 0a", "kopia_lokatio_2008-03-02_120000.zip 0a",
+                                  "kopia_lokatio_2099-01-01_000000.zip 0a", "kopia_lokatio_2007-01-01_000000.zip"}));
+    EXPECT_EQ(lista[2].data, dzien(3));
+
+    // Keeping 2 of A removes the oldest of A; the copy just made is never removed and counts as kept.
+    const auto nazwyZ = [](const QList<KopiaWFolderze> &l) {
+        QStringList n;
+        for (const KopiaWFolderze &k : l)
+            n.append(k.nazwa);
+        return n;
+    };
+    EXPECT_EQ(nazwyZ(starszeNiz(lista, 2, a)), QStringList{"kopia_lokatio_2099-01-01_000000.zip"});
+    EXPECT_EQ(nazwyZ(starszeNiz(lista, 1, a, d.filePath("kopia_lokatio_2099-01-01_000000.zip"))),
+              (QStringList{"przeniesiona.zip", "kopia_lokatio_2008-03-02_120000.zip"}));
+    EXPECT_TRUE(starszeNiz(lista, 1, {}).isEmpty()); // a data root without identity has no copies of its own
 
     QStringList usuniete;
-    ASSERT_TRUE(usunStarsze(d.path(), 2, usuniete).ok);
-    EXPECT_EQ(usuniete, (QStringList{kopie[0], kopie[3]}));
-    ASSERT_TRUE(usunStarsze(d.path(), 0, usuniete).ok); // never all of them
-    EXPECT_EQ(usuniete, QStringList{kopie[2]});
-    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files), (QStringList{inne[2], kopie[1], inne[0], inne[1]}));
+    ASSERT_TRUE(usunStarsze(d.path(), 0, a, d.filePath("przeniesiona.zip"), usuniete).ok); // never all of them
+    EXPECT_EQ(usuniete, (QStringList{"kopia_lokatio_2008-03-02_120000.zip", "kopia_lokatio_2099-01-01_000000.zip"}));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files),
+              (QStringList{"inne.zip", "kopia_lokatio_2007-01-01_000000.zip", "kopia_lokatio_2008-03-04_120000.zip",
+                           "kopia_lokatio_2098-01-01_000000.zip", "kopia_lokatio_Ab12Cd.tmp", "notatki.txt",
+                           "przeniesiona.zip"}));
 
     EXPECT_FALSE(listaKopii(d.filePath("brak"), lista).ok);
 }
@@ -74,16 +96,24 @@ TEST(UstawieniaKopii, BrakPlikuToDomyslneAZapisMaStalyUklad)
 
     u.folder = "/mnt/kopie/Łódź";
     u.zostaw = 7;
+    u.szyfruj = true;
     ASSERT_TRUE(zapiszUstawienia(drzewo.korzen(), u).ok);
-    QByteArray oczekiwane(260, '\0');
+    QByteArray oczekiwane(261, '\0');
     oczekiwane[0] = 15;
     oczekiwane.replace(1, 15, "/mnt/kopie/\xa3\xf3\x64\x9f");
     oczekiwane[256] = 7;
+    oczekiwane[260] = 1;
     EXPECT_EQ(drzewo.bajty("\\ADMINI\\skrzyniak.dat"), oczekiwane);
     UstawieniaKopii z;
     ASSERT_TRUE(czytajUstawienia(drzewo.korzen(), z).ok);
     EXPECT_EQ(z.folder, u.folder);
     EXPECT_EQ(z.zostaw, 7);
+    EXPECT_TRUE(z.szyfruj);
+    // A file from before encrypted copies: 260 bytes, not encrypting.
+    drzewo.zapisz(PlikUstawien, oczekiwane.left(260));
+    ASSERT_TRUE(czytajUstawienia(drzewo.korzen(), z).ok);
+    EXPECT_EQ(z.folder, u.folder);
+    EXPECT_FALSE(z.szyfruj);
 }
 
 TEST(UstawieniaKopii, NazwyNieDoZapisaniaIZlyPlikToBledy)
@@ -102,7 +132,7 @@ TEST(UstawieniaKopii, NazwyNieDoZapisaniaIZlyPlikToBledy)
     const Wynik w = czytajUstawienia(drzewo.korzen(), u);
     EXPECT_FALSE(w.ok);
     EXPECT_TRUE(w.plik.endsWith("skrzyniak.dat"));
-    QByteArray zero(260, '\0');
+    QByteArray zero(261, '\0');
     drzewo.zapisz(PlikUstawien, zero);
     ASSERT_TRUE(czytajUstawienia(drzewo.korzen(), u).ok);
     EXPECT_EQ(u.zostaw, 10); // a count below 1 reads as the default

@@ -7,12 +7,15 @@
 
 #include "lokatio/okna/okna.h"
 #include "skrzyniak/okna/skrzyniak_f.h"
+#include "skrzyniak/opis_kopii.h"
 #include "skrzyniak/ustawienia_kopii.h"
 #include "support/dostepnosc.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
 
+#include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,7 +66,6 @@ protected:
         }
         return l;
     }
-    void pustaKopia(const QString &nazwa) const { QFile(kopie.filePath(nazwa)).open(QIODevice::WriteOnly); }
 };
 
 } // namespace
@@ -105,20 +107,27 @@ TEST_F(OknoKopii, KopiaDanychLokatioIPrzywrocenieDoNowegoFolderu)
     EXPECT_FALSE(QFile::exists(cel.filePath("Dane/umowy_n.dat")));
     dialogi.folder(cel.path()).tak();
     kliknij("przywrocKopie");
-    EXPECT_EQ(zawartoscDrzewa(cel.path()), dane);
+    QMap<QString, QByteArray> przywrocone = zawartoscDrzewa(cel.path());
+    EXPECT_TRUE(przywrocone.remove("Admini/uzycie.lck")); // the data root's "in use" lock, held while restoring
+    EXPECT_EQ(przywrocone, dane);
 }
 
-TEST_F(OknoKopii, UsunStarszeZostawiaNajnowszeIPamietaIle)
+TEST_F(OknoKopii, UsunStarszeZostawiaNajnowszeTegoFolderuIPamietaIle)
 {
     ASSERT_TRUE(zapiszKonfiguracjeKopii(drzewo.korzen()).ok);
     skrzyniak::UstawieniaKopii u;
     u.folder = kopie.path();
     ASSERT_TRUE(skrzyniak::zapiszUstawienia(drzewo.korzen(), u).ok);
-    for (const char *n : {"kopia_lokatio_2008-03-01_120000.zip", "kopia_lokatio_2008-03-02_120000.zip",
-                          "kopia_lokatio_2008-03-03_120000.zip", "kopia_lokatio_2008-03-04_120000.zip"})
-        pustaKopia(n);
+    QString id;
+    ASSERT_TRUE(skrzyniak::tozsamoscKorzenia(drzewo.korzen(), true, id).ok);
+    for (int dzien = 1; dzien <= 4; ++dzien)
+        kopiaZOpisem(kopie.filePath(QStringLiteral("kopia_lokatio_2008-03-0%1_120000.zip").arg(dzien)), id,
+                     QDateTime(QDate(2008, 3, dzien), QTime(12, 0)));
+    kopiaZOpisem(kopie.filePath("kopia_lokatio_2008-02-01_120000.zip"), "0b0b0b0b-0000-4000-8000-00000000000b",
+                 QDateTime(QDate(2008, 2, 1), QTime(12, 0)));
     uruchom();
-    ASSERT_EQ(wiersze().size(), 4);
+    ASSERT_EQ(wiersze().size(), 5);
+    EXPECT_EQ(w<QTreeWidget>("listaKopii")->topLevelItem(4)->text(3), "innego folderu danych");
 
     dialogi.tekst("0");
     kliknij("usunStarsze");
@@ -129,19 +138,61 @@ TEST_F(OknoKopii, UsunStarszeZostawiaNajnowszeIPamietaIle)
     kliknij("usunStarsze");
     EXPECT_EQ(dialogi.pokazane.last(), "pytanie: Usunąć starsze kopie (2), od 2008-03-01 12:00 do 2008-03-02 12:00 ?\n"
                                        "Zostaną najnowsze (2).");
-    EXPECT_EQ(wiersze().size(), 4);
+    EXPECT_EQ(wiersze().size(), 5);
 
     dialogi.tekst("2").tak();
     kliknij("usunStarsze");
     EXPECT_EQ(wiersze(), (QStringList{"kopia_lokatio_2008-03-04_120000.zip | 2008-03-04 12:00:00",
-                                      "kopia_lokatio_2008-03-03_120000.zip | 2008-03-03 12:00:00"}));
+                                      "kopia_lokatio_2008-03-03_120000.zip | 2008-03-03 12:00:00",
+                                      "kopia_lokatio_2008-02-01_120000.zip | 2008-02-01 12:00:00"}));
     EXPECT_EQ(w<QLabel>("stan")->text(), "Usunięto starsze kopie: 2.");
     ASSERT_TRUE(skrzyniak::czytajUstawienia(drzewo.korzen(), u).ok);
     EXPECT_EQ(u.zostaw, 2);
 
     dialogi.tekst("2");
     kliknij("usunStarsze");
-    EXPECT_EQ(dialogi.pokazane.last(), "informacja: Nie ma kopii do usunięcia: w folderze jest ich 2.");
+    EXPECT_EQ(dialogi.pokazane.last(), "informacja: Nie ma kopii do usunięcia: w folderze jest ich 2 z tego folderu danych.");
+}
+
+TEST_F(OknoKopii, ZaszyfrowanaKopiaHasloDwaRazyPrzyTworzeniuIRazPrzyPrzywracaniu)
+{
+    pierwszyStartLokatio();
+    skrzyniak::UstawieniaKopii u;
+    u.folder = kopie.path();
+    ASSERT_TRUE(skrzyniak::zapiszUstawienia(drzewo.korzen(), u).ok);
+    uruchom();
+    w<QCheckBox>("szyfruj")->click();
+    ASSERT_TRUE(skrzyniak::czytajUstawienia(drzewo.korzen(), u).ok);
+    EXPECT_TRUE(u.szyfruj); // remembered for the next copies
+
+    // Too short, then typed differently the second time: no copy.
+    dialogi.tekst("krotkie");
+    kliknij("utworzKopie");
+    EXPECT_EQ(dialogi.pokazane.last(), "informacja: Hasło musi mieć co najmniej 8 znaków; kopia nie została utworzona.");
+    dialogi.tekst("Zielona łąka 12").tekst("Zielona laka 12");
+    kliknij("utworzKopie");
+    EXPECT_EQ(dialogi.pokazane.last(), "informacja: Powtórzone hasło jest inne; kopia nie została utworzona.");
+    EXPECT_TRUE(wiersze().isEmpty());
+
+    dialogi.tekst("Zielona łąka 12").tekst("Zielona łąka 12");
+    kliknij("utworzKopie");
+    ASSERT_EQ(wiersze().size(), 1) << dialogi.pokazane.join('\n').toStdString();
+    EXPECT_EQ(w<QLabel>("stan")->text(),
+              "Kopia zapisana i sprawdzona: kopia_lokatio_2008-03-05_120000.zip (zaszyfrowana)");
+    EXPECT_EQ(w<QTreeWidget>("listaKopii")->topLevelItem(0)->text(3), "zaszyfrowana");
+
+    // A wrong passphrase says so and writes nothing; the right one restores byte for byte.
+    QTemporaryDir cel;
+    dialogi.folder(cel.filePath("nowy")).tekst("Zielona łąka 13");
+    kliknij("przywrocKopie");
+    EXPECT_EQ(dialogi.pokazane.last(), "informacja: Nieprawidłowe hasło kopii kopia_lokatio_2008-03-05_120000.zip; nic "
+                                       "nie zostało przywrócone.");
+    EXPECT_FALSE(QFileInfo::exists(cel.filePath("nowy")));
+    dialogi.folder(cel.filePath("nowy")).tekst("Zielona łąka 12");
+    kliknij("przywrocKopie");
+    EXPECT_TRUE(dialogi.pokazane.last().startsWith("informacja: Kopia kopia_lokatio_2008-03-05_120000.zip została "
+                                                   "przywrócona"));
+    EXPECT_EQ(zawartoscDrzewa(cel.filePath("nowy")), zawartoscDrzewa(drzewo.korzen()));
 }
 
 TEST_F(OknoKopii, BezKonfiguracjiKomunikatNazywaPlikIKopiiNieMa)
