@@ -330,7 +330,8 @@ Wynik BlokadaPliku::blad(const QString &s) const
         break;
     }
     const int kod = m_dane->kod;
-    return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku (%1): %2").arg(nazwa, przyczynaKodu(sciezkaBlokady, kod, true)),
+    // The message names the file already: the lock's own name would name it twice.
+    return Wynik::blad(s, QStringLiteral("Nie można założyć blokady pliku: %1").arg(przyczynaKodu(sciezkaBlokady, kod, true)),
                        kod ? qt_error_string(kod) : QString());
 }
 
