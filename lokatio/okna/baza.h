@@ -118,6 +118,7 @@ signals:
     void historiaUruchomienWybrana(); // "Historia uruchomień"
     void wizytowka();
     void opis();
+    void daneOsobowe(); // "Dane osobowe gościa": the guest of the stay as last read, in klienci
 
 protected:
     void closeEvent(QCloseEvent *e) override;

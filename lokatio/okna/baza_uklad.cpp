@@ -330,6 +330,8 @@ void Tbaza_f::zbudujMenu()
             &Tbaza_f::Archiwa1Click);
     connect(akcja(baza, QStringLiteral("Bazagoci1"), QStringLiteral("Baza gości")), &QAction::triggered, this,
             &Tbaza_f::bazaGosci);
+    connect(akcja(baza, QStringLiteral("Daneosobowe1"), QStringLiteral("Dane osobowe gościa")), &QAction::triggered,
+            this, &Tbaza_f::daneOsobowe);
     baza->addSeparator();
     baza->addMenu(p->menuSortowania());
     connect(akcja(baza, QStringLiteral("Narzdziaadministratora1"), QStringLiteral("Narzędzia administratora")), &QAction::triggered, this,

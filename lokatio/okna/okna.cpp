@@ -3,6 +3,10 @@
 #include "browser/okna/przegladarka.h"
 #include "common/korzen.h"
 #include "common/okna/korzen_okna.h"
+#include "common/okna/dialogi.h"
+#include "common/rekord_pobytu.h"
+#include "common/uruchamianie.h"
+#include "klienci/dane_osobowe_argumenty.h"
 #include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
 #include "lokatio/okna/podlacz_koperte.h"
@@ -12,6 +16,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QEvent>
+
+namespace {
+// "Dane osobowe gościa": klienci started in the data root on the guest of the stay as last read; only
+// the stay's identifier goes on its command line.
+void uruchomDaneOsobowe(const Tbaza_f &baza, const QString &korzen)
+{
+    const RekordPobytu r(baza.przegladarka()->biezacyRekord());
+    if (r.tekst(RekordPobytu::Id).isEmpty() || r.tekst(RekordPobytu::Nazwisko).trimmed().isEmpty()) {
+        dialogi().informacja(QStringLiteral("Wybierz na liście wpis z gościem."));
+        return;
+    }
+    uruchamianie().uruchom(plikProgramu(QStringLiteral("klienci")),
+                           dane_osobowe::argumentyPobytu(r.tekst(RekordPobytu::Id), baza.archiwum()), korzen);
+}
+} // namespace
 
 PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
     : wizytowka(QStringLiteral("Powrót"), 349, Qt::darkGray), firma([&sesja] { return korzenCichy(sesja); }),
@@ -85,6 +104,7 @@ void OknaLokatio::dokonczStart()
             QCoreApplication::exit(0); // the network data root can no longer be reached
     });
     QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &o.narzedzia, [&o] { o.narzedzia.otworz(); });
+    QObject::connect(&baza, &Tbaza_f::daneOsobowe, &baza, [this] { uruchomDaneOsobowe(baza, sesja.korzen()); });
     new ProgramyTowarzyszace(baza, o.notatnik);
     podlaczOknaKosztow(baza, o.firma, o.definicje, o.notatnik);
     podlaczRozliczenie(sesja, baza, *m_panel, o.kp, o.notatnik);
