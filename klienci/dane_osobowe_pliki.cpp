@@ -541,6 +541,12 @@ void inny(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPli
     const Wzmianki &w = k.wzmianki();
     if (w.puste())
         return;
+    const QString skutek = QStringLiteral("bez zmian – usuń ręcznie");
+    // A file named after the guest (a settlement printed to PDF) is a place of their data whatever it holds.
+    if (const QString nazwa = QFileInfo(p.sciezka).fileName(); w.wInnym(nazwa) >= 0) {
+        s.trafienia.append(trafienie(p, Rodzaj::InnyPlik, QStringLiteral("nazwa pliku"), nazwa, {{QString(), nazwa}}, skutek));
+        return;
+    }
     QString t = zCp1250(b);
     qsizetype gdzie = w.wInnym(t);
     if (gdzie < 0) {
@@ -556,8 +562,7 @@ void inny(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPli
     const qsizetype od = std::max<qsizetype>(0, gdzie - 30);
     const QString fragment = czytelny(t.mid(od, 70));
     s.trafienia.append(trafienie(p, Rodzaj::InnyPlik, QStringLiteral("znak %1").arg(gdzie + 1), fragment,
-                                 {{QString(), fragment}},
-                                 QStringLiteral("bez zmian – usuń ręcznie")));
+                                 {{QString(), fragment}}, skutek));
 }
 
 } // namespace

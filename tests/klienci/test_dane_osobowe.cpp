@@ -247,6 +247,12 @@ TEST(DaneOsobowe, PlikNieznanegoRodzajuJestWskazanyINieZmieniony)
     ASSERT_TRUE(usun(d.korzen(), planJana(), Teraz, "na żądanie gościa", u).ok);
     EXPECT_EQ(d.bajty("\\TECZUN\\17.apa"), teczka);
     EXPECT_EQ(plikiZJanem(d.korzen()), QStringList({"/Teczun/17.apa"}));
+
+    // A file named after him is named too, whatever it holds (a settlement printed to PDF).
+    d.zapisz("\\DOKUMENTY\\rozliczenie_Grzegżółka_2026-12-18.pdf", "%PDF-1.4 ...");
+    ASSERT_TRUE(przygotujUsuniecie(d.korzen(), planJana(), u).ok);
+    EXPECT_EQ(miejsca(u.bezZmian), QStringList({"\\Dokumenty\\rozliczenie_Grzegżółka_2026-12-18.pdf nazwa pliku (inny plik)",
+                                                "\\Teczun\\17.apa znak 8 (inny plik)"}));
 }
 
 TEST(DaneOsobowe, NotatkiWKorzeniuUstawieniaSieciowego)
