@@ -10,6 +10,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextObjectInterface>
 #include <QTextTable>
 #include <QUrl>
 
@@ -90,6 +91,31 @@ void usunBlok(QTextBlock b)
     c.removeSelectedText();
 }
 
+// Draws a picture only on the page being drawn. Qt's own handler draws every picture of a block that
+// reaches into the page, also one pushed to the next page, and the PDF would carry it twice, clipped.
+class ObrazyStrony : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+public:
+    QRectF strona; // the page being drawn, in the document's coordinates
+
+    QSizeF intrinsicSize(QTextDocument *dok, int, const QTextFormat &format) override
+    {
+        // The sizes are set on every picture, in the screen's pixels, as Qt's handler reads them.
+        const double skala = dok->documentLayout()->paintDevice()->logicalDpiY() / 96.0;
+        const QTextImageFormat f = format.toImageFormat();
+        return QSizeF(f.width(), f.height()) * skala;
+    }
+    void drawObject(QPainter *p, const QRectF &miejsce, QTextDocument *dok, int, const QTextFormat &format) override
+    {
+        // A picture pushed to the next page may reach a fraction of a dot back over the page's edge.
+        if (miejsce.intersected(strona).height() < 2)
+            return;
+        const QVariant obraz = dok->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+        p->drawImage(miejsce, obraz.value<QImage>());
+    }
+};
+
 struct Naglowek {
     QTextBlock blok;
     int poziom;
@@ -121,6 +147,7 @@ private:
     QList<Naglowek> m_naglowki;
     QTextTable *m_spis = nullptr;
     QTextBlock m_poczatekKarty, m_koniecKarty;
+    ObrazyStrony m_obrazy;
 };
 
 void Sklad::ustawStrone()
@@ -133,6 +160,7 @@ void Sklad::ustawStrone()
     m_strona = QSizeF(obszar.width(), obszar.height() - m_stopka);
 
     m_dok.documentLayout()->setPaintDevice(&m_pdf);
+    m_dok.documentLayout()->registerHandler(QTextFormat::ImageObject, &m_obrazy);
     m_dok.setDefaultFont(QFont(Czcionka, Tekst));
     QTextOption opcje = m_dok.defaultTextOption();
     opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long path never leaves the page
@@ -399,6 +427,7 @@ void Sklad::rysuj()
         p.setClipRect(strona);
         QAbstractTextDocumentLayout::PaintContext kontekst;
         kontekst.clip = strona;
+        m_obrazy.strona = strona;
         kontekst.palette.setColor(QPalette::Text, Qt::black);
         m_dok.documentLayout()->draw(&p, kontekst);
         p.restore();
@@ -454,3 +483,5 @@ QString zlozPodrecznik(const UstawieniaSkladu &u)
     QFile::remove(u.wyjscie + QStringLiteral(".tmp"));
     return blad;
 }
+
+#include "sklad.moc"
