@@ -27,7 +27,6 @@ add_custom_command(OUTPUT ${LOKATIO_DOKUMENTACJA}/changelog.gz
 add_custom_target(dokumentacja_pakietu ALL DEPENDS ${LOKATIO_DOKUMENTACJA}/changelog.gz)
 install(FILES ${LOKATIO_DOKUMENTACJA}/copyright ${LOKATIO_DOKUMENTACJA}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lokatio)
-        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lokatio)
 
 # The user manual (typeset by the build, podrecznik/): "Opis" in lokatio opens a data root's copy of it,
 # which the tree tool or lokatio's first start puts there from here.
