@@ -9,6 +9,11 @@
 
 #include <QSet>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -35,6 +40,21 @@ void dolacz(Wynik &wszystkie, const Wynik &w)
         return;
     }
     wszystkie.powod += QStringLiteral("\n\n") + w.plik + QStringLiteral(": ") + w.powod;
+}
+// A mapped file is read a page at a time, each first look at a page a fault of its own: the pages are
+// mapped in one call before the records are gone through (where the system offers it).
+void przygotujStrony(const plik::Rekordy &r)
+{
+#if defined(Q_OS_LINUX) && defined(MADV_POPULATE_READ)
+    if (!r.mapowane() || r.isEmpty())
+        return;
+    const long strona = ::sysconf(_SC_PAGESIZE);
+    const auto poczatek = reinterpret_cast<quintptr>(r.bajty().data()) & ~quintptr(strona - 1);
+    const auto koniec = reinterpret_cast<quintptr>(r.bajty().data() + r.bajty().size());
+    ::madvise(reinterpret_cast<void *>(poczatek), koniec - poczatek, MADV_POPULATE_READ);
+#else
+    Q_UNUSED(r);
+#endif
 }
 } // namespace
 
@@ -71,12 +91,11 @@ Wynik Terminarz::odswiez(bool &zmiana)
     if (noweRezerwacje) {
         m_znacznikRezerwacji = zr;
         m_tylkoDoOdczytu = false;
+        m_sprawdzone = false;
         if (zr.rozmiar >= 0) {
             Wynik w = m_rekordy.odswiez(sr, rekord::Rozmiar);
             if (w)
                 w = plik::sprawdzCalosc(sr, rekord::Rozmiar);
-            if (w)
-                w = PlikRezerwacji::sprawdz(sr, m_rekordy.rekordy());
             m_tylkoDoOdczytu = !w;
             dolacz(wynik, w);
         } else {
@@ -88,17 +107,27 @@ Wynik Terminarz::odswiez(bool &zmiana)
         dolacz(wynik, czytajPobyty(m_korzen, m_pobyty));
     }
     zmiana = noweApartamenty || noweRezerwacje || nowePobyty;
-    if (zmiana)
-        zbudujIndeks();
+    if (zmiana) {
+        // The records are checked in the same pass that places them (one look at each at the start).
+        const int uszkodzone = zbudujIndeks();
+        if (noweRezerwacje && uszkodzone > 0) {
+            m_tylkoDoOdczytu = true;
+            dolacz(wynik, PlikRezerwacji::sprawdz(sr, m_rekordy.rekordy()));
+        }
+    }
     return wynik;
 }
 
-void Terminarz::zbudujIndeks()
+int Terminarz::zbudujIndeks()
 {
+    int uszkodzone = 0;
+    std::vector<bool> numery; // numbers seen, for numbers up to twice the count; QSet above it
+    QSet<qint32> duzeNumery;
     m_indeks.clear();
     m_najdluzsza = 0;
     const plik::Rekordy &r = m_rekordy.rekordy();
     m_indeks.reserve(size_t(r.size()));
+    przygotujStrony(r);
     // An apartment's row by the bytes of its field: each distinct text is turned into a key once.
     std::unordered_map<std::string, qint32> wiersze;
     QSet<QString> zameldowane;
@@ -107,16 +136,35 @@ void Terminarz::zbudujIndeks()
         const quint8 s = quint8(b[rekord::Stan]);
         const qint64 od = dzienZBajtow(bajtyPola(b, rekord::Przyjazd.offset, rekord::Przyjazd.pojemnosc));
         const qint64 doDnia = dzienZBajtow(bajtyPola(b, rekord::Wyjazd.offset, rekord::Wyjazd.pojemnosc));
-        if (od == 0 || doDnia <= od || s < quint8(Status::Wstepna) || s > quint8(Status::Anulowana))
+        bool zly = od == 0 || doDnia <= od || s < quint8(Status::Wstepna) || s > quint8(Status::Anulowana) ||
+                   quint8(b[rekord::Zrodlo]) < quint8(Zrodlo::Wpisany) || quint8(b[rekord::Zrodlo]) > quint8(Zrodlo::Import);
+        // The fields at the head of the record only; the rest is looked at by sprawdzRekordy(), after the
+        // first painting (touching every field of 100000 records costs the start more than all else).
+        zly = zly || quint8(b[rekord::Apartament.offset]) > rekord::Apartament.pojemnosc;
+        quint32 n = 0;
+        for (int k = 3; k >= 0; --k)
+            n = (n << 8) | quint8(b[rekord::Numer + k]);
+        const qint32 nr = qint32(n);
+        if (nr < 1) {
+            zly = true;
+        } else if (size_t(nr) < size_t(2 * r.size() + 16)) {
+            if (numery.empty())
+                numery.resize(size_t(2 * r.size() + 16));
+            zly = zly || numery[size_t(nr)];
+            numery[size_t(nr)] = true;
+        } else {
+            zly = zly || duzeNumery.contains(nr);
+            duzeNumery.insert(nr);
+        }
+        if (zly) {
+            ++uszkodzone;
             continue; // a damaged record: reported, not shown
+        }
         const QByteArrayView a = bajtyPola(b, rekord::Apartament.offset, rekord::Apartament.pojemnosc);
         auto [it, nowy] = wiersze.try_emplace(std::string(a.data(), size_t(a.size())), -1);
         if (nowy)
             it->second = wiersz(zCp1250(a.data(), a.size()));
-        quint32 numer = 0;
-        for (int k = 3; k >= 0; --k)
-            numer = (numer << 8) | quint8(b[rekord::Numer + k]);
-        m_indeks.push_back({od, doDnia, i, qint32(numer), it->second, Status(s)});
+        m_indeks.push_back({od, doDnia, i, nr, it->second, Status(s)});
         m_najdluzsza = std::max(m_najdluzsza, doDnia - od);
         if (Status(s) == Status::Zameldowana) {
             const QByteArrayView id = bajtyPola(b, rekord::IdPobytu.offset, rekord::IdPobytu.pojemnosc);
@@ -128,6 +176,7 @@ void Terminarz::zbudujIndeks()
     for (qsizetype i = 0; i < m_pobyty.size(); ++i)
         if (zameldowane.contains(m_pobyty[i].id))
             m_pobytyUkryte.push_back(i);
+    return uszkodzone;
 }
 
 std::vector<Pasek> Terminarz::paski(qint64 od, qint64 doDnia, bool zAnulowanymi) const
@@ -150,6 +199,16 @@ std::vector<Pasek> Terminarz::paski(qint64 od, qint64 doDnia, bool zAnulowanymi)
                          p.wyjazd.toJulianDay(), 0, i});
     }
     return wynik;
+}
+
+Wynik Terminarz::sprawdzRekordy()
+{
+    if (m_sprawdzone || m_tylkoDoOdczytu)
+        return Wynik::sukces();
+    m_sprawdzone = true;
+    const Wynik w = PlikRezerwacji::sprawdz(sciezka(m_korzen, QString::fromLatin1(SciezkaRezerwacji)), m_rekordy.rekordy());
+    m_tylkoDoOdczytu = !w;
+    return w;
 }
 
 bool Terminarz::pobytRezerwacji(qsizetype pobyt) const

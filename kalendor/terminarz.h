@@ -44,6 +44,9 @@ public:
     // The stay is a reservation checked in: its reservation shows it.
     bool pobytRezerwacji(qsizetype pobyt) const;
     qsizetype liczbaRezerwacji() const { return qsizetype(m_indeks.size()); }
+    // Every field of every reservation read: the reading itself looks only at the fields the plan places
+    // bars by. A damaged file is told once, and then it is read only.
+    [[nodiscard]] Wynik sprawdzRekordy();
     // The reservations file could not be read whole or holds damaged records: nothing may be changed.
     bool tylkoDoOdczytu() const { return m_tylkoDoOdczytu; }
 
@@ -68,7 +71,7 @@ private:
         qint32 wiersz; // -1: an apartment not on the list
         Status status;
     };
-    void zbudujIndeks();
+    int zbudujIndeks(); // the number of damaged records
 
     QString m_korzen;
     QList<Apartament> m_apartamenty;
@@ -80,6 +83,7 @@ private:
     qint64 m_najdluzsza = 0;    // the most nights of one reservation: how far back a bar can start
     plik::Znacznik m_znacznikApartamentow, m_znacznikRezerwacji, m_znacznikPobytow;
     bool m_tylkoDoOdczytu = false;
+    bool m_sprawdzone = false;
 };
 
 } // namespace kalendor

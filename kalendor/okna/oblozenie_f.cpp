@@ -34,11 +34,6 @@ Toblozenie_f::Toblozenie_f(Sesja &sesja, QWidget *rodzic) : OknoPomocnicze(rodzi
     m_tabela = kontrolki::tabela(this, QStringLiteral("oblozenie"), QStringLiteral("Obłożenie apartamentów"),
                                  {QStringLiteral("Apartament"), QStringLiteral("Noce"), QStringLiteral("Obłożenie"),
                                   QStringLiteral("Przychód")});
-    m_wykres = new QChartView(this);
-    m_wykres->setObjectName(QStringLiteral("wykres"));
-    m_wykres->setAccessibleName(QStringLiteral("Wykres obłożenia"));
-    m_wykres->setRenderHint(QPainter::Antialiasing);
-    m_wykres->setMinimumHeight(260);
     auto *etykieta = new QLabel(QStringLiteral("&Miesiąc:"), this);
     etykieta->setBuddy(m_data);
     QPushButton *drukuj = kontrolki::przycisk(this, QStringLiteral("Drukuj1"), QStringLiteral("D&rukuj…"));
@@ -52,7 +47,6 @@ Toblozenie_f::Toblozenie_f(Sesja &sesja, QWidget *rodzic) : OknoPomocnicze(rodzi
     auto *uklad = new QVBoxLayout(this);
     uklad->addLayout(gora);
     uklad->addWidget(m_tabela, 1);
-    uklad->addWidget(m_wykres, 1);
     connect(m_data, &QDateEdit::dateChanged, this, [this](const QDate &d) {
         m_miesiac = d;
         pokaz();
@@ -66,6 +60,15 @@ void Toblozenie_f::ustawMiesiac(const QDate &d) { m_miesiac = d; }
 
 bool Toblozenie_f::FormCreate()
 {
+    // The chart is made at the first opening, not while the program starts.
+    if (!m_wykres) {
+        m_wykres = new QChartView(this);
+        m_wykres->setObjectName(QStringLiteral("wykres"));
+        m_wykres->setAccessibleName(QStringLiteral("Wykres obłożenia"));
+        m_wykres->setRenderHint(QPainter::Antialiasing);
+        m_wykres->setMinimumHeight(260);
+        static_cast<QVBoxLayout *>(layout())->addWidget(m_wykres, 1);
+    }
     m_data->blockSignals(true);
     m_data->setDate(m_miesiac);
     m_data->blockSignals(false);

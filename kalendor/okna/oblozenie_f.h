@@ -27,7 +27,7 @@ private:
     Oblozenie m_o;
     QDateEdit *m_data;
     QTreeWidget *m_tabela;
-    QChartView *m_wykres;
+    QChartView *m_wykres = nullptr;
 };
 
 } // namespace kalendor

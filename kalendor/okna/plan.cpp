@@ -388,6 +388,7 @@ void PlanRezerwacji::paintEvent(QPaintEvent *)
         p.drawText(QRect(SzerokoscNazw, WysokoscNaglowka, szer - SzerokoscNazw, 3 * WysokoscWiersza), Qt::AlignCenter,
                    QStringLiteral("Brak apartamentów: dodaj je w menu Apartamenty."));
     }
+    emit pomalowany();
 }
 
 void PlanRezerwacji::keyPressEvent(QKeyEvent *e)

@@ -56,6 +56,7 @@ signals:
     // A bar dragged to other nights or another row.
     void przesun(const kalendor::Pasek &p, int wiersz, const QDate &od, const QDate &doDnia);
     void kursorZmieniony();
+    void pomalowany(); // after each painting
 
 protected:
     void paintEvent(QPaintEvent *e) override;

@@ -104,6 +104,13 @@ Tterminarz_f::Tterminarz_f(Sesja &sesja, QWidget *rodzic) : QMainWindow(rodzic),
     connect(m_plan, &PlanRezerwacji::anuluj, this, &Tterminarz_f::anuluj);
     connect(m_plan, &PlanRezerwacji::przesun, this, &Tterminarz_f::przesun);
     connect(m_plan, &PlanRezerwacji::kursorZmieniony, this, &Tterminarz_f::odswiezEtykiety);
+    // The whole reservations file is checked once the plan has been seen.
+    connect(m_plan, &PlanRezerwacji::pomalowany, this, [this] {
+        if (m_pomalowany)
+            return;
+        m_pomalowany = true;
+        QTimer::singleShot(0, this, &Tterminarz_f::odswiezPlan);
+    });
     zbudujMenu();
     resize(1180, 640);
 }
@@ -186,7 +193,9 @@ void Tterminarz_f::FormCreate()
 void Tterminarz_f::odswiezPlan()
 {
     bool zmiana = false;
-    const Wynik w = m_sesja.terminarz.odswiez(zmiana);
+    Wynik w = m_sesja.terminarz.odswiez(zmiana);
+    if (w && m_pomalowany)
+        w = m_sesja.terminarz.sprawdzRekordy();
     if (zmiana)
         m_plan->odswiez();
     odswiezEtykiety();

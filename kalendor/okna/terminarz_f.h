@@ -68,6 +68,7 @@ private:
     QList<ObserwatorPliku *> m_obserwatorzy;
     QString m_ostatniBlad; // a damaged file is told once, until it changes
     bool m_zakonczony = false;
+    bool m_pomalowany = false;
 };
 
 } // namespace kalendor

@@ -1,0 +1,183 @@
+// Benchmark of kalendor on a busy data root: 50 apartments and 100000 reservations over ten years.
+//   bench_kalendor [--rezerwacje N] [--powtorzenia N] [--sprawdz]
+//   bench_kalendor --korzen DIR [--rezerwacje N]   (only lays the data root down in DIR, to look at)
+// Rows: the start of kalendor up to its first painted window (opening on today's month) against a bare
+// Qt window's start; its peak memory against the bare window's plus twice the reservations file; moving
+// the plan a month on and painting it against one repaint of a plain grid of the same size and cells.
+// --sprawdz: the exit code is 1 when a goal is missed. Runs on the offscreen platform without a display.
+#include "common/okna/dialogi.h"
+#include "kalendor/apartamenty.h"
+#include "kalendor/okna/okna.h"
+#include "kalendor/pliki.h"
+#include "pomiar.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QRandomGenerator>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QThread>
+
+namespace {
+
+using namespace kalendor;
+constexpr int Apartamenty = 50;
+
+class OdpowiedziTak : public Dialogi {
+public:
+    bool pytanie(const QString &) override { return true; }
+    bool pytanieZTytulem(const QString &, const QString &) override { return true; }
+    void informacja(const QString &) override {}
+    void blad(const QString &t) override { std::fprintf(stderr, "blad: %s\n", qPrintable(t)); }
+    std::optional<QString> wprowadz(const QString &, const QString &, const QString &w) override { return w; }
+    std::optional<WyborCzcionki> czcionka(const WyborCzcionki &w) override { return w; }
+    bool drukarka(QPrinter &) override { return false; }
+    std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
+    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
+};
+
+// Reservations of 1 to 6 nights with gaps of 0 to 2 days, apartment after apartment, ten years around
+// today; every status, a tenth cancelled.
+QByteArray wygenerujRezerwacje(int ile)
+{
+    QRandomGenerator los(26);
+    const int naApartament = (ile + Apartamenty - 1) / Apartamenty;
+    const QDate poczatek = QDate::currentDate().addYears(-5);
+    const QStringList nazwiska = {QStringLiteral("Nowak"), QStringLiteral("Kowalska"), QStringLiteral("Wiśniewski"),
+                                  QStringLiteral("Wójcik"), QStringLiteral("Kamińska"), QStringLiteral("Lewandowski")};
+    QByteArray b;
+    b.reserve(qsizetype(ile) * rekord::Rozmiar);
+    int numer = 0;
+    for (int a = 0; a < Apartamenty && numer < ile; ++a) {
+        QDate od = poczatek;
+        for (int i = 0; i < naApartament && numer < ile; ++i) {
+            Rezerwacja r;
+            r.numer = ++numer;
+            r.apartament = QString::number(a + 1);
+            od = od.addDays(los.bounded(3));
+            r.przyjazd = od;
+            r.wyjazd = od.addDays(1 + los.bounded(6));
+            od = r.wyjazd;
+            r.status = los.bounded(10) == 0 ? Status::Anulowana : Status(1 + los.bounded(4));
+            r.nazwisko = nazwiska[los.bounded(nazwiska.size())];
+            r.imie = QStringLiteral("Gość %1").arg(numer);
+            r.cenaGrosze = 10000 + 500 * los.bounded(40);
+            r.telefon = QStringLiteral("600 %1").arg(numer);
+            r.zapisano = QStringLiteral("2026-12-17 10:00:00");
+            b += doRekordu(r);
+        }
+    }
+    return b;
+}
+
+struct Katalog {
+    QString sciezka;
+    QString path() const { return sciezka; }
+};
+
+struct Korzen {
+    QTemporaryDir tymczasowy;
+    Katalog katalog;
+    qint64 rozmiar = 0;
+    explicit Korzen(int rezerwacje, const QString &gdzie = {})
+    {
+        katalog.sciezka = gdzie.isEmpty() ? tymczasowy.path() : gdzie;
+        for (const char *k : {"Admini", "Dane", "Kalendor", "Kalendor/Kanaly", "FONT"})
+            QDir(katalog.path()).mkpath(QString::fromLatin1(k));
+        QStringList numery;
+        for (int a = 1; a <= Apartamenty; ++a)
+            numery.append(QString::number(a));
+        if (!PlikApartamentow(katalog.path()).utworz(numery)) {
+            std::fprintf(stderr, "nie mozna zapisac listy apartamentow\n");
+            std::exit(2);
+        }
+        const QByteArray b = wygenerujRezerwacje(rezerwacje);
+        QFile f(sciezka(katalog.path(), QString::fromLatin1(SciezkaRezerwacji)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(b) != b.size()) {
+            std::fprintf(stderr, "nie mozna zapisac rezerwacji\n");
+            std::exit(2);
+        }
+        rozmiar = b.size();
+    }
+};
+
+void pokaz() { QApplication::processEvents(); }
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const int rezerwacje = pomiar::argument(a, QStringLiteral("--rezerwacje"), 100000);
+    const int powtorzenia = std::max(1, pomiar::argument(a, QStringLiteral("--powtorzenia"), 5));
+    OdpowiedziTak tak;
+    ustawDialogi(&tak);
+    const QString gdzie = a.indexOf(QStringLiteral("--korzen")) >= 0 ? a.value(a.indexOf(QStringLiteral("--korzen")) + 1) : QString();
+    const Korzen korzen(rezerwacje, gdzie);
+    if (!gdzie.isEmpty())
+        return 0;
+    std::printf("rezerwacje: %d, %d apartamentow, plik %.1f MB; rdzenie: %d\n", rezerwacje, Apartamenty,
+                korzen.rozmiar / 1048576.0, QThread::idealThreadCount());
+    std::fflush(stdout);
+    std::vector<pomiar::Wiersz> wiersze;
+
+    // The start, up to the first painting of today's month, against the bare window's.
+    {
+        ::sync();
+        std::vector<double> kalendor, wzorzec, szczytKalendora, szczytWzorca;
+        for (int i = 0; i < std::max(powtorzenia, 9); ++i) {
+            const std::optional<pomiar::Start> w = pomiar::uruchom(QStringLiteral("okno_wzorcowe"), korzen.katalog.path());
+            const std::optional<pomiar::Start> k = pomiar::uruchom(QStringLiteral("kalendor"), korzen.katalog.path());
+            if (!w || !k) {
+                std::fprintf(stderr, "%s nie zglosil pierwszego malowania\n", !w ? "okno_wzorcowe" : "kalendor");
+                return 2;
+            }
+            wzorzec.push_back(w->ms);
+            kalendor.push_back(k->ms);
+            szczytWzorca.push_back(w->szczytKb);
+            szczytKalendora.push_back(k->szczytKb);
+        }
+        wiersze.push_back({QStringLiteral("start kalendor na dzisiejszym miesiacu"), pomiar::mediana(kalendor),
+                           pomiar::mediana(wzorzec), 1.3, QStringLiteral("okno Qt")});
+        wiersze.push_back({QStringLiteral("szczyt pamieci kalendor [kB]"), pomiar::mediana(szczytKalendora),
+                           pomiar::mediana(szczytWzorca) + 2 * double(korzen.rozmiar) / 1024, 1.0,
+                           QStringLiteral("okno Qt + 2 x plik")});
+    }
+
+    // A month on, in the shown window, against one repaint of a plain grid of the same size.
+    {
+        OknaKalendora okna(korzen.katalog.path());
+        okna.terminarz.resize(1180, 640);
+        okna.terminarz.show();
+        pokaz();
+        PlanRezerwacji &plan = okna.terminarz.plan();
+        QTableWidget siatka(Apartamenty, PlanRezerwacji::Dni);
+        siatka.resize(plan.viewport()->size());
+        siatka.horizontalHeader()->setDefaultSectionSize(qMax(22, (plan.viewport()->width() - 96) / PlanRezerwacji::Dni));
+        siatka.verticalHeader()->setDefaultSectionSize(PlanRezerwacji::WysokoscWiersza);
+        for (int r = 0; r < Apartamenty; ++r)
+            for (int c = 0; c < PlanRezerwacji::Dni; ++c)
+                siatka.setItem(r, c, new QTableWidgetItem(QStringLiteral("Nowak")));
+        siatka.show();
+        pokaz();
+        std::vector<double> t, o;
+        for (int i = 0; i < std::max(powtorzenia, 9); ++i) {
+            o.push_back(pomiar::ms([&] { siatka.viewport()->repaint(); }));
+            t.push_back(pomiar::ms([&] {
+                plan.przewinMiesiac(i % 2 ? -1 : 1);
+                plan.viewport()->repaint();
+            }));
+        }
+        wiersze.push_back({QStringLiteral("miesiac dalej + malowanie planu"), pomiar::mediana(t), pomiar::mediana(o), 1.3,
+                           QStringLiteral("malowanie siatki Qt")});
+        std::printf("paski w miesiacu: %zu\n", plan.paski().size());
+    }
+    ustawDialogi(nullptr);
+    pomiar::wypisz(wiersze);
+    const bool wCelu = std::all_of(wiersze.begin(), wiersze.end(), [](const pomiar::Wiersz &w) { return w.wCelu(); });
+    return a.contains(QStringLiteral("--sprawdz")) && !wCelu ? 1 : 0;
+}
