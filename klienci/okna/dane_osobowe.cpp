@@ -87,11 +87,11 @@ Tdane_osobowe_f::Tdane_osobowe_f(Sesja &sesja, QWidget *parent)
     m_lata = pole(przechowywanie, QStringLiteral("lata"), QStringLiteral("Lat po końcu roku pobytu"), {204, 26, 50, 24});
     m_lata->setValidator(new QIntValidator(1, NajwiecejLat, m_lata));
     l->setBuddy(m_lata);
-    m_zapiszLata = przycisk(przechowywanie, QStringLiteral("ZapiszLata"), QStringLiteral("Zapi&sz"), {262, 23, 90, 30});
+    m_zapiszLata = przycisk(przechowywanie, QStringLiteral("ZapiszLata"), QStringLiteral("&Zapisz"), {262, 23, 90, 30});
     m_pokazPoTerminie = przycisk(przechowywanie, QStringLiteral("PokazPoTerminie"),
                                  QStringLiteral("P&okaż dane po terminie"), {380, 23, 230, 30});
     m_usunPoTerminie = przycisk(przechowywanie, QStringLiteral("UsunPoTerminie"),
-                                QStringLiteral("Usuń dane po &terminie…"), {618, 23, 240, 30});
+                                QStringLiteral("Usuń dane po te&rminie…"), {618, 23, 240, 30});
     etykieta(przechowywanie, QStringLiteral("Label3"),
              QStringLiteral("Goście z bazy gości bez żadnego pobytu nie mają daty pobytu i nie są tu pokazywani."),
              {12, 58, 850, 20});

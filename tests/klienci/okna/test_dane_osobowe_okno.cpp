@@ -110,6 +110,7 @@ TEST_F(OknoDanychOsobowych, PrzechowywaniePokazujeIUsuwaDanePoTerminie)
     EXPECT_TRUE(opis(d).startsWith("Po terminie przechowywania (5 lat): 1 osoba w całości, 1 pojedynczy pobyt; "))
         << opis(d).toStdString();
     EXPECT_FALSE(w<QPushButton>(d, "DrukujInformacje")->isEnabled());
+    d.grab().save(katalogArtefaktow() + "/dane_osobowe_przechowywanie.png");
 
     // Eight years: Anna's stay of 2020 is kept, nothing is past it.
     w<QLineEdit>(d, "lata")->setText("8");
