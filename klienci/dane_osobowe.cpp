@@ -90,11 +90,8 @@ Wynik znajdz(const QString &korzen, const Plan &plan, Przeszukanie &p)
 {
     p = Przeszukanie{};
     p.plan = plan;
-    QList<PlikDanych> pliki;
-    if (Wynik w = plikiDanych(korzen, pliki, p.pominiete); !w)
-        return w;
     Przeglad przeglad;
-    if (Wynik w = przejrzyj(korzen, plan, pliki, true, przeglad); !w)
+    if (Wynik w = przejrzyjKorzen(korzen, plan, przeglad, p.pominiete); !w)
         return w;
     for (const SkutekPliku &s : przeglad.skutki)
         p.trafienia += s.trafienia;

@@ -688,4 +688,12 @@ Wynik przejrzyj(const QString &korzen, const Plan &plan, QList<PlikDanych> pliki
     return Wynik::sukces();
 }
 
+Wynik przejrzyjKorzen(const QString &korzen, const Plan &plan, Przeglad &p, QStringList &pominiete)
+{
+    QList<PlikDanych> pliki;
+    if (Wynik w = plikiDanych(korzen, pliki, pominiete); !w)
+        return w;
+    return przejrzyj(korzen, plan, pliki, true, p);
+}
+
 } // namespace dane_osobowe

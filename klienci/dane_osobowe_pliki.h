@@ -73,5 +73,7 @@ struct Przeglad {
 };
 [[nodiscard]] Wynik przejrzyj(const QString &korzen, const Plan &plan, QList<PlikDanych> pliki, bool dodajRejestry,
                               Przeglad &p);
+// A pass over every file of the data root as it is now (plikiDanych, then przejrzyj with the ledgers).
+[[nodiscard]] Wynik przejrzyjKorzen(const QString &korzen, const Plan &plan, Przeglad &p, QStringList &pominiete);
 
 } // namespace dane_osobowe

@@ -113,12 +113,9 @@ QString sciezkaDziennika(const QString &korzen) { return sciezka(korzen, PlikDzi
 Wynik przygotujUsuniecie(const QString &korzen, const Plan &plan, Usuniecie &u)
 {
     u = Usuniecie{};
-    QList<PlikDanych> pliki;
-    QStringList pominiete;
-    if (Wynik w = plikiDanych(korzen, pliki, pominiete); !w)
-        return w;
     Przeglad p;
-    if (Wynik w = przejrzyj(korzen, plan, pliki, true, p); !w)
+    QStringList pominiete;
+    if (Wynik w = przejrzyjKorzen(korzen, plan, p, pominiete); !w)
         return w;
     for (qsizetype i = 0; i < p.pliki.size(); ++i) {
         const SkutekPliku &s = p.skutki[i];
@@ -202,12 +199,9 @@ Wynik usun(const QString &korzen, const Plan &plan, const QDateTime &teraz, cons
 {
     wykonane = Usuniecie{};
     // What is on disk now tells which files take part.
-    QList<PlikDanych> pliki;
-    QStringList pominiete;
-    if (Wynik w = plikiDanych(korzen, pliki, pominiete); !w)
-        return w;
     Przeglad przed;
-    if (Wynik w = przejrzyj(korzen, plan, pliki, true, przed); !w)
+    QStringList pominiete;
+    if (Wynik w = przejrzyjKorzen(korzen, plan, przed, pominiete); !w)
         return w;
     QList<PlikDanych> udzial;
     for (qsizetype i = 0; i < przed.pliki.size(); ++i) {

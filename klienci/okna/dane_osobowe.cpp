@@ -215,38 +215,39 @@ void Tdane_osobowe_f::SzukajClick()
     szukajPonownie();
 }
 
+std::optional<Informacja> Tdane_osobowe_f::informacjaTeraz()
+{
+    if (m_widok != Widok::Osoba || !szukajPonownie() || m_przeszukanie.trafienia.isEmpty())
+        return std::nullopt;
+    const WynikZ<DaneFirmy> firma = czytajAdministratora(m_sesja.korzen());
+    pokazBladPliku(firma); // a damaged company file: the information goes out without the holder's name
+    QDateTime kopia;
+    if (Wynik w = najstarszaKopia(m_sesja.korzen(), kopia); !w)
+        kopia = {}; // the copies' folder cannot be read: the information says copies may keep the data
+    return informacja(m_przeszukanie, firma.wartoscLub(DaneFirmy{}), zegar().teraz(), kopia);
+}
+
 // Drukuj informację: what the files hold about the person now, printed (PDF and preview through the
 // print dialog).
 void Tdane_osobowe_f::DrukujInformacjeClick()
 {
-    if (m_widok != Widok::Osoba || !szukajPonownie() || m_przeszukanie.trafienia.isEmpty())
+    const std::optional<Informacja> i = informacjaTeraz();
+    if (!i)
         return;
-    const WynikZ<DaneFirmy> firma = czytajAdministratora(m_sesja.korzen());
-    pokazBladPliku(firma);
-    QDateTime kopia;
-    if (Wynik w = najstarszaKopia(m_sesja.korzen(), kopia); !w)
-        kopia = {};
-    const Informacja i = informacja(m_przeszukanie, firma.wartoscLub(DaneFirmy{}), zegar().teraz(), kopia);
     drukuj([this, &i](Drukarka &d) {
         if (CzcionkaDruku czcionka; CzytajFonty(m_sesja, czcionka))
-            drukujInformacje(d, i, czcionka);
+            drukujInformacje(d, *i, czcionka);
     }, QStringLiteral("informacja_o_danych_osobowych"));
 }
 
 // Eksport CSV i JSON: the same information into \Dokumenty.
 void Tdane_osobowe_f::EksportujClick()
 {
-    if (m_widok != Widok::Osoba || !szukajPonownie() || m_przeszukanie.trafienia.isEmpty())
+    const std::optional<Informacja> i = informacjaTeraz();
+    if (!i)
         return;
-    const WynikZ<DaneFirmy> firma = czytajAdministratora(m_sesja.korzen());
-    pokazBladPliku(firma);
-    QDateTime kopia;
-    if (Wynik w = najstarszaKopia(m_sesja.korzen(), kopia); !w)
-        kopia = {};
     QStringList pliki;
-    if (Wynik w = eksportuj(m_sesja.korzen(), informacja(m_przeszukanie, firma.wartoscLub(DaneFirmy{}), zegar().teraz(), kopia),
-                            pliki);
-        !w) {
+    if (Wynik w = eksportuj(m_sesja.korzen(), *i, pliki); !w) {
         pokazBladPliku(w);
         return;
     }

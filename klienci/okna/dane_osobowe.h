@@ -6,6 +6,9 @@
 // at the files again as they are then.
 #include "common/okna/okno_pomocnicze.h"
 #include "klienci/dane_osobowe.h"
+#include "klienci/dane_osobowe_informacja.h"
+
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -43,6 +46,9 @@ private:
     // Looks again with the plan shown; false (the error shown, the list emptied) on a failure.
     bool szukajPonownie();
     void pokaz(const dane_osobowe::Przeszukanie &p, Widok w);
+    // The information for the person shown, from the files as they are now (the list follows them);
+    // nothing when there is nothing to give or the files cannot be read (the error shown).
+    std::optional<dane_osobowe::Informacja> informacjaTeraz();
     // The years typed, 1 to 99; otherwise the user is told and 0 comes back.
     int lata();
     // The question, the erasure and what it did, told; true when it ran.
