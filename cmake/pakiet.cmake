@@ -12,8 +12,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Lokatio keeps the apartment register of a 
 by category and VAT rate, settlements, KP/KW cash documents and envelopes.
 Kuchnia books the consumption of the kitchen and the bar onto a guest's
 account from a touch screen; Klienci keeps the guest base; Skrzyniak keeps
-copies of the data. The programs share one data tree of record files;
-lokatio-drzewo lays one down.")
+copies of the data; Kalendor keeps the reservations, checks guests in and
+writes calendar feeds for booking portals. The programs share one data tree
+of record files; lokatio-drzewo lays one down.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LOKATIO_WWW}")

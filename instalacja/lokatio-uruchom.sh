@@ -5,8 +5,8 @@
 set -eu
 bin=$(dirname "$0")
 case "${1:-}" in
-  lokatio | kuchnia | klienci | skrzyniak) program=$1; shift ;;
-  *) echo "Użycie: lokatio-uruchom lokatio|kuchnia|klienci|skrzyniak [argumenty]" >&2; exit 2 ;;
+  lokatio | kuchnia | klienci | skrzyniak | kalendor) program=$1; shift ;;
+  *) echo "Użycie: lokatio-uruchom lokatio|kuchnia|klienci|skrzyniak|kalendor [argumenty]" >&2; exit 2 ;;
 esac
 korzen=${LOKATIO_DANE:-$HOME/lokatio-dane}
 [ -d "$korzen" ] || "$bin/lokatio-drzewo" "$korzen"

@@ -4,7 +4,7 @@ set -euo pipefail
 korzen=${1:?data root}
 mkdir -p "$korzen"
 for k in Teczun Planuk Admini Lokatio Dane Dokumenty Komentarze Koperta Koperty Koszty Kuchnia Notatki Opisy \
-         Papeteria Terminarz FONT; do
+         Papeteria Terminarz FONT Kalendor Kalendor/Kanaly; do
   mkdir -p "$korzen/$k"
 done
 # A copy of the user manual, which "Opis" in lokatio opens: from the installation (or the build tree, for a
