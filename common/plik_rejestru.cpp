@@ -104,6 +104,16 @@ Wynik PlikRejestru::czytaj(RejestrKosztow &r, plik::Znacznik &z) const
     return czytajZeZnacznikiem(m_sciezka, r, z);
 }
 
+Wynik PlikRejestru::czytajPodBlokada(RejestrKosztow &r) const
+{
+    if (Wynik w = sprawdz(m_sciezka); !w)
+        return w;
+    const BlokadaPliku blokada(m_sciezka);
+    if (!blokada.wziete())
+        return blokada.blad(m_sciezka);
+    return czytajBezBlokady(m_sciezka, r);
+}
+
 Wynik PlikRejestru::zastap(const RejestrKosztow &r) const
 {
     if (Wynik w = sprawdz(m_sciezka); !w)

@@ -36,6 +36,9 @@ public:
     [[nodiscard]] Wynik czytaj(RejestrKosztow &r) const;
     // The same, with the stamp of the file the record was read from.
     [[nodiscard]] Wynik czytaj(RejestrKosztow &r, plik::Znacznik &z) const;
+    // The record under the lock: a bill is drawn from what the file holds once an operation that
+    // another desk has under way is written.
+    [[nodiscard]] Wynik czytajPodBlokada(RejestrKosztow &r) const;
     // Replaces the file with the record, whatever it holds now.
     [[nodiscard]] Wynik zastap(const RejestrKosztow &r) const;
 

@@ -14,7 +14,7 @@
 #include <QTimer>
 
 namespace {
-const int Wysokosc = 175;
+const int Wysokosc = 175; // with buttons of WysokoscPrzycisku
 const int Margines = 6;
 const int WysokoscPanelu = 106;
 const int WysokoscLinii = 16;
@@ -22,13 +22,14 @@ const int WysokoscPrzycisku = 24;
 const int SzerokoscObrazka = 80; // the picture keeps about the proportions it was drawn in
 } // namespace
 
-Tform3::Tform3(const QString &napisZamkniecia, int szerokosc, const QColor &kolorTekstu, QWidget *parent)
+Tform3::Tform3(const QString &napisZamkniecia, int szerokosc, const QColor &kolorTekstu, QWidget *parent,
+               int wysokoscPrzycisku)
     : OknoPomocnicze(parent, Qt::FramelessWindowHint)
 {
     using namespace kontrolki;
     setObjectName(QStringLiteral("form3"));
     setWindowTitle(QStringLiteral("Wizytówka"));
-    setFixedSize(szerokosc, Wysokosc);
+    setFixedSize(szerokosc, Wysokosc + 2 * (wysokoscPrzycisku - WysokoscPrzycisku));
 
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel2"));
@@ -63,16 +64,16 @@ Tform3::Tform3(const QString &napisZamkniecia, int szerokosc, const QColor &kolo
     obrazek->setGeometry(miejsceRamki.adjusted(2, 2, -2, -2));
 
     const int y1 = Margines + WysokoscPanelu + 4;
-    const int y2 = y1 + WysokoscPrzycisku + 5;
+    const int y2 = y1 + wysokoscPrzycisku + 5;
     const int szerokoscWww = (szerokoscPanelu - 4) * 3 / 5;
     auto *www = przycisk(this, QStringLiteral("SpeedButton1"), QStringLiteral("Odwiedź witrynę www autora"),
-                         QRect(Margines, y1, szerokoscWww, WysokoscPrzycisku));
+                         QRect(Margines, y1, szerokoscWww, wysokoscPrzycisku));
     auto *poczta = przycisk(this, QStringLiteral("SpeedButton2"), QStringLiteral("Wyślij pocztę"),
-                            QRect(Margines + szerokoscWww + 4, y1, szerokoscPanelu - szerokoscWww - 4, WysokoscPrzycisku));
+                            QRect(Margines + szerokoscWww + 4, y1, szerokoscPanelu - szerokoscWww - 4, wysokoscPrzycisku));
     const int szerokoscZamkniecia = 120;
     auto *zamknij = przycisk(this, QStringLiteral("SpeedButton3"), napisZamkniecia,
-                             QRect(szerokosc - Margines - szerokoscZamkniecia, y2, szerokoscZamkniecia, WysokoscPrzycisku));
-    m_zegar = etykietaWartosci(this, QStringLiteral("Label7"), QString(), QRect(Margines + 2, y2, 120, WysokoscPrzycisku));
+                             QRect(szerokosc - Margines - szerokoscZamkniecia, y2, szerokoscZamkniecia, wysokoscPrzycisku));
+    m_zegar = etykietaWartosci(this, QStringLiteral("Label7"), QString(), QRect(Margines + 2, y2, 120, wysokoscPrzycisku));
     QFont pogrubiona = m_zegar->font();
     pogrubiona.setBold(true);
     m_zegar->setFont(pogrubiona);

@@ -13,8 +13,10 @@ class QTimer;
 class Tform3 : public OknoPomocnicze {
     Q_OBJECT
 public:
-    // lokatio: "Powrót", 349, grey; kuchnia: "Zamknij okno", 317, navy. The client area is 175 high.
-    Tform3(const QString &napisZamkniecia, int szerokosc, const QColor &kolorTekstu, QWidget *parent = nullptr);
+    // lokatio: "Powrót", 349, grey; kuchnia: "Zamknij okno", 317, navy. The client area is 175 high with
+    // buttons of 24 px; a touch screen's buttons (kuchnia: 48) make it taller by the difference, twice.
+    Tform3(const QString &napisZamkniecia, int szerokosc, const QColor &kolorTekstu, QWidget *parent = nullptr,
+           int wysokoscPrzycisku = 24);
 
     // Puts the build's contact texts on the card (run once at creation; opening the card again does not
     // re-initialise it).
