@@ -31,6 +31,17 @@ QStringList listaGosci(const QList<RekordPobytu> &pobyty)
     return linie;
 }
 
+QStringList kluczeGosci(const QList<RekordPobytu> &pobyty)
+{
+    QStringList klucze;
+    klucze.reserve(pobyty.size() + LiczbaGosciZZewnatrz);
+    for (const RekordPobytu &r : pobyty)
+        klucze.append(r.tekst(RekordPobytu::Id));
+    for (int n = 1; n <= LiczbaGosciZZewnatrz; ++n)
+        klucze.append(QString::number(n) + u'a');
+    return klucze;
+}
+
 bool goscZZewnatrz(const QString &linia) { return !kluczGosciaZZewnatrz(linia).isEmpty(); }
 
 QString kluczGosciaZZewnatrz(const QString &linia)
@@ -52,14 +63,16 @@ int pozycjaPobytu(const QString &linia)
 
 QString widocznaCzesc(const QString &linia) { return linia.left(KolumnaPozycji).trimmed(); }
 
-Wynik czytajBiezacaBaze(const QString &korzen, QList<RekordPobytu> &pobyty)
+QString sciezkaBiezacejBazy(const QString &korzen) { return sciezka(korzen, ZestawBazy::biezaca().baza); }
+
+Wynik czytajBiezacaBaze(const QString &korzen, QList<RekordPobytu> &pobyty, plik::Znacznik *odczytany)
 {
     const ZestawBazy zestaw = ZestawBazy::biezaca();
     if (Wynik w = utworzBazeGdyBrak(korzen, zestaw); !w)
         return w;
-    const QString s = sciezka(korzen, zestaw.baza);
+    const QString s = sciezkaBiezacejBazy(korzen);
     plik::Rekordy rekordy;
-    if (Wynik w = plik::czytajWszystkie(s, RekordPobytu::Rozmiar, rekordy); !w)
+    if (Wynik w = plik::czytajWszystkie(s, RekordPobytu::Rozmiar, rekordy, odczytany); !w)
         return w;
     if (QFileInfo(rozwiaz(s)).size() != qint64(rekordy.size()) * RekordPobytu::Rozmiar)
         return Wynik::blad(s, QStringLiteral("Rozmiar pliku nie jest wielokrotnością rekordu (%1 bajtów).")

@@ -7,6 +7,7 @@
 // (counted from 1), then spaces. Only the names are meant to be seen; the position finds the record
 // again when the guest is chosen. The outside guests are "01 gość z zewnątrz" ... "10 gość z zewnątrz",
 // keyed "1a" ... "10a".
+#include "common/plik.h"
 #include "common/rekord_pobytu.h"
 #include "common/wynik.h"
 
@@ -24,6 +25,9 @@ QString liniaPobytu(const RekordPobytu &r, int pozycja);
 QString liniaGosciaZZewnatrz(int numer); // 1 to 10
 // The stays in file order, then the ten outside guests.
 QStringList listaGosci(const QList<RekordPobytu> &pobyty);
+// Who each line of listaGosci stands for, line by line: the stay identifier of a stay, "1a" ... "10a"
+// for an outside guest. A choice is kept by it when the list is built again.
+QStringList kluczeGosci(const QList<RekordPobytu> &pobyty);
 
 // Whether the line is one of the ten outside-guest entries (a stay whose names contain "gość" is not).
 bool goscZZewnatrz(const QString &linia);
@@ -36,6 +40,9 @@ QString widocznaCzesc(const QString &linia);
 
 // The current base \DANE\umowy_n.dat, created when missing (one record, identifier "1"), read whole. A
 // file that is not a whole number of 819-byte records is an error, and nothing is read from it.
-[[nodiscard]] Wynik czytajBiezacaBaze(const QString &korzen, QList<RekordPobytu> &pobyty);
+// odczytany: the stamp of the file read.
+[[nodiscard]] Wynik czytajBiezacaBaze(const QString &korzen, QList<RekordPobytu> &pobyty,
+                                      plik::Znacznik *odczytany = nullptr);
+QString sciezkaBiezacejBazy(const QString &korzen);
 
 } // namespace kuchnia

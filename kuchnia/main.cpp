@@ -1,9 +1,11 @@
 // kuchnia: the kitchen module. Takes the directory it is started in as its data root, creates its
-// windows in their fixed order and shows the kitchen window.
+// windows in their fixed order and shows the kitchen window; its questions and messages come in boxes
+// for a finger.
 #include "common/korzen.h"
 #include "common/okna/aplikacja.h"
 #include "common/okna/katalog_danych.h"
 #include "common/sterta.h"
+#include "kuchnia/okna/dialogi_dotykowe.h"
 #include "kuchnia/okna/okna.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ int main(int argc, char **argv)
     stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    DialogiDotykowe dialogiDotykowe;
+    ustawDialogi(&dialogiDotykowe);
     if (!zajmijKorzen(app))
         return 1; // the data root is unusable, or a copy is being restored there: the user was told
     przygotujKatalogDanych(korzenLokalny());

@@ -2,6 +2,8 @@
 
 #include "common/kwoty.h"
 
+#include <algorithm>
+
 using namespace koszty;
 
 namespace kuchnia {
@@ -17,6 +19,9 @@ void KlawiaturaIlosci::znak(QChar c)
     // A quantity has one decimal point: a second one would make it no number at all.
     if (c == u'.' && m_wpisane.contains(u'.'))
         return;
+    if (c != u'.' && std::count_if(m_wpisane.cbegin(), m_wpisane.cend(), [](QChar z) { return z.isDigit(); }) >=
+                         NajwiecejCyfr)
+        return;
     m_wpisane += c;
     m_ile = m_wpisane;
 }
@@ -29,6 +34,14 @@ void KlawiaturaIlosci::kasuj()
     m_ile.clear();
 }
 
+void KlawiaturaIlosci::cofnij()
+{
+    m_wpisane.chop(1);
+    m_ile = m_wpisane;
+}
+
+bool KlawiaturaIlosci::gotowa() const { return czytajKwote(m_ile) > 0; }
+
 QString opisKonsumpcji(const QString &nazwa, const QString &ile) { return nazwa + QStringLiteral(" (X ") + ile + u')'; }
 
 LiniaKosztu liniaKonsumpcji(const QString &nazwa, const QString &cena, const QString &ile, double stawka)
@@ -37,22 +50,14 @@ LiniaKosztu liniaKonsumpcji(const QString &nazwa, const QString &cena, const QSt
     return normalizujLinieKuchni(opisKonsumpcji(nazwa, ile), kwotaTekst(kwota, SzerokoscKwoty), stawka);
 }
 
-RejestrKosztow rejestrZWierszy(const QStringList &opisy, const QStringList &kwoty, const QList<double> &stawki)
+bool wymagaPotwierdzenia(const LiniaKosztu &l) { return l.brutto() > KwotaDoPotwierdzenia; }
+
+QString pytanieOKwote(const LiniaKosztu &l)
 {
-    RejestrKosztow r;
-    for (int i = 0; i < LiczbaLinii; ++i)
-        r.linie[i] = normalizujLinieKuchni(opisy.value(i), kwoty.value(i), stawki.value(i));
-    return r;
+    return QStringLiteral("Czy na pewno wstawić „%1” na kwotę %2 zł ?").arg(l.opis, l.kwota.trimmed());
 }
 
-QList<double> stawkiLinii(const RejestrKosztow &r)
-{
-    QList<double> stawki;
-    stawki.reserve(LiczbaLinii);
-    for (const LiniaKosztu &l : r.linie)
-        stawki.append(l.vatProcent());
-    return stawki;
-}
+LiniaKosztu liniaKuchni(const LiniaKosztu &l) { return normalizujLinieKuchni(l.opis, l.kwota, l.vatProcent()); }
 
 QString tekstSumy(const QStringList &kwoty) { return kwotaTekst(sumaKwot(kwoty), SzerokoscKwoty); }
 

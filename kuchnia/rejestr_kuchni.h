@@ -9,15 +9,19 @@
 namespace kuchnia {
 
 // The quantity keypad. "Wstaw" starts it with the quantity 1; the first key replaces it. "C" empties
-// the shown quantity only (the next key goes on from the keys typed so far), "Kasuj ilość" empties both.
+// the shown quantity only (the next key goes on from the keys typed so far), "Kasuj ilość" empties both,
+// Backspace takes back the last key. A quantity has at most 7 digits and one point.
 class KlawiaturaIlosci {
 public:
+    static constexpr int NajwiecejCyfr = 7;
     void zacznij();
     void znak(QChar c); // "0" to "9" and "."
     void C();
     void kasuj();
+    void cofnij();      // Backspace
     const QString &ile() const { return m_ile; }
-    bool gotowa() const { return !m_ile.isEmpty(); } // "Ok" only with a quantity shown
+    // "Ok" only with a quantity that books something: 0 (or a lone point) books nothing.
+    bool gotowa() const;
 
 private:
     QString m_wpisane;
@@ -30,12 +34,14 @@ QString opisKonsumpcji(const QString &nazwa, const QString &ile);
 // rate as "%5.2f". Texts that are not numbers count by their leading numeric part.
 koszty::LiniaKosztu liniaKonsumpcji(const QString &nazwa, const QString &cena, const QString &ile, double stawka);
 
-// The register as the window's save writes it: row n from opisy[n-1], kwoty[n-1] and stawki[n-1]; a
-// described row keeps its amount as "%8.2f", a free row loses it; every row's rate as "%5.2f" (" 0.00"
-// on a free row).
-koszty::RejestrKosztow rejestrZWierszy(const QStringList &opisy, const QStringList &kwoty, const QList<double> &stawki);
-// The rates of a ledger's lines as numbers (an empty text is 0).
-QList<double> stawkiLinii(const koszty::RejestrKosztow &r);
+// A line above this amount is booked only after "Czy na pewno … ?".
+constexpr double KwotaDoPotwierdzenia = 10000.0;
+bool wymagaPotwierdzenia(const koszty::LiniaKosztu &l);
+QString pytanieOKwote(const koszty::LiniaKosztu &l);
+
+// How the kitchen stores a line it writes (the register's save): a described line's amount as
+// "%8.2f", a free line without amount; every line's rate as "%5.2f", " 0.00" on a free line.
+koszty::LiniaKosztu liniaKuchni(const koszty::LiniaKosztu &l);
 // The sum of the amounts shown ("sumakosztow"), "%8.2f".
 QString tekstSumy(const QStringList &kwoty);
 

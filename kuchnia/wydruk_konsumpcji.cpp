@@ -35,6 +35,27 @@ int DaneWydrukuKonsumpcji::liczbaWierszyStrony() const
     return l > 1e9 ? 1000000000 : int(l);
 }
 
+void DaneWydrukuKonsumpcji::ustawRejestr(const RejestrKosztow &r)
+{
+    rejestr = r;
+    opisy.clear();
+    kwoty.clear();
+    for (const LiniaKosztu &l : r.linie) {
+        opisy.append(l.opis);
+        kwoty.append(l.kwota);
+    }
+    suma = kwotaTekst(sumaKwot(kwoty), SzerokoscKwoty);
+}
+
+QList<LiniaKosztu> DaneWydrukuKonsumpcji::linieRachunku() const
+{
+    QList<LiniaKosztu> linie;
+    for (int n = 1; n <= LiczbaLinii; ++n)
+        if (!opisy.value(n - 1).isEmpty())
+            linie.append({opisy.value(n - 1), kwoty.value(n - 1), rejestr.linie.value(n - 1).stawka});
+    return linie;
+}
+
 QString stopkaKuchni()
 {
     QStringList czesci;

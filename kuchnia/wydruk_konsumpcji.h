@@ -25,6 +25,10 @@ struct DaneWydrukuKonsumpcji {
     QString stopka;                               // the footer line under the sum row (none when empty)
 
     int liczbaWierszyStrony() const;              // wiersze.dat as a whole number
+    // The rows, their VAT and the sum from the ledger as the file holds it: what is billed.
+    void ustawRejestr(const koszty::RejestrKosztow &r);
+    // The lines the page bills (the described ones), in row order.
+    QList<koszty::LiniaKosztu> linieRachunku() const;
 };
 
 // The footer of this build: the credit line and the maker's web address.

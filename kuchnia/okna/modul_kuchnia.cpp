@@ -17,6 +17,7 @@
 #include "kuchnia/wydruk_konsumpcji.h"
 #include "ustawienia_budowy.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -25,10 +26,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QPainter>
 #include <QScroller>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
+
+#include <algorithm>
 
 using namespace koszty;
 using namespace kuchnia;
@@ -72,8 +77,47 @@ QFont czcionka(const QWidget *w, int punkty, bool gruba = false)
     return f;
 }
 
-// A list a finger can use: large rows, no horizontal scrolling (a guest line keeps its position out of
-// sight beyond the names).
+constexpr int WierszDotykowy = 48; // a row a finger hits: list lines and grid rows
+
+// A list line a finger hits; a product line shows its price at the right, whatever the name's length.
+class WierszListy : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        return {QStyledItemDelegate::sizeHint(o, i).width(), WierszDotykowy};
+    }
+    void paint(QPainter *p, const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        const QString cena = i.data(RolaCeny).toString();
+        if (cena.isNull()) {
+            QStyledItemDelegate::paint(p, o, i);
+            return;
+        }
+        QStyleOptionViewItem opcja = o;
+        initStyleOption(&opcja, i);
+        opcja.text.clear();
+        const QWidget *w = opcja.widget;
+        QStyle *styl = w ? w->style() : QApplication::style();
+        styl->drawControl(QStyle::CE_ItemViewItem, &opcja, p, w);
+        const QRect r = styl->subElementRect(QStyle::SE_ItemViewItemText, &opcja, w).adjusted(4, 0, -6, 0);
+        const QFontMetrics fm(opcja.font);
+        const int szerokoscCeny = fm.horizontalAdvance(cena);
+        const QString nazwa = fm.elidedText(i.data(RolaNazwy).toString(), Qt::ElideRight,
+                                            std::max(0, r.width() - szerokoscCeny - 12));
+        p->save();
+        p->setPen(opcja.palette.color(QPalette::Normal, opcja.state & QStyle::State_Selected ? QPalette::HighlightedText
+                                                                                             : QPalette::Text));
+        p->drawText(r, Qt::AlignLeft | Qt::AlignVCenter, nazwa);
+        p->drawText(r, Qt::AlignRight | Qt::AlignVCenter, cena);
+        p->restore();
+    }
+    static constexpr int RolaNazwy = Qt::UserRole + 1;
+    static constexpr int RolaCeny = Qt::UserRole + 2;
+};
+
+// A list a finger can use: rows of 48 px, no horizontal scrolling (a guest line keeps its position out
+// of sight beyond the names).
 QListWidget *lista(QWidget *rodzic, const QString &nazwa, const QString &opis, const QRect &miejsce)
 {
     auto *l = new QListWidget(rodzic);
@@ -84,20 +128,29 @@ QListWidget *lista(QWidget *rodzic, const QString &nazwa, const QString &opis, c
     l->setUniformItemSizes(true);
     l->setTextElideMode(Qt::ElideNone);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    l->setStyleSheet(QStringLiteral("QListWidget::item { padding: 6px 4px; }"));
+    l->setItemDelegate(new WierszListy(l));
     QScroller::grabGesture(l->viewport(), QScroller::TouchGesture); // a finger drags the list
     return l;
 }
 
-// An arrow button of a list: a large picture, spoken by what it does.
-QPushButton *strzalka(QWidget *rodzic, const QString &nazwa, const QString &opis, QStyle::StandardPixmap obraz,
-                      const QRect &miejsce)
+// A large button of the touch screen that Tab reaches (a tap leaves the focus where it was).
+QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &napis, const QRect &miejsce, int punkty)
 {
-    QPushButton *b = kontrolki::przyciskDotykowy(rodzic, nazwa, QString(), miejsce);
+    QPushButton *b = kontrolki::przyciskDotykowy(rodzic, nazwa, napis, miejsce, punkty);
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+// An arrow button of a list: a large picture, spoken by what it does, Alt+arrow on the keyboard.
+QPushButton *strzalka(QWidget *rodzic, const QString &nazwa, const QString &opis, QStyle::StandardPixmap obraz,
+                      Qt::Key klawisz, const QRect &miejsce)
+{
+    QPushButton *b = przycisk(rodzic, nazwa, QString(), miejsce, 16);
     b->setAccessibleName(opis);
     b->setToolTip(opis);
     b->setIcon(b->style()->standardIcon(obraz));
     b->setIconSize(QSize(48, 48));
+    b->setShortcut(QKeySequence(Qt::ALT | klawisz));
     return b;
 }
 
@@ -116,17 +169,48 @@ QLabel *napis(QWidget *rodzic, const QString &nazwa, const QString &tekst, const
     return l;
 }
 
+// A notice in the window itself, for what a timer found (no box pops up under a finger).
+QLabel *uwaga(QWidget *rodzic, const QString &nazwa, const QRect &miejsce)
+{
+    QLabel *l = wartosc(rodzic, nazwa, miejsce, 12, true);
+    l->setWordWrap(true);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor(0xa0, 0x10, 0x10));
+    l->setPalette(p);
+    return l;
+}
+
 void wybierz(QListWidget *l, int wiersz)
 {
     if (wiersz >= 0 && wiersz < l->count())
         l->setCurrentRow(wiersz);
 }
 
+// The row to choose again after a list was built anew: the one whose `rola` holds `co`, the row it
+// was on first; -1 when none does.
+int odszukaj(const QListWidget *l, int rola, const QVariant &co, int poprzedni)
+{
+    if (poprzedni >= 0 && poprzedni < l->count() && l->item(poprzedni)->data(rola) == co)
+        return poprzedni;
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->data(rola) == co)
+            return i;
+    return -1;
+}
+
+// A file that another program is still writing may be caught half written: read again this much later
+// before a failure is reported.
+constexpr int PonowienieMs = 500;
+
+const QString ZnikniecieGoscia =
+    QStringLiteral("Wybrany gość zniknął z listy (zmiana w programie Lokatio). Wybierz gościa jeszcze raz.");
+const QString ZnikniecieProduktu =
+    QStringLiteral("Wybrana pozycja zniknęła z listy konsumpcji lub zmieniła cenę. Wybierz ją jeszcze raz.");
+
 } // namespace
 
 Tkuchnia_f::Tkuchnia_f(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
-      m_stawki(LiczbaLinii, 0.0)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
 {
     oglosJakoOkno(*this); // a window to screen readers, not a panel
     setObjectName(QStringLiteral("kuchnia_f"));
@@ -135,6 +219,7 @@ Tkuchnia_f::Tkuchnia_f(QWidget *parent)
     zbudujRejestr();
     zbudujKlawiature();
     zbudujPanelGosci();
+    ustawKolejnoscTab();
 
     const auto czasomierz = [this](const char *nazwa, int ms, void (Tkuchnia_f::*akcja)()) {
         auto *t = new QTimer(this);
@@ -146,96 +231,118 @@ Tkuchnia_f::Tkuchnia_f(QWidget *parent)
     m_timer1 = czasomierz("Timer1", 100, &Tkuchnia_f::Timer1Timer);
     m_timer2 = czasomierz("Timer2", 100, &Tkuchnia_f::Timer2Timer);
     m_timer3 = czasomierz("Timer3", 50000, &Tkuchnia_f::Timer3Timer);
+
+    connect(&m_obserwatorRejestru, &ObserwatorPliku::zmieniony, this, &Tkuchnia_f::rejestrZmienionyGdzieIndziej);
+    connect(&m_obserwatorBazy, &ObserwatorPliku::zmieniony, this, [this] { wypelnijListeGosci(true, true); });
+    connect(&m_obserwatorDefinicji, &ObserwatorPliku::zmieniony, this, [this] { wypelnijListeProduktow(true, true); });
 }
 
 // ---- Layout ------------------------------------------------------------------------------------
 
 void Tkuchnia_f::zbudujRejestr()
 {
-    m_goscie = kontrolki::pole(this, QStringLiteral("goscie"), QStringLiteral("Gość"), {10, 10, 600, 44});
+    m_rejestr = new QWidget(this);
+    m_rejestr->setObjectName(QStringLiteral("rejestr"));
+    m_rejestr->setGeometry(rect());
+    QWidget *r = m_rejestr;
+
+    m_goscie = kontrolki::pole(r, QStringLiteral("goscie"), QStringLiteral("Gość"), {10, 10, 600, 44});
     m_goscie->setFont(czcionka(m_goscie, 16, true));
     m_goscie->setReadOnly(true);
     m_goscie->setFocusPolicy(Qt::NoFocus);
-    m_label14 = wartosc(this, QStringLiteral("Label14"), {12, 58, 598, 24}, 11);
+    m_label14 = wartosc(r, QStringLiteral("Label14"), {12, 58, 598, 24}, 11);
 
-    napis(this, QStringLiteral("Label8"), QStringLiteral("ID meldunku"), {625, 10, 125, 26}, 12);
-    m_label2 = wartosc(this, QStringLiteral("Label2"), {750, 10, 173, 26}, 14, true);
-    napis(this, QStringLiteral("Label9"), QStringLiteral("Od daty"), {625, 38, 125, 24}, 12);
-    m_label12 = wartosc(this, QStringLiteral("Label12"), {750, 38, 173, 24}, 12);
-    napis(this, QStringLiteral("Label10"), QStringLiteral("Do daty"), {625, 62, 125, 24}, 12);
-    m_label13 = wartosc(this, QStringLiteral("Label13"), {750, 62, 173, 24}, 12);
+    napis(r, QStringLiteral("Label8"), QStringLiteral("ID meldunku"), {625, 10, 125, 26}, 12);
+    m_label2 = wartosc(r, QStringLiteral("Label2"), {750, 10, 173, 26}, 14, true);
+    napis(r, QStringLiteral("Label9"), QStringLiteral("Od daty"), {625, 38, 125, 24}, 12);
+    m_label12 = wartosc(r, QStringLiteral("Label12"), {750, 38, 173, 24}, 12);
+    napis(r, QStringLiteral("Label10"), QStringLiteral("Do daty"), {625, 62, 125, 24}, 12);
+    m_label13 = wartosc(r, QStringLiteral("Label13"), {750, 62, 173, 24}, 12);
 
-    m_tabelka = new QTableWidget(LiczbaLinii, 3, this);
+    m_tabelka = new QTableWidget(LiczbaLinii, 3, r);
     m_tabelka->setObjectName(QStringLiteral("tabelka"));
     m_tabelka->setAccessibleName(QStringLiteral("Rejestr konsumpcji"));
     QFont courier(QStringLiteral("Courier New"));
     courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(11);
+    courier.setPointSize(12);
     m_tabelka->setFont(courier);
-    m_tabelka->setGeometry(10, 92, 480, 462);
+    m_tabelka->setGeometry(10, 92, 480, 452); // the header and nine whole rows
     m_tabelka->setSelectionMode(QAbstractItemView::SingleSelection);
     m_tabelka->setTextElideMode(Qt::ElideNone);
+    m_tabelka->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move between its cells
     m_tabelka->verticalHeader()->setVisible(false);
-    m_tabelka->verticalHeader()->setDefaultSectionSize(30);
+    m_tabelka->verticalHeader()->setMinimumSectionSize(WierszDotykowy);
+    m_tabelka->verticalHeader()->setDefaultSectionSize(WierszDotykowy);
     m_tabelka->horizontalHeader()->setStretchLastSection(true);
     m_tabelka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QScroller::grabGesture(m_tabelka->viewport(), QScroller::TouchGesture);
     // Wider than a desk grid: the amounts and a finger's row need the room.
     m_tabelka->setColumnWidth(0, 50);
     m_tabelka->setColumnWidth(1, 300);
-    for (int r = 0; r < LiczbaLinii; ++r) {
-        auto *lp = new QTableWidgetItem(QString::number(r + 1));
+    for (int w = 0; w < LiczbaLinii; ++w) {
+        auto *lp = new QTableWidgetItem(QString::number(w + 1));
         lp->setFlags(Qt::ItemIsEnabled);
         lp->setBackground(m_tabelka->palette().button());
-        m_tabelka->setItem(r, 0, lp);
-        m_tabelka->setItem(r, 1, new QTableWidgetItem);
+        m_tabelka->setItem(w, 0, lp);
+        m_tabelka->setItem(w, 1, new QTableWidgetItem);
         auto *cena = new QTableWidgetItem;
         cena->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_tabelka->setItem(r, 2, cena);
+        m_tabelka->setItem(w, 2, cena);
     }
     for (int c = 0; c < 3; ++c)
         m_tabelka->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    connect(m_tabelka, &QTableWidget::itemChanged, this, &Tkuchnia_f::komorkaZmieniona);
 
-    QLabel *razem = napis(this, QStringLiteral("Label1"), QStringLiteral("Razem"), {230, 568, 90, 40}, 16, true);
+    QLabel *razem = napis(r, QStringLiteral("Label1"), QStringLiteral("Razem"), {230, 568, 90, 40}, 16, true);
     razem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_sumakosztow = kontrolki::pole(this, QStringLiteral("sumakosztow"), QStringLiteral("Razem"), {330, 566, 160, 44});
+    m_sumakosztow = kontrolki::pole(r, QStringLiteral("sumakosztow"), QStringLiteral("Razem"), {330, 566, 160, 44});
     razem->setBuddy(m_sumakosztow);
     QFont suma = courier;
     suma.setPointSize(16);
     suma.setBold(true);
     m_sumakosztow->setFont(suma);
     m_sumakosztow->setReadOnly(true);
+    m_sumakosztow->setFocusPolicy(Qt::NoFocus);
     m_sumakosztow->setAlignment(Qt::AlignRight);
+    m_uwagaProduktu = uwaga(r, QStringLiteral("uwagaProduktu"), {12, 614, 760, 52});
 
-    m_produkty = lista(this, QStringLiteral("produkty"), QStringLiteral("Konsumpcja do wstawienia"),
-                       {500, 92, 340, 330});
+    // The products and the buttons: in a frame of their own, hidden while the keypad lies over them.
+    m_wybor = new QWidget(r);
+    m_wybor->setObjectName(QStringLiteral("wyborKonsumpcji"));
+    const QPoint poczatek(495, 86);
+    m_wybor->setGeometry(QRect(poczatek, QSize(432, 490)));
+    const auto tu = [&](int x, int y, int w, int h) { return QRect(QPoint(x, y) - poczatek, QSize(w, h)); };
+    m_produkty = lista(m_wybor, QStringLiteral("produkty"), QStringLiteral("Konsumpcja do wstawienia"),
+                       tu(500, 92, 340, 330));
     // A double tap (or Enter, in eventFilter) on a product is "Wstaw".
     connect(m_produkty, &QListWidget::itemDoubleClicked, this, &Tkuchnia_f::BitBtn2Click);
+    connect(m_produkty, &QListWidget::currentRowChanged, m_uwagaProduktu, &QLabel::clear);
     m_produkty->installEventFilter(this);
-    connect(strzalka(this, QStringLiteral("BitBtn12"), QStringLiteral("Poprzednia pozycja"), QStyle::SP_ArrowUp,
-                     {850, 92, 73, 160}),
+    connect(strzalka(m_wybor, QStringLiteral("BitBtn12"), QStringLiteral("Poprzednia pozycja"), QStyle::SP_ArrowUp,
+                     Qt::Key_Up, tu(850, 92, 73, 160)),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn12Click);
-    connect(strzalka(this, QStringLiteral("BitBtn13"), QStringLiteral("Następna pozycja"), QStyle::SP_ArrowDown,
-                     {850, 262, 73, 160}),
+    connect(strzalka(m_wybor, QStringLiteral("BitBtn13"), QStringLiteral("Następna pozycja"), QStyle::SP_ArrowDown,
+                     Qt::Key_Down, tu(850, 262, 73, 160)),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn13Click);
 
-    const auto duzy = [this](const char *nazwa, const QString &tekst, int x, int y, void (Tkuchnia_f::*akcja)()) {
-        QPushButton *b = kontrolki::przyciskDotykowy(this, QString::fromLatin1(nazwa), tekst, {x, y, 135, 64}, 14);
+    const auto duzy = [&](const char *nazwa, const QString &tekst, int x, int y, void (Tkuchnia_f::*akcja)()) {
+        QPushButton *b = przycisk(m_wybor, QString::fromLatin1(nazwa), tekst, tu(x, y, 135, 64), 13);
         connect(b, &QPushButton::clicked, this, akcja);
         return b;
     };
-    duzy("BitBtn2", QStringLiteral("Wstaw"), 500, 436, &Tkuchnia_f::BitBtn2Click);
-    duzy("BitBtn3", QStringLiteral("Wycofaj"), 644, 436, &Tkuchnia_f::BitBtn3Click);
-    duzy("BitBtn8", QStringLiteral("Zapisz"), 788, 436, &Tkuchnia_f::BitBtn8Click);
-    m_drukuj = duzy("BitBtn30", QStringLiteral("Drukuj"), 500, 510, &Tkuchnia_f::BitBtn30Click);
-    m_rozliczony = duzy("BitBtn4", QStringLiteral("Rozliczony"), 644, 510, &Tkuchnia_f::BitBtn4Click);
-    duzy("BitBtn5", QStringLiteral("Wybór gości"), 788, 510, &Tkuchnia_f::BitBtn5Click);
-    duzy("BitBtn1", QStringLiteral("Koniec"), 788, 596, &Tkuchnia_f::BitBtn1Click);
+    duzy("BitBtn2", QStringLiteral("&Wstaw"), 500, 436, &Tkuchnia_f::BitBtn2Click);
+    duzy("BitBtn3", QStringLiteral("W&ycofaj"), 644, 436, &Tkuchnia_f::BitBtn3Click);
+    duzy("BitBtn8", QStringLiteral("&Zapisz"), 788, 436, &Tkuchnia_f::BitBtn8Click);
+    m_drukuj = duzy("BitBtn30", QStringLiteral("&Drukuj"), 500, 510, &Tkuchnia_f::BitBtn30Click);
+    m_rozliczony = duzy("BitBtn4", QStringLiteral("&Rozliczony"), 644, 510, &Tkuchnia_f::BitBtn4Click);
+    duzy("BitBtn5", QStringLiteral("Wybór &gości"), 788, 510, &Tkuchnia_f::BitBtn5Click);
+    connect(przycisk(r, QStringLiteral("BitBtn1"), QStringLiteral("&Koniec"), {788, 596, 135, 64}, 13),
+            &QPushButton::clicked, this, &Tkuchnia_f::BitBtn1Click);
 }
 
 void Tkuchnia_f::zbudujKlawiature()
 {
-    m_panel2 = new QFrame(this);
+    m_panel2 = new QFrame(m_rejestr);
     m_panel2->setObjectName(QStringLiteral("Panel2"));
     m_panel2->setFrameShape(QFrame::Panel);
     m_panel2->setFrameShadow(QFrame::Raised);
@@ -244,19 +351,20 @@ void Tkuchnia_f::zbudujKlawiature()
 
     napis(m_panel2, QStringLiteral("Label3"), QStringLiteral("Nazwa"), {12, 6, 200, 24}, 12);
     m_nazwakonsumcji = kontrolki::pole(m_panel2, QStringLiteral("nazwakonsumcji"), QStringLiteral("Nazwa"),
-                                       {12, 30, 408, 40});
+                                       {12, 30, 408, 48});
     m_nazwakonsumcji->setFont(czcionka(m_nazwakonsumcji, 14));
-    napis(m_panel2, QStringLiteral("Label4"), QStringLiteral("Cena"), {12, 74, 150, 24}, 12);
+    napis(m_panel2, QStringLiteral("Label4"), QStringLiteral("Cena"), {12, 80, 150, 24}, 12);
     m_cenakonsumcji = kontrolki::pole(m_panel2, QStringLiteral("cenakonsumcji"), QStringLiteral("Cena"),
-                                      {12, 98, 150, 44});
+                                      {12, 104, 150, 48});
     m_cenakonsumcji->setFont(czcionka(m_cenakonsumcji, 14));
-    napis(m_panel2, QStringLiteral("Label6"), QStringLiteral("Ilość"), {180, 74, 150, 24}, 12);
-    m_ile = kontrolki::pole(m_panel2, QStringLiteral("ile"), QStringLiteral("Ilość"), {180, 98, 240, 44});
+    napis(m_panel2, QStringLiteral("Label6"), QStringLiteral("Ilość"), {180, 80, 150, 24}, 12);
+    m_ile = kontrolki::pole(m_panel2, QStringLiteral("ile"), QStringLiteral("Ilość"), {180, 104, 240, 48});
     m_ile->setFont(czcionka(m_ile, 20, true));
     m_ile->setReadOnly(true);
     m_ile->setAlignment(Qt::AlignRight);
+    m_ile->installEventFilter(this);
 
-    // The digits as on a telephone keypad's bottom-up cousin, the calculator: 7 8 9 on top.
+    // The digits as on a calculator: 7 8 9 on top. Each key also answers to Alt and its character.
     struct Klawisz {
         const char *nazwa;
         QChar znak;
@@ -266,24 +374,21 @@ void Tkuchnia_f::zbudujKlawiature()
                                 {"BitBtn23", u'4', 0, 1}, {"BitBtn22", u'5', 1, 1}, {"BitBtn21", u'6', 2, 1},
                                 {"BitBtn18", u'1', 0, 2}, {"BitBtn19", u'2', 1, 2}, {"BitBtn20", u'3', 2, 2},
                                 {"BitBtn17", u'0', 0, 3}, {"BitBtn27", u'.', 1, 3}};
-    const auto miejsce = [](int kolumna, int wiersz) { return QRect(12 + 96 * kolumna, 154 + 80 * wiersz, 90, 72); };
+    const auto miejsce = [](int kolumna, int wiersz) { return QRect(12 + 96 * kolumna, 162 + 78 * wiersz, 90, 70); };
     for (const Klawisz &k : klawisze) {
-        QPushButton *b = kontrolki::przyciskDotykowy(m_panel2, QString::fromLatin1(k.nazwa), QString(k.znak),
-                                                     miejsce(k.kolumna, k.wiersz), 22);
+        QPushButton *b = przycisk(m_panel2, QString::fromLatin1(k.nazwa), QString(k.znak), miejsce(k.kolumna, k.wiersz), 22);
+        b->setShortcut(QKeySequence(QStringLiteral("Alt+") + k.znak));
         connect(b, &QPushButton::clicked, this, [this, z = k.znak] { klawisz(z); });
         if (k.znak == u'.')
             b->setAccessibleName(QStringLiteral("Kropka"));
     }
-    connect(kontrolki::przyciskDotykowy(m_panel2, QStringLiteral("BitBtn28"), QStringLiteral("C"), miejsce(2, 3), 22),
-            &QPushButton::clicked, this, &Tkuchnia_f::BitBtn28Click);
-    connect(kontrolki::przyciskDotykowy(m_panel2, QStringLiteral("BitBtn29"), QStringLiteral("Kasuj ilość"),
-                                        {300, 154, 120, 72}, 12),
+    QPushButton *c = przycisk(m_panel2, QStringLiteral("BitBtn28"), QStringLiteral("&C"), miejsce(2, 3), 22);
+    connect(c, &QPushButton::clicked, this, &Tkuchnia_f::BitBtn28Click);
+    connect(przycisk(m_panel2, QStringLiteral("BitBtn29"), QStringLiteral("Kasuj &ilość"), {300, 162, 120, 70}, 12),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn29Click);
-    m_ok = kontrolki::przyciskDotykowy(m_panel2, QStringLiteral("BitBtn15"), QStringLiteral("Ok"), {300, 234, 120, 152},
-                                       22);
+    m_ok = przycisk(m_panel2, QStringLiteral("BitBtn15"), QStringLiteral("&Ok"), {300, 240, 120, 148}, 22);
     connect(m_ok, &QPushButton::clicked, this, &Tkuchnia_f::BitBtn15Click);
-    connect(kontrolki::przyciskDotykowy(m_panel2, QStringLiteral("BitBtn16"), QStringLiteral("Anuluj"),
-                                        {300, 394, 120, 72}, 14),
+    connect(przycisk(m_panel2, QStringLiteral("BitBtn16"), QStringLiteral("&Anuluj"), {300, 396, 120, 70}, 14),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn16Click);
     m_panel2->hide();
 }
@@ -299,48 +404,99 @@ void Tkuchnia_f::zbudujPanelGosci()
 
     napis(m_panel1, QStringLiteral("Label11"), QStringLiteral("Lista gości pensjonatu"), {20, 10, 440, 30}, 14, true);
     m_listagosci = lista(m_panel1, QStringLiteral("listagosci"), QStringLiteral("Lista gości pensjonatu"),
-                         {20, 44, 440, 500});
+                         {20, 44, 440, 482});
     // A double tap (or Enter, in eventFilter) on a guest is "Wybierz dane".
     connect(m_listagosci, &QListWidget::itemDoubleClicked, this, &Tkuchnia_f::BitBtn7Click);
     m_listagosci->installEventFilter(this);
     connect(strzalka(m_panel1, QStringLiteral("BitBtn10"), QStringLiteral("Poprzedni gość"), QStyle::SP_ArrowUp,
-                     {470, 44, 70, 160}),
+                     Qt::Key_Up, {470, 44, 70, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn10Click);
     connect(strzalka(m_panel1, QStringLiteral("BitBtn11"), QStringLiteral("Następny gość"), QStyle::SP_ArrowDown,
-                     {470, 384, 70, 160}),
+                     Qt::Key_Down, {470, 366, 70, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn11Click);
 
     m_memo1 = new QPlainTextEdit(instrukcja(), m_panel1);
     m_memo1->setObjectName(QStringLiteral("Memo1"));
     m_memo1->setAccessibleName(QStringLiteral("Instrukcja"));
-    m_memo1->setGeometry(555, 44, 330, 500);
+    m_memo1->setGeometry(555, 44, 330, 482);
     m_memo1->setFont(czcionka(m_memo1, 9));
     m_memo1->setEnabled(false);
     QPalette czytelna = m_memo1->palette(); // disabled, yet to be read
     czytelna.setColor(QPalette::Disabled, QPalette::Text, czytelna.color(QPalette::Active, QPalette::Text));
     m_memo1->setPalette(czytelna);
 
-    connect(kontrolki::przyciskDotykowy(m_panel1, QStringLiteral("BitBtn7"), QStringLiteral("Wybierz dane"),
-                                        {20, 556, 250, 70}, 16),
+    connect(przycisk(m_panel1, QStringLiteral("BitBtn7"), QStringLiteral("&Wybierz dane"), {20, 536, 250, 64}, 16),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn7Click);
-    connect(kontrolki::przyciskDotykowy(m_panel1, QStringLiteral("BitBtn9"), QStringLiteral("Zaniechaj wyboru"),
-                                        {280, 556, 260, 70}, 16),
+    connect(przycisk(m_panel1, QStringLiteral("BitBtn9"), QStringLiteral("Za&niechaj wyboru"), {280, 536, 260, 64}, 16),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn9Click);
-    connect(kontrolki::przyciskDotykowy(m_panel1, QStringLiteral("BitBtn6"), QStringLiteral("Koniec"),
-                                        {745, 556, 140, 70}, 16),
+    connect(przycisk(m_panel1, QStringLiteral("BitBtn6"), QStringLiteral("&Koniec"), {745, 536, 140, 64}, 16),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn1Click);
-    m_label5 = wartosc(m_panel1, QStringLiteral("Label5"), {555, 556, 180, 34}, 16, true);
+    m_label5 = wartosc(m_panel1, QStringLiteral("Label5"), {555, 536, 180, 64}, 16, true);
     m_label5->setAlignment(Qt::AlignCenter);
+    m_uwagaGosci = uwaga(m_panel1, QStringLiteral("uwagaGosci"), {555, 600, 330, 50});
+    connect(m_listagosci, &QListWidget::currentRowChanged, m_uwagaGosci, &QLabel::clear);
 
     // The maker's credit opens the contact card, by a tap or from the keyboard (Tab, Enter).
     const QString autor = QStringLiteral("Autor programu: ") + budowa::autor();
-    m_label7 = kontrolki::etykieta(m_panel1, QStringLiteral("Label7"), autor, {20, 628, 520, 22});
+    m_label7 = kontrolki::etykieta(m_panel1, QStringLiteral("Label7"), autor, {20, 602, 520, 48});
     m_label7->setText(QStringLiteral("<a href=\"#\" style=\"color: navy; text-decoration: none;\">%1</a>")
                           .arg(autor.toHtmlEscaped()));
-    m_label7->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    // Tab reaches it as one stop; Enter or Space opens the card (eventFilter).
+    m_label7->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_label7->setFocusPolicy(Qt::TabFocus);
+    m_label7->setStyleSheet(QStringLiteral("QLabel:focus { border: 2px solid palette(highlight); }"));
     m_label7->setCursor(Qt::PointingHandCursor);
     m_label7->installEventFilter(this);
     connect(m_label7, &QLabel::linkActivated, this, [this] { Label7Click(); });
+}
+
+void Tkuchnia_f::ustawKolejnoscTab()
+{
+    // Guest list, product list, buttons, grid; hidden parts are passed over, so Tab stays on what is seen.
+    const char *kolejnosc[] = {"listagosci", "BitBtn10", "BitBtn11", "BitBtn7", "BitBtn9", "BitBtn6", "Label7",
+                               "produkty", "BitBtn12", "BitBtn13", "BitBtn2", "BitBtn3", "BitBtn8", "BitBtn30",
+                               "BitBtn4", "BitBtn5", "BitBtn1", "tabelka", "nazwakonsumcji", "cenakonsumcji",
+                               "BitBtn26", "BitBtn25", "BitBtn24", "BitBtn23", "BitBtn22", "BitBtn21", "BitBtn18",
+                               "BitBtn19", "BitBtn20", "BitBtn17", "BitBtn27", "BitBtn28", "BitBtn29", "BitBtn15",
+                               "BitBtn16"};
+    QWidget *poprzedni = nullptr;
+    for (const char *nazwa : kolejnosc) {
+        QWidget *w = findChild<QWidget *>(QString::fromLatin1(nazwa));
+        if (poprzedni && w)
+            setTabOrder(poprzedni, w);
+        poprzedni = w;
+    }
+}
+
+void Tkuchnia_f::pokazKlawiature(bool widoczna)
+{
+    m_panel2->setVisible(widoczna);
+    m_wybor->setVisible(!widoczna);
+    if (widoczna) {
+        m_panel2->raise();
+        m_ile->setFocus();
+    } else {
+        m_produkty->setFocus();
+    }
+}
+
+void Tkuchnia_f::pokazPanelGosci(bool widoczny)
+{
+    m_panel1->setVisible(widoczny);
+    m_rejestr->setVisible(!widoczny);
+    if (widoczny) {
+        m_panel1->raise();
+        m_listagosci->setFocus();
+    } else {
+        m_produkty->setFocus();
+    }
+}
+
+void Tkuchnia_f::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (m_panel1->isVisible() && !m_panel1->isAncestorOf(focusWidget()))
+        m_listagosci->setFocus();
 }
 
 // ---- Start and the lists -------------------------------------------------------------------------
@@ -351,11 +507,11 @@ void Tkuchnia_f::FormCreate()
     m_label13->clear();
     m_label14->clear();
     m_panel1->setGeometry(20, 8, 905, 653);
-    m_panel1->show();
-    m_panel1->raise();
+    pokazPanelGosci(true);
     m_korzen = korzenLokalny();
     m_goscie->clear();
     wypelnijListeGosci();
+    m_obserwatorBazy.obserwuj(sciezkaBiezacejBazy(m_korzen), m_znacznikBazy);
     m_sumakosztow->clear();
     m_label2->clear();
     const QString naglowki[] = {QStringLiteral("Lp"), QStringLiteral("Co podano"), QStringLiteral("Cena")};
@@ -372,42 +528,95 @@ void Tkuchnia_f::FormCreate()
 
 void Tkuchnia_f::zglosBladListy(const Wynik &w, QString &poprzedni, bool odswiezanie)
 {
-    // The refresh runs unattended every 50 seconds: a file that keeps failing is reported once.
+    // The refresh runs unattended: a file that keeps failing is reported once.
     const QString blad = w ? QString() : trescBleduPliku(w);
     if (!w && (!odswiezanie || blad != poprzedni))
         pokazBladPliku(w);
     poprzedni = blad;
 }
 
-bool Tkuchnia_f::wypelnijListeGosci(bool odswiezanie)
+bool Tkuchnia_f::wypelnijListeGosci(bool odswiezanie, bool poZmianie)
 {
+    const QListWidgetItem *byl = m_listagosci->currentItem();
+    const QVariant wybrany = byl ? byl->data(Qt::UserRole) : QVariant();
+    const int wiersz = m_listagosci->currentRow();
+
     QList<RekordPobytu> pobyty;
-    const Wynik w = czytajBiezacaBaze(m_korzen, pobyty);
+    const Wynik w = czytajBiezacaBaze(m_korzen, pobyty, &m_znacznikBazy);
+    if (!w && poZmianie) {
+        QTimer::singleShot(PonowienieMs, this, [this] { wypelnijListeGosci(true); });
+        return false;
+    }
     zglosBladListy(w, m_bladBazy, odswiezanie);
+    m_obserwatorBazy.znany(m_znacznikBazy);
     // The outside guests are listed also when the base cannot be read.
-    const QStringList linie = listaGosci(w ? pobyty : QList<RekordPobytu>());
+    if (!w)
+        pobyty.clear();
+    const QStringList linie = listaGosci(pobyty);
+    const QStringList klucze = kluczeGosci(pobyty);
+    const QSignalBlocker cisza(m_listagosci);
     m_listagosci->clear();
     m_listagosci->addItems(linie);
-    for (int i = 0; i < m_listagosci->count(); ++i)
+    for (int i = 0; i < m_listagosci->count(); ++i) {
         m_listagosci->item(i)->setData(Qt::AccessibleTextRole, widocznaCzesc(linie.at(i)));
-    wybierz(m_listagosci, 0);
-    m_pozycjaGosci = 0;
+        m_listagosci->item(i)->setData(Qt::UserRole, klucze.at(i));
+    }
+    if (!odswiezanie) {
+        wybierz(m_listagosci, 0);
+        m_pozycjaGosci = 0;
+        return w.ok;
+    }
+    // The guest the operator pointed at stays chosen, wherever the base moved it; when it is gone nothing
+    // is chosen, so "Wybierz dane" never opens another guest's register.
+    const int teraz = wybrany.isValid() ? odszukaj(m_listagosci, Qt::UserRole, wybrany, wiersz) : -1;
+    m_listagosci->setCurrentRow(teraz);
+    m_pozycjaGosci = std::max(teraz, 0);
+    if (wybrany.isValid() && teraz < 0)
+        m_uwagaGosci->setText(ZnikniecieGoscia);
     return w.ok;
 }
 
-bool Tkuchnia_f::wypelnijListeProduktow(bool odswiezanie)
+bool Tkuchnia_f::wypelnijListeProduktow(bool odswiezanie, bool poZmianie)
 {
-    m_produkty->clear();
+    const QListWidgetItem *byl = m_produkty->currentItem();
+    const QVariant wybrany = byl ? QVariant(byl->text()) : QVariant();
+    const int wiersz = m_produkty->currentRow();
+
     DefinicjeKonsumpcji d;
+    const QString plik = sciezkaDefinicji(m_korzen);
+    plik::Znacznik z;
+    plik::znacznik(plik, z); // before reading: a change made meanwhile is seen again
     const Wynik w = czytajDefinicjeKuchni(m_korzen, d);
+    if (!w && poZmianie) {
+        QTimer::singleShot(PonowienieMs, this, [this] { wypelnijListeProduktow(true); });
+        return false;
+    }
     zglosBladListy(w, m_bladDefinicji, odswiezanie);
+    if (!m_obserwatorDefinicji.obserwuje())
+        m_obserwatorDefinicji.obserwuj(plik, z);
+    else
+        m_obserwatorDefinicji.znany(z);
+    const QSignalBlocker cisza(m_produkty);
+    m_produkty->clear();
     if (!w) {
         m_definicje = {};
         return false;
     }
     m_definicje = d;
     m_produkty->addItems(listaProduktow(m_definicje));
-    wybierz(m_produkty, 0);
+    for (int i = 0; i < m_produkty->count(); ++i) {
+        const PozycjaKonsumpcji &p = m_definicje.pozycje.at(i);
+        m_produkty->item(i)->setData(WierszListy::RolaNazwy, p.nazwa);
+        m_produkty->item(i)->setData(WierszListy::RolaCeny, p.cena);
+    }
+    if (!odswiezanie) {
+        wybierz(m_produkty, 0);
+        return true;
+    }
+    const int teraz = wybrany.isValid() ? odszukaj(m_produkty, Qt::DisplayRole, wybrany, wiersz) : -1;
+    m_produkty->setCurrentRow(teraz);
+    if (wybrany.isValid() && teraz < 0)
+        m_uwagaProduktu->setText(ZnikniecieProduktu);
     return true;
 }
 
@@ -419,44 +628,71 @@ QString Tkuchnia_f::komorka(int c, int wiersz) const
     return i ? i->text() : QString();
 }
 
-QStringList Tkuchnia_f::kolumna(int c) const
-{
-    QStringList k;
-    k.reserve(LiczbaLinii);
-    for (int n = 1; n <= LiczbaLinii; ++n)
-        k.append(komorka(c, n));
-    return k;
-}
-
 int Tkuchnia_f::biezacyWiersz() const { return m_tabelka->currentRow() + 1; }
 
-void Tkuchnia_f::pokazRejestr(const RejestrKosztow &r)
+void Tkuchnia_f::pokazRejestr()
 {
-    m_wczytany = r;
-    m_stawki = stawkiLinii(r);
+    const QSignalBlocker cisza(m_tabelka);
+    QStringList kwoty;
+    kwoty.reserve(LiczbaLinii);
     for (int n = 1; n <= LiczbaLinii; ++n) {
-        const LiniaKosztu &l = r.linie.at(n - 1);
+        const LiniaKosztu &l = m_model.linia(n);
         m_tabelka->item(n - 1, 1)->setText(l.opis);
         m_tabelka->item(n - 1, 2)->setText(l.kwota);
+        kwoty.append(l.kwota);
     }
-    m_sumakosztow->setText(tekstSumy(kolumna(2)));
+    m_sumakosztow->setText(tekstSumy(kwoty));
+    m_obserwatorRejestru.znany(m_model.znacznik());
 }
 
-bool Tkuchnia_f::wczytajRejestr()
+void Tkuchnia_f::komorkaZmieniona(QTableWidgetItem *komorka)
 {
-    RejestrKosztow r;
-    if (Wynik w = m_plik.czytaj(r); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
-    pokazRejestr(r);
-    return true;
+    const int n = komorka->row() + 1;
+    if (komorka->column() < 1)
+        return;
+    // A typed line keeps the rate its row had when the ledger was loaded.
+    LiniaKosztu l = m_model.linia(n);
+    (komorka->column() == 1 ? l.opis : l.kwota) = komorka->text();
+    m_model.ustaw(n, l);
 }
 
-void Tkuchnia_f::konfliktZapisu(const RejestrKosztow &naDysku)
+void Tkuchnia_f::zatwierdzEdycje()
 {
-    pokazRejestr(naDysku);
-    dialogi().informacja(trescZmianyRejestru());
+    QWidget *edytor = m_tabelka->indexWidget(m_tabelka->currentIndex());
+    if (!edytor)
+        return;
+    QMetaObject::invokeMethod(m_tabelka, "commitData", Q_ARG(QWidget *, edytor));
+    QMetaObject::invokeMethod(m_tabelka, "closeEditor", Q_ARG(QWidget *, edytor),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+void Tkuchnia_f::pokazKonflikty(const QList<KonfliktLinii> &konflikty)
+{
+    if (!konflikty.isEmpty())
+        dialogi().informacja(trescKonfliktow(konflikty));
+}
+
+void Tkuchnia_f::rejestrZmienionyGdzieIndziej()
+{
+    if (!m_plik.wybrany())
+        return;
+    zatwierdzEdycje();
+    const int wiersz = biezacyWiersz();
+    const LiniaKosztu biezaca = m_model.linia(wiersz);
+    QList<KonfliktLinii> konflikty;
+    const Wynik w = m_plik.przeladuj(m_model, konflikty);
+    zglosBladListy(w, m_bladRejestru, true);
+    if (!w)
+        return;
+    pokazRejestr();
+    // The grid stays on the line it was on, wherever the change moved it.
+    if (biezaca.uzywana() && !taSamaLinia(m_model.linia(wiersz), biezaca))
+        for (int n = 1; n <= LiczbaLinii; ++n)
+            if (taSamaLinia(m_model.linia(n), biezaca)) {
+                m_tabelka->setCurrentCell(n - 1, std::max(m_tabelka->currentColumn(), 1));
+                break;
+            }
+    pokazKonflikty(konflikty);
 }
 
 bool Tkuchnia_f::wybranoGoscia()
@@ -467,13 +703,42 @@ bool Tkuchnia_f::wybranoGoscia()
     return false;
 }
 
+bool Tkuchnia_f::zapiszRejestr()
+{
+    zatwierdzEdycje();
+    QList<KonfliktLinii> konflikty;
+    if (Wynik w = m_plik.zapisz(m_model, liniaKuchni, konflikty); !w) {
+        pokazBladPliku(w);
+        return false;
+    }
+    pokazRejestr();
+    pokazKonflikty(konflikty);
+    return true;
+}
+
+bool Tkuchnia_f::zmianyPrzedRachunkiem(bool porzuc)
+{
+    zatwierdzEdycje();
+    if (!m_model.zmieniony())
+        return true;
+    if (dialogi().pytanie(QStringLiteral("Zapisać zmiany kosztów ?")))
+        return zapiszRejestr();
+    if (porzuc) {
+        m_model.odrzucZmiany();
+        pokazRejestr();
+    }
+    return true;
+}
+
 // ---- Guest panel -------------------------------------------------------------------------------
 
 void Tkuchnia_f::BitBtn7Click()
 {
     const QListWidgetItem *wybrany = m_listagosci->currentItem();
-    if (!wybrany)
+    if (!wybrany) {
+        dialogi().informacja(QStringLiteral("Wskaż gościa na liście."));
         return;
+    }
     const QString linia = wybrany->text();
     m_label12->clear();
     m_label13->clear();
@@ -486,34 +751,34 @@ void Tkuchnia_f::BitBtn7Click()
     QString klucz = kluczGosciaZZewnatrz(linia);
     RekordPobytu pobyt;
     if (klucz.isEmpty()) {
-        const QString baza = sciezka(m_korzen, ZestawBazy::biezaca().baza);
-        const int n = pozycjaPobytu(linia);
-        QByteArray bajty;
-        if (Wynik w = plik::czytaj(baza, RekordPobytu::Rozmiar, n - 1, bajty); !w) {
+        QList<RekordPobytu> pobyty;
+        if (Wynik w = czytajBiezacaBaze(m_korzen, pobyty); !w) {
             pokazBladPliku(w);
             return;
         }
-        pobyt = RekordPobytu(bajty);
-        // lokatio may have changed the base since the list was built: never book onto another stay.
-        if (liniaPobytu(pobyt, n) != linia) {
-            wypelnijListeGosci();
+        // lokatio may have changed the base since the list was built (a stay checked out, a record
+        // removed): never book onto another stay.
+        const int n = pozycjaPobytu(linia);
+        if (n < 1 || n > pobyty.size() || liniaPobytu(pobyty.at(n - 1), n) != linia) {
+            wypelnijListeGosci(true);
             dialogi().informacja(QStringLiteral(
                 "Lista gości zmieniła się w programie Lokatio i została odświeżona. Wybierz gościa jeszcze raz."));
             return;
         }
+        pobyt = pobyty.at(n - 1);
         klucz = pobyt.tekst(RekordPobytu::Id);
     }
     const PlikRejestru plikGoscia(m_korzen, klucz, Konsumpcja);
-    RejestrKosztow r;
+    ModelRejestru model;
     Wynik w = plikGoscia.utworzGdyBrak();
     if (w)
-        w = plikGoscia.czytaj(r);
+        w = plikGoscia.wczytaj(model);
     if (!w) {
         pokazBladPliku(w);
         return;
     }
 
-    m_panel1->hide();
+    pokazPanelGosci(false);
     m_gosc = linia;
     m_goscie->setText(linia);
     m_goscie->setCursorPosition(0);
@@ -527,7 +792,10 @@ void Tkuchnia_f::BitBtn7Click()
     m_adres = pobyt.tekst(RekordPobytu::Adres);
     m_miejscowosc = pobyt.tekst(RekordPobytu::Miejscowosc);
     m_plik = plikGoscia;
-    pokazRejestr(r);
+    m_model = model;
+    m_bladRejestru.clear();
+    m_obserwatorRejestru.obserwuj(m_plik.sciezka(), m_model.znacznik());
+    pokazRejestr();
     m_tabelka->setCurrentCell(0, 1);
     m_tabelka->scrollToTop();
     Timer1Timer();
@@ -535,7 +803,7 @@ void Tkuchnia_f::BitBtn7Click()
 
 void Tkuchnia_f::BitBtn9Click()
 {
-    m_panel1->hide();
+    pokazPanelGosci(false);
     wypelnijListeProduktow();
     m_tabelka->setCurrentCell(0, 1);
 }
@@ -563,6 +831,16 @@ bool Tkuchnia_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
         Label7Click();
         return true;
     }
+    if (obiekt == m_label7 && zdarzenie->type() == QEvent::KeyPress) {
+        const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
+        if (klawisz == Qt::Key_Return || klawisz == Qt::Key_Enter || klawisz == Qt::Key_Space) {
+            Label7Click();
+            return true;
+        }
+    }
+    // The quantity shown takes the keypad's keys (a read-only edit would swallow Backspace).
+    if (obiekt == m_ile && zdarzenie->type() == QEvent::KeyPress && klawiszKlawiatury(static_cast<QKeyEvent *>(zdarzenie)))
+        return true;
     // Enter on a list acts and is used up here: passed on, it would reach the keypad just opened as "Ok".
     if ((obiekt == m_listagosci || obiekt == m_produkty) && zdarzenie->type() == QEvent::KeyPress) {
         const int klawisz = static_cast<QKeyEvent *>(zdarzenie)->key();
@@ -598,102 +876,88 @@ void Tkuchnia_f::BitBtn2Click()
     if (!wybranoGoscia())
         return;
     const int k = m_produkty->currentRow();
-    if (k < 0 || k >= m_definicje.pozycje.size())
+    if (k < 0 || k >= m_definicje.pozycje.size()) {
+        dialogi().informacja(QStringLiteral("Wskaż pozycję na liście konsumpcji."));
         return;
+    }
     const PozycjaKonsumpcji &p = m_definicje.pozycje.at(k);
     m_nazwakonsumcji->setText(p.nazwa);
     m_cenakonsumcji->setText(p.cena);
     m_stawkaProduktu = czytajKwote(p.stawka);
     m_klawiatura.zacznij();
     m_ile->setText(m_klawiatura.ile());
-    m_panel2->show();
-    m_panel2->raise();
-    m_ile->setFocus();
+    pokazKlawiature(true);
     Timer1Timer();
 }
 
 void Tkuchnia_f::BitBtn8Click()
 {
-    if (!wybranoGoscia())
-        return;
-    const RejestrKosztow nowy = rejestrZWierszy(kolumna(1), kolumna(2), m_stawki);
-    bool zapisany = false;
-    RejestrKosztow teraz;
-    if (Wynik w = m_plik.zastapJesliBezZmian(m_wczytany, nowy, zapisany, teraz); !w) {
-        pokazBladPliku(w);
-        return;
-    }
-    if (zapisany)
-        pokazRejestr(teraz);
-    else
-        konfliktZapisu(teraz);
+    if (wybranoGoscia())
+        zapiszRejestr();
 }
 
 void Tkuchnia_f::BitBtn3Click()
 {
+    zatwierdzEdycje();
     const int wiersz = biezacyWiersz();
-    if (wiersz < 1 || komorka(1, wiersz).isEmpty() || !wybranoGoscia())
+    if (wiersz < 1 || !m_model.linia(wiersz).uzywana() || !wybranoGoscia())
         return;
     if (!dialogi().pytanie(QStringLiteral("Chcesz wycofać wskazaną konsumpcję ?")))
         return;
-    const LiniaKosztu widziana{komorka(1, wiersz), komorka(2, wiersz),
-                               kwotaTekst(m_stawki.value(wiersz - 1), SzerokoscStawki)};
     bool wycofana = false;
-    RejestrKosztow teraz;
-    if (Wynik w = m_plik.wycofaj(wiersz, widziana, wycofana, teraz); !w) {
+    QList<KonfliktLinii> konflikty;
+    if (Wynik w = m_plik.wycofaj(wiersz, m_model, PlikRejestru::Edycje::Zapisz, liniaKuchni, wycofana, konflikty); !w) {
         pokazBladPliku(w);
         return;
     }
-    if (wycofana)
-        pokazRejestr(teraz);
-    else
-        konfliktZapisu(teraz);
+    pokazRejestr();
+    // A line another program changed or withdrew meanwhile is not withdrawn: the register shows the file.
+    if (!wycofana || !konflikty.isEmpty())
+        dialogi().informacja(trescKonfliktow(konflikty));
 }
 
 void Tkuchnia_f::BitBtn30Click()
 {
-    if (!goscZZewnatrz(m_gosc))
+    if (!goscZZewnatrz(m_gosc) && wybranoGoscia() && zmianyPrzedRachunkiem(false))
         drukuj(false);
 }
 
-void Tkuchnia_f::BitBtn5Click()
-{
-    m_panel1->show();
-    m_panel1->raise();
-}
+void Tkuchnia_f::BitBtn5Click() { pokazPanelGosci(true); }
 
-Tkuchnia_f::Druk Tkuchnia_f::DrukujRozliczenieGoscia()
+Tkuchnia_f::Druk Tkuchnia_f::DrukujRozliczenieGoscia(QList<LiniaKosztu> *rachunek) { return drukuj(true, rachunek); }
+
+Tkuchnia_f::Druk Tkuchnia_f::drukuj(bool zZewnatrz, QList<LiniaKosztu> *rachunek)
 {
     DaneWydrukuKonsumpcji d;
     if (Wynik w = przygotujWydrukKonsumpcji(m_korzen, d); !w) {
         pokazBladPliku(w);
         return Druk::Blad;
     }
-    return drukuj(true) ? Druk::Wydrukowano : Druk::Anulowano;
-}
-
-bool Tkuchnia_f::drukuj(bool zZewnatrz)
-{
-    DaneWydrukuKonsumpcji d;
-    if (Wynik w = przygotujWydrukKonsumpcji(m_korzen, d); !w) {
-        pokazBladPliku(w);
-        return false;
-    }
     d.goscZZewnatrz = zZewnatrz;
     d.nazwisko = m_nazwisko;
     d.imie = m_imie;
     d.adres = m_adres;
     d.miejscowosc = m_miejscowosc;
-    d.opisy = kolumna(1);
-    d.kwoty = kolumna(2);
-    d.rejestr = m_wczytany;
-    d.suma = m_sumakosztow->text();
     d.stopka = stopkaKuchni();
-    return ::drukuj([&](Drukarka &drukarka) {
+    Drukowanie drukowanie;
+    const bool drukowac = drukowanie.wybierz();
+    // The bill is what the file holds once the print step is over, read under the ledger's lock.
+    RejestrKosztow r;
+    if (Wynik w = m_plik.czytajPodBlokada(r); !w) {
+        pokazBladPliku(w);
+        return Druk::Blad;
+    }
+    d.ustawRejestr(r);
+    if (rachunek)
+        *rachunek = d.linieRachunku();
+    if (!drukowac)
+        return Druk::Anulowano;
+    const bool wydrukowano = drukowanie.wykonaj([&](Drukarka &drukarka) {
         CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
         d.czcionka = czcionkaDruku();
         rysujRozliczenieKonsumpcji(drukarka, d);
     });
+    return wydrukowano ? Druk::Wydrukowano : Druk::Anulowano;
 }
 
 void Tkuchnia_f::BitBtn4Click()
@@ -702,21 +966,22 @@ void Tkuchnia_f::BitBtn4Click()
         return;
     if (!dialogi().pytanie(QStringLiteral("Chcesz rozliczyć konsumpcję gościa z zewnątrz ?")))
         return;
-    if (DrukujRozliczenieGoscia() == Druk::Blad)
+    if (!zmianyPrzedRachunkiem(true))
+        return;
+    QList<LiniaKosztu> rachunek;
+    if (DrukujRozliczenieGoscia(&rachunek) == Druk::Blad)
         return; // the ledger keeps its lines
-    // Emptied whether or not the page was printed, but only while it holds what the register showed: a
-    // line booked meanwhile at another desk is not thrown away unsettled.
+    // Emptied whether or not the page was printed: exactly the lines billed go, as one locked operation on
+    // the file as it is now; a line another terminal booked after the bill was drawn stays for the next one.
     m_plik = PlikRejestru(m_korzen, m_klucz, Konsumpcja);
-    bool oproznony = false;
-    RejestrKosztow teraz;
-    if (Wynik w = m_plik.zastapJesliBezZmian(m_wczytany, RejestrKosztow{}, oproznony, teraz); !w) {
+    int usuniete = 0;
+    QList<KonfliktLinii> konflikty;
+    if (Wynik w = m_plik.usun(rachunek, m_model, usuniete, konflikty); !w) {
         pokazBladPliku(w);
         return;
     }
-    if (oproznony)
-        pokazRejestr(teraz);
-    else
-        konfliktZapisu(teraz);
+    pokazRejestr();
+    pokazKonflikty(konflikty);
 }
 
 void Tkuchnia_f::BitBtn1Click() { koniec(); }
@@ -756,20 +1021,31 @@ void Tkuchnia_f::BitBtn29Click()
     Timer1Timer();
 }
 
+void Tkuchnia_f::cofnijZnak()
+{
+    m_klawiatura.cofnij();
+    m_ile->setText(m_klawiatura.ile());
+    Timer1Timer();
+}
+
 void Tkuchnia_f::BitBtn15Click()
 {
-    if (m_ile->text().isEmpty() || !wybranoGoscia())
+    if (!m_klawiatura.gotowa() || !wybranoGoscia())
         return;
     const LiniaKosztu linia =
-        liniaKonsumpcji(m_nazwakonsumcji->text(), m_cenakonsumcji->text(), m_ile->text(), m_stawkaProduktu);
+        liniaKonsumpcji(m_nazwakonsumcji->text(), m_cenakonsumcji->text(), m_klawiatura.ile(), m_stawkaProduktu);
+    if (wymagaPotwierdzenia(linia) && !dialogi().pytanie(pytanieOKwote(linia)))
+        return; // the keypad stays open for another quantity
+    zatwierdzEdycje();
     int numer = 0;
-    RejestrKosztow teraz;
-    if (Wynik w = m_plik.zaksieguj(linia, numer, teraz); !w) {
+    QList<KonfliktLinii> konflikty;
+    if (Wynik w = m_plik.zaksieguj(linia, m_model, PlikRejestru::Edycje::Zapisz, liniaKuchni, numer, konflikty); !w) {
         pokazBladPliku(w); // the keypad stays open: "Ok" can be tried again
         return;
     }
-    pokazRejestr(teraz);
-    m_panel2->hide();
+    pokazRejestr();
+    pokazKlawiature(false);
+    pokazKonflikty(konflikty);
     if (numer == 0) {
         dialogi().informacja(QStringLiteral("Rejestr konsumpcji jest pełny (%1 pozycji): nie dopisano „%2”.")
                                  .arg(LiczbaLinii)
@@ -779,34 +1055,42 @@ void Tkuchnia_f::BitBtn15Click()
     m_tabelka->setCurrentCell(numer - 1, 1);
 }
 
-void Tkuchnia_f::BitBtn16Click() { m_panel2->hide(); }
+void Tkuchnia_f::BitBtn16Click() { pokazKlawiature(false); }
+
+bool Tkuchnia_f::klawiszKlawiatury(QKeyEvent *e)
+{
+    // The keypad from a keyboard too: digits and point, Backspace takes back a key, Enter books (or
+    // presses the keypad button that has the focus), Esc cancels.
+    if (!m_panel2->isVisible() || (e->modifiers() & (Qt::AltModifier | Qt::ControlModifier)))
+        return false;
+    const QString t = e->text();
+    if (t.size() == 1 && (t[0].isDigit() || t[0] == u'.' || t[0] == u',')) {
+        klawisz(t[0] == u',' ? u'.' : t[0]);
+        return true;
+    }
+    switch (e->key()) {
+    case Qt::Key_Backspace:
+        cofnijZnak();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *b = qobject_cast<QAbstractButton *>(focusWidget()); b && m_panel2->isAncestorOf(b))
+            b->click();
+        else if (m_ok->isEnabled())
+            BitBtn15Click();
+        return true;
+    case Qt::Key_Escape:
+        BitBtn16Click();
+        return true;
+    default:
+        return false;
+    }
+}
 
 void Tkuchnia_f::keyPressEvent(QKeyEvent *e)
 {
-    // The keypad from a keyboard too: digits and point, Backspace clears, Enter books, Esc cancels.
-    if (m_panel2->isVisible()) {
-        const QString t = e->text();
-        if (t.size() == 1 && (t[0].isDigit() || t[0] == u'.' || t[0] == u',')) {
-            klawisz(t[0] == u',' ? u'.' : t[0]);
-            return;
-        }
-        switch (e->key()) {
-        case Qt::Key_Backspace:
-            BitBtn29Click();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            if (m_ok->isEnabled())
-                BitBtn15Click();
-            return;
-        case Qt::Key_Escape:
-            BitBtn16Click();
-            return;
-        default:
-            break;
-        }
-    }
-    QWidget::keyPressEvent(e);
+    if (!klawiszKlawiatury(e))
+        QWidget::keyPressEvent(e);
 }
 
 // ---- Timers ------------------------------------------------------------------------------------
@@ -816,14 +1100,16 @@ void Tkuchnia_f::Timer1Timer()
     const bool zZewnatrz = goscZZewnatrz(m_gosc);
     m_rozliczony->setEnabled(zZewnatrz);
     m_drukuj->setEnabled(!zZewnatrz);
-    m_ok->setEnabled(!m_ile->text().isEmpty());
+    m_ok->setEnabled(m_klawiatura.gotowa());
 }
 
 void Tkuchnia_f::Timer2Timer() { m_label5->setText(zegar().teraz().time().toString(QStringLiteral("HH:mm:ss"))); }
 
 void Tkuchnia_f::Timer3Timer()
 {
-    // Both lists from their files again; the chosen guest and the register are left as they are.
-    wypelnijListeProduktow(true);
+    // Both lists from their files again, each keeping its chosen line; the chosen guest and the
+    // register are left as they are.
+    if (m_produkty->count() > 0 || m_obserwatorDefinicji.obserwuje())
+        wypelnijListeProduktow(true);
     wypelnijListeGosci(true);
 }

@@ -13,7 +13,8 @@ bool korzenKuchni(QString &korzen)
 } // namespace
 
 OknaKuchni::OknaKuchni()
-    : wizytowka(QStringLiteral("Zamknij okno"), 317, QColor(0, 0, 128)), firma(korzenLokalny), notatnik(korzenKuchni)
+    : wizytowka(QStringLiteral("Zamknij okno"), 317, QColor(0, 0, 128), nullptr, 48), firma(korzenLokalny),
+      notatnik(korzenKuchni)
 {
     kuchnia.FormCreate();
     firma.FormCreate();

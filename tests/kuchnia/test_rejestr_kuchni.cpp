@@ -74,15 +74,21 @@ TEST(ListaGosci, TheCurrentBaseIsCreatedWhenMissingAndAPartialRecordIsAnError)
     EXPECT_EQ(d.bajty("\\DANE\\umowy_n.dat"), zla);
 }
 
-TEST(KlawiaturaIlosci, KeysCAndKasujIlosc)
+TEST(KlawiaturaIlosci, KeysCKasujIloscBackspaceAndSevenDigits)
 {
     struct Przypadek {
-        const char *klawisze; // digits, '.', 'C', 'K' (Kasuj ilość)
+        const char *klawisze; // digits, '.', 'C', 'K' (Kasuj ilość), '<' (Backspace)
         const char *ile;
+        bool gotowa; // "Ok" books it
     };
-    const Przypadek przypadki[] = {{"", "1"}, {"2", "2"}, {"2C5", "25"}, {"2K5", "5"}, {"0.5", "0.5"},
-                                   {"12C", ""}, {"K", ""}, {"3C", ""},
-                                   {"1.2.5", "1.25"}, {"1.C.5", "1.5"}};
+    const Przypadek przypadki[] = {
+        {"", "1", true},         {"2", "2", true},          {"2C5", "25", true},  {"2K5", "5", true},
+        {"0.5", "0.5", true},    {"12C", "", false},        {"K", "", false},     {"3C", "", false},
+        {"1.2.5", "1.25", true}, {"1.C.5", "1.5", true},    {"3<4", "4", true},   {"34<", "3", true},
+        {"<", "", false},        {"12.<<", "1", true},      {"0", "0", false},    {"...", ".", false},
+        {"000", "000", false},   {"0.", "0.", false},       {"0.0", "0.0", false}, {"0.05", "0.05", true},
+        {"123456789", "1234567", true}, {"99999999", "9999999", true}, {"12345.678", "12345.67", true},
+    };
     for (const Przypadek &p : przypadki) {
         KlawiaturaIlosci k;
         k.zacznij();
@@ -91,11 +97,13 @@ TEST(KlawiaturaIlosci, KeysCAndKasujIlosc)
                 k.C();
             else if (*c == 'K')
                 k.kasuj();
+            else if (*c == '<')
+                k.cofnij();
             else
                 k.znak(QChar::fromLatin1(*c));
         }
         EXPECT_EQ(k.ile(), QString::fromLatin1(p.ile)) << p.klawisze;
-        EXPECT_EQ(k.gotowa(), !k.ile().isEmpty());
+        EXPECT_EQ(k.gotowa(), p.gotowa) << p.klawisze;
     }
 }
 
@@ -110,24 +118,19 @@ TEST(RejestrKuchni, TheBookedLine)
     EXPECT_EQ(dluga.opis.size(), 50);
 }
 
-TEST(RejestrKuchni, TheSaveKeepsRatesPerRowAndMarksFreeRows)
+TEST(RejestrKuchni, LinesAreStoredTheKitchensWayAndLargeOnesAsked)
 {
-    QStringList opisy(500), kwoty(500);
-    QList<double> stawki(500, 0.0);
-    opisy[0] = "Kawa (X 2)";
-    kwoty[0] = "13";
-    stawki[0] = 8;
-    opisy[1] = "Obiad";
-    stawki[1] = 23;
-    kwoty[2] = "99.00"; // an amount without a description is dropped
-    stawki[2] = 8;
-    const koszty::RejestrKosztow r = rejestrZWierszy(opisy, kwoty, stawki);
-    EXPECT_EQ(r.linie[0], (koszty::LiniaKosztu{"Kawa (X 2)", "   13.00", " 8.00"}));
-    EXPECT_EQ(r.linie[1], (koszty::LiniaKosztu{"Obiad", "    0.00", "23.00"}));
-    EXPECT_EQ(r.linie[2], (koszty::LiniaKosztu{"", "", " 8.00"}));
-    EXPECT_EQ(r.linie[499], (koszty::LiniaKosztu{"", "", " 0.00"}));
-    EXPECT_EQ(stawkiLinii(r).first(3), (QList<double>{8, 23, 8}));
+    using koszty::LiniaKosztu;
+    EXPECT_EQ(liniaKuchni({"Kawa (X 2)", "13", " 8.00"}), (LiniaKosztu{"Kawa (X 2)", "   13.00", " 8.00"}));
+    EXPECT_EQ(liniaKuchni({"Obiad", "", "23"}), (LiniaKosztu{"Obiad", "    0.00", "23.00"}));
+    EXPECT_EQ(liniaKuchni({"", "99.00", " 8.00"}), (LiniaKosztu{"", "", " 8.00"})) << "no description, no amount";
+    EXPECT_EQ(liniaKuchni({}), (LiniaKosztu{"", "", " 0.00"})) << "a free line";
     EXPECT_EQ(tekstSumy({"   13.00", "", "    0.50", "abc"}), "   13.50");
+
+    EXPECT_FALSE(wymagaPotwierdzenia(liniaKonsumpcji("Wino", "100", "100", 23))); // 10 000.00 exactly
+    const LiniaKosztu duza = liniaKonsumpcji("Wino", "100", "100.01", 23);
+    EXPECT_TRUE(wymagaPotwierdzenia(duza));
+    EXPECT_EQ(pytanieOKwote(duza), QStringLiteral("Czy na pewno wstawić „Wino (X 100.01)” na kwotę 10001.00 zł ?"));
 }
 
 TEST(RejestrKuchni, DefinitionsAreCreatedWhenMissingAndListedEntryByEntry)

@@ -1,6 +1,7 @@
 #pragma once
 // A kitchen started on a fresh data tree, driven through its controls by their names.
 #include "common/koszty.h"
+#include "common/plik.h"
 #include "common/rekord_pobytu.h"
 #include "kuchnia/okna/okna.h"
 #include "support/skrypt_dialogow.h"
@@ -40,6 +41,20 @@ struct Kuchnia {
         return c;
     }
     void kliknij(const char *nazwa) { QTest::mouseClick(w<QAbstractButton>(nazwa), Qt::LeftButton); }
+    // A key as the keyboard gives it: to the widget that has the focus.
+    // A button's Alt shortcut presses it as a click would: a moment later.
+    void klawisz(int kod, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget *cel = QApplication::focusWidget();
+        QTest::keyClick(cel ? cel : &k(), Qt::Key(kod), m);
+        if (m & Qt::AltModifier)
+            QTest::qWait(200);
+    }
+    QString fokus() const
+    {
+        const QWidget *f = QApplication::focusWidget();
+        return f ? f->objectName() : QString();
+    }
     bool wlaczony(const char *nazwa) { return w<QWidget>(nazwa)->isEnabled(); }
     bool widoczny(const char *nazwa) { return w<QWidget>(nazwa)->isVisible(); }
     QString tekst(const char *nazwa)
@@ -69,7 +84,12 @@ struct Kuchnia {
         k().Timer1Timer();
     }
 
-    // Files of the tree.
+    // Files of the tree, each replaced whole as the programs' stores replace them (a window that
+    // follows the file never sees it half written).
+    void zapisz(const QString &wzgledna, const QByteArray &bajty) const
+    {
+        EXPECT_TRUE(plik::zastap(drzewo.sciezka(wzgledna), bajty)) << wzgledna.toStdString();
+    }
     QString plikRejestru(const QString &klucz) const
     {
         return koszty::sciezkaRejestru(drzewo.korzen(), klucz, koszty::Konsumpcja);
@@ -83,21 +103,21 @@ struct Kuchnia {
         koszty::RejestrKosztow r;
         for (qsizetype i = 0; i < linie.size(); ++i)
             r.linie[i] = linie[i];
-        drzewo.zapisz("\\KOSZTY\\" + klucz + "_konsumpcja_vat.dat", koszty::doBajtow(r));
+        zapisz("\\KOSZTY\\" + klucz + "_konsumpcja_vat.dat", koszty::doBajtow(r));
     }
     void zapiszDefinicje(const QList<koszty::PozycjaKonsumpcji> &pozycje) const
     {
         koszty::DefinicjeKonsumpcji d;
         for (qsizetype i = 0; i < pozycje.size(); ++i)
             d.pozycje[i] = pozycje[i];
-        drzewo.zapisz("\\KOSZTY\\def_konsumpcja.dat", koszty::doBajtow(d));
+        zapisz("\\KOSZTY\\def_konsumpcja.dat", koszty::doBajtow(d));
     }
     void zapiszBaze(const QList<RekordPobytu> &pobyty) const
     {
         QByteArray b;
         for (const RekordPobytu &r : pobyty)
             b += r.bajty();
-        drzewo.zapisz("\\DANE\\umowy_n.dat", b);
+        zapisz("\\DANE\\umowy_n.dat", b);
     }
 };
 
@@ -106,6 +126,16 @@ inline koszty::RejestrKosztow rejestrZ(const QList<koszty::LiniaKosztu> &linie)
     koszty::RejestrKosztow r;
     for (qsizetype i = 0; i < linie.size(); ++i)
         r.linie[i] = linie[i];
+    return r;
+}
+
+// A ledger as the kitchen writes it: the lines, then free lines with the rate " 0.00".
+inline koszty::RejestrKosztow zapisanyPrzezKuchnie(const QList<koszty::LiniaKosztu> &linie)
+{
+    koszty::RejestrKosztow r = rejestrZ(linie);
+    for (koszty::LiniaKosztu &l : r.linie)
+        if (!l.uzywana())
+            l.stawka = QStringLiteral(" 0.00");
     return r;
 }
 

@@ -21,7 +21,8 @@ struct DrukKuchni : ::testing::Test, Kuchnia {
         jan.ustaw(RekordPobytu::Adres, "ul. Polna 3");
         jan.ustaw(RekordPobytu::Miejscowosc, "Kraków");
         zapiszBaze({jan});
-        zapiszDefinicje({{"Kawa", "6.50", "8"}, {"Obiad", "45", "23"}});
+        zapiszDefinicje({{"Kawa", "6.50", "8"}, {"Obiad", "45", "23"},
+                         {QStringLiteral("Zupa grzybowa z łazankami i śmietaną, porcja duża"), "18.50", "8"}});
         DaneFirmy f;
         f.linie = {"Pensjonat Pod Jodłą", "ul. Leśna 1", "34-500 Zakopane", "736-000-11-22", "", ""};
         ASSERT_TRUE(zapiszFirme(drzewo.korzen(), f));
@@ -71,17 +72,50 @@ TEST_F(DrukKuchni, RozliczonyStoppedByAFileErrorKeepsTheLedger)
     EXPECT_EQ(komorka(1, 2), "Obiad");
 }
 
-TEST_F(DrukKuchni, RozliczonyKeepsALineBookedAtAnotherDeskMeanwhile)
+// Issue 23, point 2: the bill is what the file holds when it is drawn, not what this terminal last
+// loaded; settling removes exactly the lines billed.
+TEST_F(DrukKuchni, RozliczonyBillsWhatTheFileHoldsAndRemovesExactlyThat)
 {
     wybierzGoscia(1);
     int numer = 0;
     RejestrKosztow teraz;
     ASSERT_TRUE(PlikRejestru(plikRejestru("1a")).zaksieguj({"Sok", "    5.00", "23.00"}, numer, teraz));
-    dialogi.tak().pdf(QString());
+    ASSERT_TRUE(komorka(1, 3).isEmpty()) << "this terminal has not seen it yet";
+    dialogi.tak().podglad(QString());
     kliknij("BitBtn4");
-    EXPECT_EQ(dialogi.pokazane.last(), "informacja: " + trescZmianyRejestru());
-    EXPECT_EQ(rejestr("1a"), doBajtow(teraz));
-    EXPECT_EQ(komorka(1, 3), "Sok"); // shown, to be settled again
+    ASSERT_EQ(dialogi.podglady.size(), 1);
+    const QString strona = dialogi.podglady[0].join('\n');
+    EXPECT_TRUE(strona.contains("\"Sok\"")) << strona.toStdString();
+    EXPECT_TRUE(strona.contains("\"   63.00\"")) << "the sum of the file";
+    EXPECT_EQ(dialogi.pokazane, (QStringList{Pytanie, "drukarka", "podglad"}));
+    EXPECT_EQ(rejestr("1a"), QByteArray(76500, '\0'));
+    EXPECT_TRUE(komorka(1, 1).isEmpty());
+    EXPECT_EQ(tekst("sumakosztow"), "    0.00");
+}
+
+// Typed lines not yet saved are asked about before a bill: saved and billed, or dropped before settling.
+TEST_F(DrukKuchni, UnsavedLinesAreAskedAboutBeforeTheBill)
+{
+    wybierzGoscia(1);
+    tabelka()->item(2, 1)->setText("Piwo");
+    tabelka()->item(2, 2)->setText("9");
+    dialogi.tak().tak().podglad(QString());
+    kliknij("BitBtn4");
+    EXPECT_EQ(dialogi.pokazane, (QStringList{Pytanie, QStringLiteral("pytanie: Zapisać zmiany kosztów ?"), "drukarka",
+                                             "podglad"}));
+    ASSERT_EQ(dialogi.podglady.size(), 1);
+    EXPECT_TRUE(dialogi.podglady[0].join('\n').contains("\"Piwo\""));
+    EXPECT_EQ(rejestr("1a"), QByteArray(76500, '\0'));
+
+    zapiszRejestr("2a", {Kawa2});
+    kliknij("BitBtn5");
+    wybierzGoscia(2);
+    tabelka()->item(1, 1)->setText("Piwo");
+    dialogi.pokazane.clear();
+    dialogi.tak().nie().pdf(QString());
+    kliknij("BitBtn4");
+    EXPECT_EQ(rejestr("2a"), QByteArray(76500, '\0'));
+    EXPECT_TRUE(komorka(1, 2).isEmpty()) << "No: the typed line is dropped with the settled register";
 }
 
 TEST_F(DrukKuchni, DrukujPrintsAStayGuestsRegister)
@@ -98,11 +132,19 @@ TEST_F(DrukKuchni, DrukujPrintsAStayGuestsRegister)
     EXPECT_GT(QFile(pdf).size(), 1000);
     EXPECT_EQ(rejestr("1027"), doBajtow(rejestrZ({Kawa2}))) << "printing writes nothing";
 
+    // The other terminal booked meanwhile: the bill shows the file's 26.00, not the 13.00 seen here.
+    zapiszRejestr("1027", {Kawa2, Kawa2});
+    dialogi.podglad(QString());
+    kliknij("BitBtn30");
+    ASSERT_EQ(dialogi.podglady.size(), 1);
+    EXPECT_TRUE(dialogi.podglady[0].join('\n').contains("\"   26.00\"")) << dialogi.podglady[0].join('\n').toStdString();
+    dialogi.pokazane.clear();
+
     // Without the company file the printout stops before the dialog.
     ASSERT_TRUE(QFile::remove(drzewo.sciezka("\\ADMINI\\firma.dat")));
     kliknij("BitBtn30");
-    ASSERT_EQ(dialogi.pokazane.size(), 2);
-    EXPECT_TRUE(dialogi.pokazane[1].startsWith("blad: "));
+    ASSERT_EQ(dialogi.pokazane.size(), 1);
+    EXPECT_TRUE(dialogi.pokazane[0].startsWith("blad: "));
 }
 
 // Pictures to look at: the guest panel, the register and the keypad, on a 1024 × 768 touch screen.

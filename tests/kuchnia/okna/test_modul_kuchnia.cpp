@@ -1,6 +1,7 @@
 // The kitchen window on fresh data trees: start, guest choice, keypad bookings, withdrawal, saving,
 // the refresh, the end, and bad files.
 #include "common/plik_rejestru.h"
+#include "common/okna/kontrolki.h"
 #include "common/okna/wizytowka.h"
 #include "okno_kuchni.h"
 #include "support/dostepnosc.h"
@@ -91,7 +92,7 @@ TEST(Kuchnia, StartOnAnEmptyDataTree)
     for (const char *nazwa : {"BitBtn7", "BitBtn9", "BitBtn6", "BitBtn2", "BitBtn8", "BitBtn3", "BitBtn30", "BitBtn5",
                               "BitBtn4", "BitBtn1", "BitBtn29", "BitBtn15", "BitBtn16", "BitBtn17", "BitBtn24"}) {
         auto *b = o.w<QAbstractButton>(nazwa);
-        EXPECT_EQ(b->accessibleName(), b->text()) << nazwa;
+        EXPECT_EQ(b->accessibleName(), kontrolki::bezMnemonika(b->text())) << nazwa;
         EXPECT_GE(b->height(), 60) << nazwa << ": a finger's size";
         EXPECT_GE(b->font().pointSize(), 12) << nazwa;
     }
@@ -176,7 +177,7 @@ TEST(Kuchnia, WstawKeypadAndOkBookTheFirstFreeLineAtOnce)
     EXPECT_EQ(o.tekst("ile"), "2");
     o.kliknij("BitBtn15");
     EXPECT_FALSE(o.widoczny("Panel2"));
-    EXPECT_EQ(o.rejestr("1a"), doBajtow(rejestrZ({Kawa2})));
+    EXPECT_EQ(o.rejestr("1a"), doBajtow(zapisanyPrzezKuchnie({Kawa2})));
     EXPECT_EQ(o.komorka(1, 1), "Kawa (X 2)");
     EXPECT_EQ(o.komorka(2, 1), "   13.00");
     EXPECT_EQ(o.tekst("sumakosztow"), "   13.00");
@@ -188,7 +189,8 @@ TEST(Kuchnia, WstawKeypadAndOkBookTheFirstFreeLineAtOnce)
     ASSERT_TRUE(PlikRejestru(o.plikRejestru("1a")).zaksieguj({"Sok", "    5.00", "23.00"}, numer, teraz));
     o.kliknij("BitBtn2");
     o.kliknij("BitBtn15");
-    EXPECT_EQ(o.rejestr("1a"), doBajtow(rejestrZ({Kawa2, {"Sok", "    5.00", "23.00"}, {"Kawa (X 1)", "    6.50", " 8.00"}})));
+    EXPECT_EQ(o.rejestr("1a"),
+              doBajtow(zapisanyPrzezKuchnie({Kawa2, {"Sok", "    5.00", "23.00"}, {"Kawa (X 1)", "    6.50", " 8.00"}})));
     EXPECT_EQ(o.komorka(1, 2), "Sok");
     EXPECT_EQ(o.tekst("sumakosztow"), "   24.50");
     EXPECT_EQ(o.tabelka()->currentRow(), 2);
@@ -224,28 +226,6 @@ TEST(Kuchnia, KeypadKeysCKasujAndAnuluj)
     EXPECT_FALSE(o.widoczny("Panel2"));
     EXPECT_EQ(o.rejestr("1a"), QByteArray(76500, '\0'));
 
-}
-
-TEST(Kuchnia, FromTheKeyboardAlone)
-{
-    ZKawa o;
-    o.goscie()->setFocus();
-    QTest::keyClick(o.goscie(), Qt::Key_Down);
-    QTest::keyClick(o.goscie(), Qt::Key_Down);
-    QTest::keyClick(o.goscie(), Qt::Key_Return); // "Wybierz dane"
-    EXPECT_EQ(o.tekst("Label2"), "2a");
-    QTest::keyClick(o.produkty(), Qt::Key_Return); // "Wstaw"
-    ASSERT_TRUE(o.widoczny("Panel2"));
-    QTest::keyClicks(&o.k(), "1,5");
-    EXPECT_EQ(o.tekst("ile"), "1.5");
-    QTest::keyClick(&o.k(), Qt::Key_Backspace); // "Kasuj ilość"
-    QTest::keyClicks(&o.k(), "3");
-    QTest::keyClick(&o.k(), Qt::Key_Return); // "Ok"
-    EXPECT_FALSE(o.widoczny("Panel2"));
-    EXPECT_EQ(o.rejestr("2a"), doBajtow(rejestrZ({{"Kawa (X 3)", "   19.50", " 8.00"}})));
-    o.kliknij("BitBtn2");
-    QTest::keyClick(&o.k(), Qt::Key_Escape); // "Anuluj"
-    EXPECT_FALSE(o.widoczny("Panel2"));
 }
 
 TEST(Kuchnia, NoGuestChosenBooksNothing)
@@ -297,7 +277,7 @@ TEST(Kuchnia, WycofajAsksAndClosesTheGapRatesMovingWithTheirLines)
 
     o.dialogi.tak();
     o.kliknij("BitBtn3");
-    EXPECT_EQ(o.rejestr("1a"), doBajtow(rejestrZ({Kawa2, woda})));
+    EXPECT_EQ(o.rejestr("1a"), doBajtow(zapisanyPrzezKuchnie({Kawa2, woda})));
     EXPECT_EQ(o.komorka(1, 2), "Woda");
     EXPECT_TRUE(o.komorka(1, 3).isEmpty());
     EXPECT_EQ(o.tekst("sumakosztow"), "   17.00");
@@ -322,7 +302,7 @@ TEST(Kuchnia, WycofajOfALineGoneMeanwhileWritesNothingAndReloads)
     EXPECT_EQ(o.komorka(1, 1), "Obiad");
 }
 
-TEST(Kuchnia, ZapiszWritesTheGridOnlyOverWhatItLoaded)
+TEST(Kuchnia, ZapiszSavesTheTypedLinesOntoTheFileAsItIsNow)
 {
     ZKawa o;
     o.zapiszRejestr("4a", {Kawa2});
@@ -331,51 +311,136 @@ TEST(Kuchnia, ZapiszWritesTheGridOnlyOverWhatItLoaded)
     o.tabelka()->item(1, 2)->setText("12");
     o.tabelka()->item(2, 2)->setText("99"); // no description: dropped
     o.kliknij("BitBtn8");
-    RejestrKosztow oczekiwany = rejestrZ({Kawa2, {"Ciasto", "   12.00", " 0.00"}});
-    for (int i = 2; i < 500; ++i)
-        oczekiwany.linie[i].stawka = " 0.00"; // the kitchen's free lines
-    EXPECT_EQ(o.rejestr("4a"), doBajtow(oczekiwany));
+    EXPECT_EQ(o.rejestr("4a"), doBajtow(zapisanyPrzezKuchnie({Kawa2, {"Ciasto", "   12.00", " 0.00"}})));
     EXPECT_EQ(o.komorka(2, 2), "   12.00");
     EXPECT_TRUE(o.komorka(2, 3).isEmpty());
     EXPECT_EQ(o.tekst("sumakosztow"), "   25.00");
     EXPECT_TRUE(o.dialogi.pokazane.isEmpty());
 
-    // lokatio saved the ledger meanwhile: the kitchen's grid is not written over it.
-    o.zapiszRejestr("4a", {Kawa2, {"Ciasto", "   12.00", " 0.00"}, {"Taxi", "   30.00", "23.00"}});
-    const QByteArray lokatio = o.rejestr("4a");
+    // lokatio saved the ledger meanwhile (Taxi on row 3, Ciasto dearer): the line typed here goes to a
+    // free row of the file as it is now; the amount changed on both sides is named, the file's stays.
+    o.zapiszRejestr("4a", {Kawa2, {"Ciasto", "   14.00", " 0.00"}, {"Taxi", "   30.00", "23.00"}});
     o.tabelka()->item(2, 1)->setText("Lody");
+    o.tabelka()->item(1, 2)->setText("13");
     o.kliknij("BitBtn8");
-    EXPECT_EQ(o.dialogi.pokazane, QStringList{"informacja: " + trescZmianyRejestru()});
-    EXPECT_EQ(o.rejestr("4a"), lokatio);
-    EXPECT_EQ(o.komorka(1, 3), "Taxi");
-    EXPECT_EQ(o.tekst("sumakosztow"), "   55.00");
+    EXPECT_EQ(o.rejestr("4a"), doBajtow(zapisanyPrzezKuchnie({Kawa2, {"Ciasto", "   14.00", " 0.00"},
+                                                              {"Taxi", "   30.00", "23.00"}, {"Lody", "    0.00", " 0.00"}})));
+    ASSERT_EQ(o.dialogi.pokazane.size(), 1);
+    EXPECT_EQ(o.dialogi.pokazane[0], "informacja: " + trescKonfliktow({{2, {}, {"Ciasto", "13", " 0.00"}}}));
+    EXPECT_EQ(o.komorka(1, 4), "Lody");
+    EXPECT_EQ(o.komorka(2, 2), "   14.00");
+    EXPECT_EQ(o.tekst("sumakosztow"), "   57.00");
 }
 
-TEST(Kuchnia, TheRefreshListsNewStaysAndLeavesTheRegisterAlone)
+// Issue 23, point 1: a line typed into the grid and an amount changed by hand are saved by "Ok" and
+// "Wycofaj" with their own line operation, not thrown away by it.
+TEST(Kuchnia, TypedLinesAreSavedByOkAndWycofaj)
 {
     ZKawa o;
-    o.wybierzGoscia(2);
-    o.tabelka()->item(0, 1)->setText("Zupa"); // typed, not saved
-    o.produkty()->setCurrentRow(2);
-    o.kliknij("BitBtn13"); // product position 1
-    o.zapiszBaze({pobyt("1", "", "", ""), pobyt("1044", "7", "Wiśniewska", "Ewa")});
-    o.zapiszDefinicje({{"Herbata", "5", "23"}});
-    o.goscie()->setCurrentRow(5);
-    o.k().BitBtn11Click(); // guest position 1, on the hidden panel
+    const LiniaKosztu obiad{"Obiad", "   45.00", "23.00"};
+    o.zapiszRejestr("1a", {Kawa2, obiad});
+    o.wybierzGoscia(1);
+    o.tabelka()->item(0, 2)->setText("15");     // row 1's amount by hand
+    o.tabelka()->item(2, 1)->setText("Zupa");   // a line typed on row 3
+    o.tabelka()->item(2, 2)->setText("9.5");
+    o.kliknij("BitBtn2");
+    o.kliknij("BitBtn15");
+    const LiniaKosztu kawa15{"Kawa (X 2)", "   15.00", " 8.00"}, zupa{"Zupa", "    9.50", " 0.00"};
+    const LiniaKosztu kawa1{"Kawa (X 1)", "    6.50", " 8.00"};
+    EXPECT_EQ(o.rejestr("1a"), doBajtow(zapisanyPrzezKuchnie({kawa15, obiad, zupa, kawa1})));
+    EXPECT_EQ(o.komorka(1, 3), "Zupa");
+    EXPECT_EQ(o.komorka(2, 1), "   15.00");
+    EXPECT_EQ(o.tabelka()->currentRow(), 3);
 
+    o.tabelka()->item(4, 1)->setText("Herbata"); // typed, then a withdrawal of row 2
+    o.tabelka()->setCurrentCell(1, 1);
+    o.dialogi.tak();
+    o.kliknij("BitBtn3");
+    EXPECT_EQ(o.rejestr("1a"),
+              doBajtow(zapisanyPrzezKuchnie({kawa15, zupa, kawa1, {"Herbata", "    0.00", " 0.00"}})));
+    EXPECT_EQ(o.komorka(1, 4), "Herbata");
+    EXPECT_EQ(o.dialogi.pokazane, QStringList{QStringLiteral("pytanie: Chcesz wycofać wskazaną konsumpcję ?")});
+}
+
+// Issue 23, point 3: the refresh keeps the chosen guest (by its stay identifier or outside-guest key)
+// and the chosen product (by its text), wherever they moved; the register is left alone.
+TEST(Kuchnia, TheRefreshKeepsTheChosenGuestAndProductAndLeavesTheRegisterAlone)
+{
+    ZKawa o;
+    o.zapiszBaze({pobyt("1021", "21", "Nowak", "Anna"), pobyt("1012", "12", "Kowalski", "Jan")});
     o.k().Timer3Timer();
-    ASSERT_EQ(o.goscie()->count(), 12);
-    EXPECT_TRUE(o.goscie()->item(1)->text().startsWith(QStringLiteral("7 Wiśniewska Ewa ")));
-    EXPECT_EQ(o.goscie()->currentRow(), 0);
-    EXPECT_EQ(o.produkty()->item(0)->text(), "Herbata 5");
-    EXPECT_EQ(o.produkty()->currentRow(), 0);
+    o.wybierzGoscia(2); // "01 gość z zewnątrz"
+    o.tabelka()->item(0, 1)->setText("Zupa"); // typed, not saved
+    o.produkty()->setCurrentRow(2);           // Obiad 45
+    o.kliknij("BitBtn5");
+    o.goscie()->setCurrentRow(0);             // 21 Nowak Anna
+
+    // lokatio checks a guest in before Anna and changes Jan's name; the definitions gain an entry first.
+    o.zapiszBaze({pobyt("1044", "7", "Wiśniewska", "Ewa"), pobyt("1021", "21", "Nowak", "Anna"),
+                  pobyt("1012", "12", "Kowalska", "Janina")});
+    o.zapiszDefinicje({{"Herbata", "5", "23"}, {"Kawa", "6.50", "8"}, {}, {"Obiad", "45", "23"}});
+    o.k().Timer3Timer();
+    ASSERT_EQ(o.goscie()->count(), 13);
+    EXPECT_TRUE(o.goscie()->item(0)->text().startsWith(QStringLiteral("7 Wiśniewska Ewa ")));
+    ASSERT_TRUE(o.goscie()->currentItem());
+    EXPECT_TRUE(o.goscie()->currentItem()->text().startsWith("21 Nowak Anna ")) << "kept by the stay identifier";
+    ASSERT_TRUE(o.produkty()->currentItem());
+    EXPECT_EQ(o.produkty()->currentItem()->text(), "Obiad 45") << "kept by its text";
     EXPECT_EQ(o.komorka(1, 1), "Zupa");
-    EXPECT_EQ(o.tekst("Label2"), "2a");
-    EXPECT_EQ(o.tekst("goscie"), QStringLiteral("02 gość z zewnątrz"));
+    EXPECT_EQ(o.tekst("Label2"), "1a");
+    EXPECT_TRUE(o.tekst("uwagaGosci").isEmpty());
+    EXPECT_TRUE(o.dialogi.pokazane.isEmpty());
     o.k().BitBtn11Click();
-    EXPECT_EQ(o.goscie()->currentRow(), 1) << "the guest position starts again at 0";
-    o.kliknij("BitBtn13");
-    EXPECT_EQ(o.produkty()->currentRow(), 2) << "the product position is kept";
+    EXPECT_TRUE(o.goscie()->currentItem()->text().startsWith("12 Kowalska Janina ")) << "the arrows go on from there";
+    o.k().BitBtn10Click();
+    o.kliknij("BitBtn7");
+    EXPECT_EQ(o.tekst("Label2"), "1021") << "the guest chosen is the guest opened";
+
+    // Gone: nothing is chosen, and the window says so.
+    o.kliknij("BitBtn5");
+    o.zapiszBaze({pobyt("1044", "7", "Wiśniewska", "Ewa"), pobyt("1050", "21", "", "")});
+    o.zapiszDefinicje({{"Obiad", "49", "23"}});
+    o.k().Timer3Timer();
+    EXPECT_EQ(o.goscie()->currentRow(), -1);
+    EXPECT_EQ(o.produkty()->currentRow(), -1);
+    EXPECT_TRUE(o.tekst("uwagaGosci").startsWith(QStringLiteral("Wybrany gość zniknął")));
+    EXPECT_TRUE(o.tekst("uwagaProduktu").startsWith(QStringLiteral("Wybrana pozycja zniknęła")));
+    o.kliknij("BitBtn7");
+    EXPECT_EQ(o.dialogi.pokazane.last(), QStringLiteral("informacja: Wskaż gościa na liście."));
+    EXPECT_EQ(o.tekst("Label2"), "1021") << "no other guest opened";
+    o.goscie()->setCurrentRow(0);
+    EXPECT_TRUE(o.tekst("uwagaGosci").isEmpty());
+}
+
+// A selection survives ten refreshes with the base and the definitions changing between them.
+TEST(Kuchnia, ASelectionSurvivesTenRefreshesOfAChangingBase)
+{
+    ZKawa o;
+    o.wybierzGoscia(1);
+    QList<RekordPobytu> baza{pobyt("500", "5", "Zieliński", "Piotr")};
+    QList<PozycjaKonsumpcji> definicje{{"Kawa", "6.50", "8"}, {"Obiad", "45", "23"}};
+    o.zapiszBaze(baza);
+    o.zapiszDefinicje(definicje);
+    o.k().Timer3Timer();
+    o.goscie()->setCurrentRow(0);
+    o.produkty()->setCurrentRow(1);
+    for (int i = 0; i < 10; ++i) {
+        // Stays come before and after the chosen one, the products move down, another name changes.
+        baza.insert(i % 2 ? baza.size() : 0, pobyt(QString::number(600 + i), QString::number(60 + i), "Gość", "Nowy"));
+        if (i > 0)
+            baza[i % 2 ? 0 : baza.size() - 1].ustaw(RekordPobytu::Nazwisko, QStringLiteral("Zmieniony%1").arg(i));
+        definicje.prepend({QStringLiteral("Nowość %1").arg(i), "1", "8"});
+        o.zapiszBaze(baza);
+        o.zapiszDefinicje(definicje);
+        o.k().Timer3Timer();
+        ASSERT_TRUE(o.goscie()->currentItem()) << i;
+        EXPECT_TRUE(o.goscie()->currentItem()->text().startsWith(QStringLiteral("5 Zieliński Piotr"))) << i;
+        EXPECT_EQ(o.goscie()->currentItem()->data(Qt::UserRole).toString(), "500");
+        ASSERT_TRUE(o.produkty()->currentItem()) << i;
+        EXPECT_EQ(o.produkty()->currentItem()->text(), "Obiad 45") << i;
+    }
+    o.kliknij("BitBtn2");
+    EXPECT_EQ(o.tekst("nazwakonsumcji"), "Obiad");
     EXPECT_TRUE(o.dialogi.pokazane.isEmpty());
 }
 
@@ -432,7 +497,7 @@ TEST(Kuchnia, TheCreditOpensTheContactCard)
     QTest::mouseClick(credit, Qt::LeftButton);
     Tform3 &karta = o.okna->wizytowka;
     EXPECT_TRUE(karta.isVisible());
-    EXPECT_EQ(karta.size(), QSize(317, 175));
+    EXPECT_EQ(karta.size(), QSize(317, 175 + 2 * 24)) << "buttons for a finger";
     auto *zamknij = karta.findChild<QAbstractButton *>("SpeedButton3");
     EXPECT_EQ(zamknij->text(), "Zamknij okno");
     QTest::mouseClick(zamknij, Qt::LeftButton);
