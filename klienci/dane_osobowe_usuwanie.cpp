@@ -4,6 +4,7 @@
 #include "common/plik.h"
 #include "common/sciezki.h"
 #include "klienci/dane_osobowe_pliki.h"
+#include "skrzyniak/opis_kopii.h"
 #include "skrzyniak/ustawienia_kopii.h"
 #include "skrzyniak/zbior_kopii.h"
 
@@ -141,8 +142,13 @@ Wynik najstarszaKopia(const QString &korzen, QDateTime &kiedy)
     QList<skrzyniak::KopiaWFolderze> kopie;
     if (Wynik w = skrzyniak::listaKopii(u.folder, kopie); !w)
         return w;
-    if (!kopie.isEmpty())
-        kiedy = kopie.last().data; // the list is newest first
+    // Copies of this data root, and those that do not say whose they are (they may be of this one).
+    QString id;
+    if (Wynik w = skrzyniak::tozsamoscKorzenia(korzen, false, id); !w)
+        return w;
+    for (const skrzyniak::KopiaWFolderze &k : kopie) // newest first: the last one kept wins
+        if (!k.opisana || k.korzenId == id)
+            kiedy = k.data;
     return Wynik::sukces();
 }
 

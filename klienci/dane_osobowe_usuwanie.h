@@ -39,8 +39,9 @@ struct Usuniecie {
 // What erasing the plan would change now; nothing is written. A damaged file stops it with its error.
 [[nodiscard]] Wynik przygotujUsuniecie(const QString &korzen, const Plan &plan, Usuniecie &u);
 
-// The time of the oldest copy in skrzyniak's folder (kept in \Admini\skrzyniak.dat). No folder chosen
-// or no copy there: an invalid time.
+// The time of the oldest copy of this data root in skrzyniak's folder (kept in \Admini\skrzyniak.dat);
+// a copy that does not say which data root it is of counts as one. No folder chosen or no copy there:
+// an invalid time.
 [[nodiscard]] Wynik najstarszaKopia(const QString &korzen, QDateTime &kiedy);
 
 // The question before erasing: whose data, how many records change in which files, what stays as it is,
