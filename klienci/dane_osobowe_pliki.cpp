@@ -94,6 +94,8 @@ void rozpoznaj(const QString &wzgledna, PlikDanych &p)
             }
         if (nazwa == u"spis.bak")
             return ustaw(Format::Roboczy, "plik roboczy sortowania");
+        if (nazwa == u"wymeldowanie.dat")
+            return ustaw(Format::Wymeldowanie, "przerwane wymeldowanie");
     }
     if (wzgledna == QString::fromLatin1(kalendor::SciezkaRezerwacji).toLower().replace('\\', '/').mid(1)) {
         p.rozmiarRekordu = kalendor::rekord::Rozmiar;
@@ -424,6 +426,21 @@ Wynik rezerwacje(const PlikDanych &p, const QByteArray &b, const Kontekst &k, Sk
     return Wynik::sukces();
 }
 
+// A check-out cut short keeps the stay, the entry as it was and the emptied entry, then its position.
+// lokatio settles it when the base is opened; erasing settles it first (dane_osobowe_usuwanie.cpp), so
+// here it is only shown.
+void wymeldowanie(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+{
+    for (qsizetype i = 0; i < 2 && (i + 1) * P::Rozmiar <= b.size(); ++i) {
+        const P r(b.mid(i * P::Rozmiar, P::Rozmiar));
+        const QString nazwisko = r.tekst(P::Nazwisko), imie = r.tekst(P::Imie);
+        if (k.osobaRekordu(nazwisko, imie, r.tekst(P::Telefon), r.tekst(P::Poczta)) >= 0 ||
+            k.kopiaUsunietego(r.tekst(P::Id), nazwisko, imie))
+            s.trafienia.append(trafienie(p, Rodzaj::KopiaWpisu, rekordNr(i), opisPobytu(r), danePobytu(r),
+                                         QStringLiteral("wymeldowanie zostanie najpierw dokończone")));
+    }
+}
+
 void roboczy(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
 {
     const QString t = zCp1250(b);
@@ -644,6 +661,7 @@ Wynik przejrzyjPlik(const PlikDanych &p, const QByteArray &bajty, Kontekst &k, S
     case Format::Pobyty: return pobyty(p, bajty, k, s);
     case Format::Rezerwacje: return rezerwacje(p, bajty, k, s);
     case Format::Roboczy: roboczy(p, bajty, k, s); break;
+    case Format::Wymeldowanie: wymeldowanie(p, bajty, k, s); break;
     case Format::NotatkaPobytu: notatka(p, bajty, k, s); break;
     case Format::Tekst: tekst(p, bajty, k, s); break;
     case Format::Pola: return pola(p, bajty, k, s);

@@ -16,6 +16,7 @@ enum class Format {
     Goscie,        // 337-byte guest records
     Pobyty,        // 819-byte stay records
     Rezerwacje,    // \KALENDOR\rezerwacje.dat: 640-byte reservations of kalendor
+    Wymeldowanie,  // \DANE\wymeldowanie.dat: a check-out cut short (its stays), settled before erasing
     Roboczy,       // \DANE\spis.bak: the scratch file of either
     NotatkaPobytu, // \OPISY\<identifier>_szczegoly.dat
     Tekst,         // Windows-1250 text: notepads, apartment descriptions, cash document texts, *.txt

@@ -4,6 +4,7 @@
 #include "common/plik.h"
 #include "common/sciezki.h"
 #include "klienci/dane_osobowe_pliki.h"
+#include "lokatio/rejestr_pobytow.h"
 #include "skrzyniak/opis_kopii.h"
 #include "skrzyniak/ustawienia_kopii.h"
 #include "skrzyniak/zbior_kopii.h"
@@ -20,6 +21,7 @@ namespace dane_osobowe {
 
 namespace {
 const QString PlikDziennika = QStringLiteral("\\ADMINI\\usuwanie_danych.dat");
+const QString PlikWymeldowania = QStringLiteral("\\DANE\\wymeldowanie.dat"); // lokatio's check-out cut short
 
 ZmianaPliku zmiana(const PlikDanych &p, const SkutekPliku &s)
 {
@@ -204,6 +206,9 @@ QString pytanieOUsuniecie(const QString &czego, const Usuniecie &u, const QDateT
 Wynik usun(const QString &korzen, const Plan &plan, const QDateTime &teraz, const QString &powod, Usuniecie &wykonane)
 {
     wykonane = Usuniecie{};
+    // A check-out cut short is settled first, by lokatio's register: its stay is then in one place only.
+    if (Wynik w = RejestrPobytow(korzen, ZestawBazy::biezaca()).dokonczWymeldowanie(); !w)
+        return w;
     // What is on disk now tells which files take part.
     Przeglad przed;
     QStringList pominiete;
@@ -231,6 +236,10 @@ Wynik usun(const QString &korzen, const Plan &plan, const QDateTime &teraz, cons
         if (!blokady.back()->wziete())
             return blokady.back()->blad(p.sciezka);
     }
+    // A check-out cut short that another desk held locked a moment ago: its stay would come back.
+    if (const QString s = sciezka(korzen, PlikWymeldowania); istnieje(s))
+        return Wynik::blad(s, QStringLiteral("Wymeldowanie przerwane na innym stanowisku nie zostało jeszcze "
+                                             "dokończone. Nic nie usunięto; spróbuj ponownie za chwilę."));
     // Under the locks: every file read again, checked whole and decided before the first write.
     Przeglad pod;
     if (Wynik w = przejrzyj(korzen, plan, udzial, false, pod); !w)

@@ -255,6 +255,33 @@ TEST(DaneOsobowe, PlikNieznanegoRodzajuJestWskazanyINieZmieniony)
                                                 "\\Teczun\\17.apa znak 8 (inny plik)"}));
 }
 
+TEST(DaneOsobowe, PrzerwaneWymeldowanieJestNajpierwDokonczone)
+{
+    // lokatio archived Jan's current stay and was cut off before emptying his entry: its intent is there.
+    DrzewoDanych d;
+    const Uklad u = poloz(d);
+    using P = RekordPobytu;
+    const QByteArray wpis = rekord(u.biezaca, P::Rozmiar, 2);
+    P pusty;
+    pusty.ustaw(P::Id, "8");
+    pusty.ustaw(P::Apartament, "12");
+    d.zapisz("\\DANE\\umowy_ar.dat", u.archiwum + wpis);
+    d.zapisz("\\DANE\\wymeldowanie.dat", wpis + wpis + pusty.bajty() + QByteArray("\x02\0\0\0\0\0\0\0", 8));
+    Przeszukanie p;
+    ASSERT_TRUE(znajdz(d.korzen(), planJana(), p).ok);
+    EXPECT_TRUE(miejsca(p.trafienia).contains("\\Dane\\wymeldowanie.dat rekord 1 (kopia wpisu)"));
+
+    Usuniecie wykonane;
+    ASSERT_TRUE(usun(d.korzen(), planJana(), Teraz, "na żądanie gościa", wykonane).ok);
+    EXPECT_FALSE(d.istnieje("\\DANE\\wymeldowanie.dat"));
+    EXPECT_EQ(rekord(d.bajty("\\DANE\\umowy_n.dat"), P::Rozmiar, 2), pusty.bajty()); // checked out once
+    const QByteArray archiwum = d.bajty("\\DANE\\umowy_ar.dat");
+    ASSERT_EQ(archiwum.size(), u.archiwum.size() + P::Rozmiar); // archived once
+    EXPECT_EQ(P(rekord(archiwum, P::Rozmiar, 4)).tekst(P::Nazwisko), usunieto());
+    EXPECT_EQ(P(rekord(archiwum, P::Rozmiar, 4)).tekst(P::Id), "7");
+    EXPECT_EQ(plikiZJanem(d.korzen()), QStringList());
+}
+
 TEST(DaneOsobowe, NotatkiWKorzeniuUstawieniaSieciowego)
 {
     // lokatio keeps notes under the root its network setting names; the data root's stays name them.
