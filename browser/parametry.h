@@ -30,6 +30,12 @@ struct KluczSortowania {
     PoleListy pole;
 };
 
+// A field of the record as the form names it: what a change merged with another desk's is told by.
+struct PoleWpisu {
+    QString podpis; // the caption on the form ("Nazwisko")
+    PoleListy pole;
+};
+
 struct ParametryPrzegladarki {
     int rozmiarRekordu = 0;
     int szerokoscLinii = 0;  // W: characters of a list line
@@ -41,6 +47,7 @@ struct ParametryPrzegladarki {
     // What names a record when its list position no longer does (another desk sorted or deleted): the
     // field of its identifier; capacity 0 when a record is named only by all of its bytes.
     PoleListy identyfikator{0, 0};
+    QList<PoleWpisu> pola;         // every field of the record, in record order
     QString podpisWszystkie;       // Label8 while the list shows all entries
     QString podpisKlucz;           // Label8 while the filtered flag is on
     QRect miejscePanelu;           // where the filter panel Panel12 appears

@@ -1,6 +1,7 @@
 #include "browser/silnik_listy.h"
 
 #include "browser/porzadek_sortowania.h"
+#include "browser/scalanie.h"
 #include "common/cp1250.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
@@ -74,7 +75,7 @@ void zapiszRekordy(plik::Zapis &z, const plik::Rekordy &r, const std::vector<qin
             bufor.resize(0);
         }
         if (ciag.size() >= Porcja)
-            z.dopisz(ciag);
+            z.dopisz(r, qint64(porzadek[i]) * rozmiar, ciag.size());
         else
             bufor.append(ciag);
         i = j;
@@ -322,6 +323,55 @@ Wynik SilnikListy::usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, 
     std::iota(porzadek.begin(), porzadek.end(), 0);
     porzadek.erase(porzadek.begin() + gdzie);
     return przepisz(baza, porzadek, postep);
+}
+
+Wynik SilnikListy::zapiszZmiane(qint64 k, const QByteArray &przeczytany, const QByteArray &nowy, ZmianaWpisu &z)
+{
+    m_zawczasu.reset();
+    m_listaZalegla = false; // the rebuild that follows writes it
+    z = ZmianaWpisu();
+    const QString baza = sciezka(m_korzen, m_pliki.baza);
+    BlokadaPliku blokada(baza);
+    if (!blokada.wziete())
+        return blokada.blad(baza);
+    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu); !w)
+        return w;
+    z.gdzie = plik::odszukaj(m_baza.rekordy(), k, przeczytany, silnik::tenSam(m_p, przeczytany));
+    if (z.gdzie < 0)
+        return Wynik::sukces();
+    z.naDysku = m_baza.rekordy()[z.gdzie].toByteArray();
+    QByteArray doZapisu = nowy;
+    if (z.naDysku != przeczytany) {
+        const ScalenieWpisu s = scalWpis(m_p, przeczytany, nowy, z.naDysku);
+        z.zInnego = s.zInnego;
+        z.konflikty = s.konflikty;
+        if (!s.konflikty.isEmpty())
+            return Wynik::sukces();
+        doZapisu = s.rekord;
+    }
+    if (Wynik w = plik::zapisz(baza, m_p.rozmiarRekordu, z.gdzie, doZapisu); !w)
+        return w;
+    z.zapisany = true;
+    return Wynik::sukces();
+}
+
+qint64 SilnikListy::odszukaj(qint64 k, const QByteArray &przeczytany, QByteArray *teraz) const
+{
+    const qint64 gdzie = plik::odszukaj(m_baza.rekordy(), k, przeczytany, silnik::tenSam(m_p, przeczytany));
+    if (gdzie >= 0 && teraz)
+        *teraz = m_baza.rekordy()[gdzie].toByteArray();
+    return gdzie;
+}
+
+Wynik SilnikListy::dopisz(const QByteArray &rekord)
+{
+    m_zawczasu.reset();
+    m_listaZalegla = false; // the rebuild that follows writes it
+    const QString baza = sciezka(m_korzen, m_pliki.baza);
+    BlokadaPliku blokada(baza);
+    if (!blokada.wziete())
+        return blokada.blad(baza);
+    return plik::dopisz(baza, m_p.rozmiarRekordu, rekord);
 }
 
 namespace silnik {

@@ -18,6 +18,15 @@
 
 class ListaZawczasu;
 
+// What a change of a record written in place found (SilnikListy::zapiszZmiane).
+struct ZmianaWpisu {
+    qint64 gdzie = plik::Nieodnaleziony; // where the record is now, or plik::Nieodnaleziony / Niejednoznaczny
+    QByteArray naDysku;                   // the record as the file held it then
+    bool zapisany = false;
+    QList<int> zInnego;   // fields another desk changed meanwhile, kept (see browser/scalanie.h)
+    QList<int> konflikty; // fields both desks changed differently: nothing was written
+};
+
 // The engine of one browser. It keeps what it read of the open base (see plik::PamiecRekordow) and
 // what it wrote last into the list file, so that building, filtering and sorting again read and
 // write only what has changed.
@@ -53,6 +62,18 @@ public:
     // with tenSam()): gdzie is its position, or plik::Nieodnaleziony / plik::Niejednoznaczny, and then
     // nothing is written.
     [[nodiscard]] Wynik usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, const Postep &postep = {});
+    // Writes `nowy` over the record read at k as `przeczytany`, in place and under the base's lock, where
+    // that record is now (found as usun finds it). A record another desk changed since it was read gets
+    // the fields this desk changed over its own (scalWpis); when both changed one field differently
+    // nothing is written and z names the fields. Never last-writer-wins.
+    [[nodiscard]] Wynik zapiszZmiane(qint64 k, const QByteArray &przeczytany, const QByteArray &nowy, ZmianaWpisu &z);
+    // Appends a record at the end of the base, under its lock.
+    [[nodiscard]] Wynik dopisz(const QByteArray &rekord);
+    // The record read at k as `przeczytany`, found again in the base as the last build read it (as usun
+    // finds it): its position or plik::Nieodnaleziony / Niejednoznaczny; teraz gets it as held.
+    qint64 odszukaj(qint64 k, const QByteArray &przeczytany, QByteArray *teraz = nullptr) const;
+    // The stamp of the base file as this engine last read or wrote it.
+    const plik::Znacznik &znacznikBazy() const { return m_baza.znacznik(); }
 
 private:
     // Waits for the list built ahead (passing its progress on) and takes it when it is the one asked

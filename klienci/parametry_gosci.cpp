@@ -45,6 +45,10 @@ ParametryPrzegladarki parametryGosci()
         {QStringLiteral("s4"), QStringLiteral("Poczta"), QStringLiteral("Poczta"), poczta},
     };
     p.plikRoboczy = QString::fromLatin1(goscie::Roboczy);
+    p.pola = {{QStringLiteral("Nazwisko"), nazwisko},  {QStringLiteral("Imie"), imie},
+              {QStringLiteral("Adres"), adres},         {QStringLiteral("Miejscowość"), miejscowosc},
+              {QStringLiteral("Województwo"), wojewodztwo}, {QStringLiteral("E-mail"), poczta},
+              {QStringLiteral("Telefon"), telefon}};
     p.podpisWszystkie = QStringLiteral("wszystkie wpisy");
     p.podpisKlucz = QStringLiteral("wpisy w/g klucza");
     p.miejscePanelu = QRect(172, 72, 617, 317);

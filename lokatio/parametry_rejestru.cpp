@@ -43,6 +43,16 @@ ParametryPrzegladarki zbuduj()
     };
     p.plikRoboczy = QStringLiteral("\\DANE\\spis.bak");
     p.identyfikator = pole(R::Id);
+    const QString podpisy[R::LiczbaPol] = {
+        QStringLiteral("ID meldunku"), QStringLiteral("Nr apartamentu"), QStringLiteral("Imię"),
+        QStringLiteral("Nazwisko"), QStringLiteral("Adres"), QStringLiteral("Miejscowość"),
+        QStringLiteral("Województwo"), QStringLiteral("E-mail"), QStringLiteral("Telefon"),
+        QStringLiteral("Uwagi (1)"), QStringLiteral("Uwagi (2)"), QStringLiteral("Uwagi (3)"),
+        QStringLiteral("Uwagi (4)"), QStringLiteral("Od daty"), QStringLiteral("Do daty"),
+        QStringLiteral("Ile nocy"), QStringLiteral("Cena"), QStringLiteral("Razem"),
+        QStringLiteral("Forma płatności")};
+    for (int i = 0; i < R::LiczbaPol; ++i)
+        p.pola.append({podpisy[i], pole(R::Pole(i))});
     p.podpisWszystkie = QStringLiteral("wszystkie umowy");
     p.podpisKlucz = QStringLiteral("umowy w/g klucza");
     p.miejscePanelu = QRect(220, 116, 565, 317);

@@ -76,6 +76,24 @@ Wynik RejestrPobytow::zapamietaj(const QByteArray &rekord) const
     return plik::zastap(sciezka(m_korzen, PlikZapamietanego), rekord);
 }
 
+WynikZ<QByteArray> RejestrPobytow::nowyWpis() const
+{
+    qint32 c = 0;
+    if (Wynik w = wezIdentyfikator(c); !w)
+        return w;
+    RekordPobytu r;
+    r.ustaw(RekordPobytu::Id, QString::number(c));
+    return r.bajty();
+}
+
+WynikZ<QByteArray> RejestrPobytow::zapamietany() const
+{
+    QByteArray r;
+    if (Wynik w = czytajZapamietany(r); !w)
+        return w;
+    return r;
+}
+
 Wynik RejestrPobytow::czytajZapamietany(QByteArray &rekord) const
 {
     return plik::czytaj(sciezka(m_korzen, PlikZapamietanego), RekordPobytu::Rozmiar, 0, rekord);
@@ -186,8 +204,10 @@ Wynik RejestrPobytow::dokonczWymeldowanie() const
 }
 
 Wynik RejestrPobytow::wymelduj(qint64 k, const QByteArray &przeczytany, const QByteArray &pobyt,
-                               const QString &apartament, qint32 &noweId, qint64 &gdzie) const
+                               const QString &apartament, qint32 &noweId, qint64 &gdzie, QByteArray *naDysku) const
 {
+    if (naDysku)
+        naDysku->clear();
     gdzie = plik::Nieodnaleziony;
     const QString baza = sciezka(m_korzen, m_zestaw.baza);
     BlokadaPliku blokada(baza);
@@ -209,6 +229,10 @@ Wynik RejestrPobytow::wymelduj(qint64 k, const QByteArray &przeczytany, const QB
         !w || gdzie < 0)
         return w;
     z.k = gdzie;
+    if (naDysku && z.wpis != przeczytany) { // changed elsewhere since it was read: not this copy
+        *naDysku = z.wpis;
+        return Wynik::sukces();
+    }
     if (Wynik w = plik::utworzGdyBrakPodBlokada(archiwum, pierwszyRekordBazy(zestawArchiwum)); !w)
         return w;
     if (Wynik w = wezIdentyfikator(noweId); !w)

@@ -3,6 +3,7 @@
 #include "browser/model_listy.h"
 #include "browser/okna/lista_linii.h"
 #include "common/czcionki.h"
+#include "common/obserwator_pliku.h"
 #include "common/okna/dialogi.h"
 #include "common/plik.h"
 #include "common/sciezki.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
 namespace {
@@ -83,7 +85,10 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
     m_lista->setObjectName(QStringLiteral("lista"));
     m_model = new ModelListy(this);
     m_lista->setModel(m_model);
-    m_lista->installEventFilter(new EnterWLiscie(this, [this] { listaClick(); }));
+    m_lista->installEventFilter(new EnterWLiscie(this, [this] {
+        if (const int w = zaznaczona(); w >= 0)
+            wybranaLinia(w);
+    }));
     // Every change of the current line, by mouse or keyboard (arrows, Page Up/Down, Home/End, a typed
     // letter), shows that line's record; a click on the line already current shows it again. Lines
     // the program selects itself are shown only where the program says so.
@@ -91,7 +96,7 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
         if (m_zaznaczanie || !biezacy.isValid())
             return;
         m_wczytanaZmiana = biezacy.row();
-        pokazLinie(biezacy.row());
+        wybranaLinia(biezacy.row());
     });
     m_lista->viewport()->installEventFilter(new NacisniecieWLiscie(this, m_wczytanaZmiana));
     connect(m_lista, &QAbstractItemView::clicked, this, [this](const QModelIndex &i) {
@@ -99,8 +104,10 @@ Przegladarka::Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno
         const bool wczytana = i.row() == m_wczytanaZmiana;
         m_wczytanaZmiana = -1;
         if (!wczytana)
-            listaClick();
+            wybranaLinia(i.row());
     });
+    m_obserwator = new ObserwatorPliku(this);
+    connect(m_obserwator, &ObserwatorPliku::zmieniony, this, &Przegladarka::odswiezZPliku);
 
     m_label8 = kontrolki::etykietaWartosci(okno, QStringLiteral("Label8"), m_p.podpisWszystkie);
     m_lista->setAccessibleName(m_p.podpisWszystkie);
@@ -214,6 +221,8 @@ void Przegladarka::otworz(const QString &korzen, const PlikiListy &pliki, int wi
     if (m_tylkoDoOdczytu)
         plikiSilnika.lista.clear();
     m_silnik.otworz(korzen, plikiSilnika);
+    m_wzorce.reset();
+    m_obserwator->obserwuj(sciezka(korzen, pliki.baza));
     for (QLineEdit *e : m_filtry)
         e->clear();
     m_coszukac->clear();
@@ -249,25 +258,95 @@ void Przegladarka::pokazCzcionkeZPliku()
 
 void Przegladarka::zapiszZaleglaListe() { pokazBladPliku(m_silnik.zapiszZaleglaListe()); }
 
-Wynik Przegladarka::budujListe()
+Wynik Przegladarka::zbudujLinie(const QStringList *wzorce)
 {
-    const QStringList wzorce = [this] {
-        QStringList w;
-        for (QLineEdit *e : m_filtry)
-            w.append(e->text());
-        return w;
-    }();
     Wynik w;
     {
         PostepOkna postep(m_lista->window(), opisPostepu(QStringLiteral("Wczytywanie pliku"), sciezka(m_korzen, m_pliki.baza)));
-        w = m_silnik.budujListe(m_widok, m_zadanieFiltru ? &wzorce : nullptr, m_zapas, postep.funkcja());
+        w = m_silnik.budujListe(m_widok, wzorce, m_zapas, postep.funkcja());
     }
+    if (wzorce)
+        m_wzorce = *wzorce;
+    else
+        m_wzorce.reset();
     m_model->ustaw(m_zapas);
     m_label9->setText(QStringLiteral(" %1 poz").arg(liczbaLinii()));
+    // The base as this build read it (the program's own writes included) raises no refresh.
+    m_obserwator->znany(m_silnik.znacznikBazy());
+    return w;
+}
+
+Wynik Przegladarka::budujListe()
+{
+    QStringList wzorce;
+    for (QLineEdit *e : m_filtry)
+        wzorce.append(e->text());
+    const Wynik w = zbudujLinie(m_zadanieFiltru ? &wzorce : nullptr);
     zaznacz(liczbaLinii() == 0 ? -1 : 0);
     if (!w)
         pokazBladPliku(w);
     return w;
+}
+
+void Przegladarka::odswiezZPliku()
+{
+    if (m_zajety > 0) {
+        m_odswiezPozniej = true;
+        return;
+    }
+    m_odswiezPozniej = false;
+    if (m_korzen.isEmpty())
+        return;
+    // Nothing to do when the base is still as the list was built from it.
+    if (plik::Znacznik teraz; plik::znacznik(sciezka(m_korzen, m_pliki.baza), teraz) && teraz == m_silnik.znacznikBazy())
+        return;
+    const int poprzednia = zaznaczona();
+    const QStringList wzorce = m_wzorce.value_or(QStringList());
+    if (Wynik w = zbudujLinie(m_wzorce ? &wzorce : nullptr); !w)
+        pokazBladPlikuRaz(w);
+    if (m_rekord.isEmpty()) { // nothing of this base shown yet
+        zaznacz(liczbaLinii() == 0 ? -1 : std::min(std::max(poprzednia, 0), liczbaLinii() - 1));
+        return;
+    }
+    QByteArray teraz;
+    const qint64 gdzie = m_silnik.odszukaj(m_indeks, m_rekord, &teraz);
+    if (gdzie < 0) {
+        zaznacz(-1);
+        emit wpisZniknal(gdzie);
+        return;
+    }
+    m_indeks = gdzie;
+    zaznacz(liniaPozycji(gdzie));
+    if (teraz != m_rekord)
+        emit wpisZmienionyGdzieIndziej(teraz);
+}
+
+Przegladarka::Zajecie::~Zajecie()
+{
+    if (--m_p.m_zajety == 0 && m_p.m_odswiezPozniej)
+        QTimer::singleShot(0, &m_p, &Przegladarka::odswiezZPliku);
+}
+
+Wynik Przegladarka::zapiszZmiane(qint64 k, const QByteArray &przeczytany, const QByteArray &nowy, ZmianaWpisu &z)
+{
+    return m_silnik.zapiszZmiane(k, przeczytany, nowy, z);
+}
+
+Wynik Przegladarka::dopisz(const QByteArray &rekord) { return m_silnik.dopisz(rekord); }
+
+void Przegladarka::wybranaLinia(int wiersz)
+{
+    if (!mozeOpuscic()) {
+        przywrocZaznaczenie();
+        return;
+    }
+    pokazLinie(wiersz);
+}
+
+void Przegladarka::przywrocZaznaczenie()
+{
+    // The line of the record shown, selected again without loading it.
+    zaznacz(m_rekord.isEmpty() ? -1 : liniaPozycji(m_indeks));
 }
 
 void Przegladarka::zaznacz(int wiersz)
@@ -337,6 +416,11 @@ void Przegladarka::pokazLinie(int w)
 
 void Przegladarka::wybierzWidok(int widok)
 {
+    if (!mozeOpuscic()) {
+        if (m_widok >= 1 && m_widok <= m_akcjeWidokow.size())
+            m_akcjeWidokow[m_widok - 1]->setChecked(true);
+        return;
+    }
     m_widok = widok;
     static_cast<void>(budujListe()); // an error is shown; whatever was read is listed
     if (widok >= 1 && widok <= m_akcjeWidokow.size())
@@ -355,6 +439,9 @@ void Przegladarka::sortuj(bool malejaco)
 {
     if (m_klucz < 1 || m_klucz > m_p.klucze.size() || m_tylkoDoOdczytu)
         return;
+    if (!mozeOpuscic())
+        return;
+    const Zajecie zajecie(*this);
     if (!dialogi().pytanie(QStringLiteral("Sortować dane w/g pola ") + m_p.klucze[m_klucz - 1].nazwaKlucza +
                            QStringLiteral(" ?")))
         return;
@@ -374,6 +461,8 @@ void Przegladarka::sortuj(bool malejaco)
 
 void Przegladarka::szukajTekstu()
 {
+    if (!mozeOpuscic())
+        return;
     const int znaleziona = m_model->linie().szukaj(zaznaczona(), m_coszukac->text());
     if (znaleziona < 0) {
         dialogi().informacja(QStringLiteral("Na liście nie ma wpisu zawierającego podany ciąg znaków."));
@@ -390,6 +479,8 @@ int ograniczDo(int w, int n) { return std::clamp(w, 0, n - 1); }
 
 void Przegladarka::naPoczatek()
 {
+    if (!mozeOpuscic())
+        return;
     emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
@@ -399,6 +490,8 @@ void Przegladarka::naPoczatek()
 
 void Przegladarka::wstecz()
 {
+    if (!mozeOpuscic())
+        return;
     emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
@@ -409,6 +502,8 @@ void Przegladarka::wstecz()
 
 void Przegladarka::dalej()
 {
+    if (!mozeOpuscic())
+        return;
     emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
@@ -418,6 +513,8 @@ void Przegladarka::dalej()
 
 void Przegladarka::naKoniec()
 {
+    if (!mozeOpuscic())
+        return;
     emit zakonczDodawanie();
     if (liczbaLinii() == 0)
         return;
@@ -431,6 +528,9 @@ void Przegladarka::usunWpis()
         dialogi().informacja(QStringLiteral("Nie można skasować ostatniego wpisu."));
         return;
     }
+    if (!mozeOpuscic())
+        return;
+    const Zajecie zajecie(*this);
     emit zakonczDodawanie();
     if (dialogi().pytanie(QStringLiteral("Usunąć wpis ?"))) {
         // The entry shown is removed wherever it stands now; the list position alone may name another.
@@ -484,6 +584,8 @@ void Przegladarka::ustawTylkoDoOdczytu(bool tak)
 
 void Przegladarka::otworzFiltr()
 {
+    if (!mozeOpuscic())
+        return;
     wlaczNawigacje(false);
     emit czyscPola();
     emit zakonczDodawanie();

@@ -11,6 +11,9 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
+
 class QAction;
 class QActionGroup;
 class QLabel;
@@ -18,6 +21,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class ModelListy;
+class ObserwatorPliku;
 class QWidget;
 class QFrame;
 
@@ -27,6 +31,25 @@ public:
     // Creates the controls (with their objectNames and accessible names) as children of `okno`;
     // the window places them. `panelListy` holds the list and its buttons.
     Przegladarka(const ParametryPrzegladarki &parametry, QWidget *okno);
+
+    // What may not be left without the user's word (a form's unsaved cost lines): asked before the
+    // record shown is left by anything the user does in the browser (another line, navigation, search,
+    // view, sort, filter, delete). False keeps the record and the selected line.
+    void ustawStraz(std::function<bool()> straz) { m_straz = std::move(straz); }
+    bool mozeOpuscic() const { return !m_straz || m_straz(); }
+
+    // While an operation of the window runs (a save with its questions), a change of the base made
+    // elsewhere is followed only once it has ended.
+    class Zajecie {
+    public:
+        explicit Zajecie(Przegladarka &p) : m_p(p) { ++m_p.m_zajety; }
+        ~Zajecie();
+        Zajecie(const Zajecie &) = delete;
+        Zajecie &operator=(const Zajecie &) = delete;
+
+    private:
+        Przegladarka &m_p;
+    };
 
     // A list built ahead for the base the window will open (see SilnikListy::przyjmij).
     void przyjmijListe(std::unique_ptr<ListaZawczasu> lista) { m_silnik.przyjmij(std::move(lista)); }
@@ -72,10 +95,23 @@ public:
     // the list rebuilt with its first line shown, and the short notice of what happened.
     void odswiezPoNieodnalezieniu(qint64 gdzie);
 
+    // The record shown, changed into `nowy`, written where it is now (SilnikListy::zapiszZmiane: another
+    // desk's change of it is merged, a conflict writes nothing), and a new record appended.
+    [[nodiscard]] Wynik zapiszZmiane(qint64 k, const QByteArray &przeczytany, const QByteArray &nowy, ZmianaWpisu &z);
+    [[nodiscard]] Wynik dopisz(const QByteArray &rekord);
+
+    // The base file is followed: when another program or desk changes it, the list is built again
+    // within about a second (the same view and filter), the selected line kept by the identity of its
+    // record, and the window told what became of the record shown (signals below). Nothing on the form
+    // is loaded or dropped here.
+    void odswiezZPliku();
+
     // State the window reads.
     qint64 biezacyIndeks() const { return m_indeks; } // current record index (0-based)
     void ustawBiezacyIndeks(qint64 k) { m_indeks = k; }
     QByteArray biezacyRekord() const { return m_rekord; } // record buffer as last read
+    // The record shown is now this one (read again after another desk changed it).
+    void przyjmijWczytany(const QByteArray &rekord) { m_rekord = rekord; }
     bool przefiltrowana() const { return m_przefiltrowana; }
     int widok() const { return m_widok; }
     int klucz() const { return m_klucz; }
@@ -115,10 +151,19 @@ signals:
     void czyscPola();
     void zakonczDodawanie();
     void ustawPanele(bool wlaczone);
+    // After the list followed a change made elsewhere: the record shown is still there (found by its
+    // identity) but another desk changed it (teraz: as the file holds it now), or it is gone.
+    void wpisZmienionyGdzieIndziej(const QByteArray &teraz);
+    void wpisZniknal(qint64 gdzie);
 
 private:
     void pokazLinie(int wiersz);
     void pokazCzcionkeZPliku();
+    // A line the user chose: shown when the record shown may be left, otherwise the selection goes back.
+    void wybranaLinia(int wiersz);
+    void przywrocZaznaczenie();
+    // The list built from the engine's lines (shared by every build).
+    Wynik zbudujLinie(const QStringList *wzorce);
 
     ParametryPrzegladarki m_p;
     SilnikListy m_silnik;
@@ -133,6 +178,11 @@ private:
     bool m_zadanieFiltru = false;
     bool m_tylkoDoOdczytu = false;
     bool m_zaznaczanie = false;      // the program itself is selecting a line
+    std::optional<QStringList> m_wzorce; // the filter of the list shown (none: every record)
+    std::function<bool()> m_straz;
+    ObserwatorPliku *m_obserwator = nullptr;
+    int m_zajety = 0;
+    bool m_odswiezPozniej = false;
     int m_wczytanaZmiana = -1;       // the line a change of the current line loaded, until the next click
 
     ListaLinii *m_lista = nullptr;

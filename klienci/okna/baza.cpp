@@ -7,7 +7,6 @@
 #include "common/czcionki.h"
 #include "common/okna/dialogi.h"
 #include "common/okna/notatnik.h"
-#include "common/plik.h"
 #include "common/rekord_goscia.h"
 #include "common/sciezki.h"
 #include "common/sesja.h"
@@ -73,9 +72,6 @@ Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent)
     setCentralWidget(m_srodek);
 
     m_przegladarka = new Przegladarka(parametryGosci(), m_srodek);
-    connect(m_przegladarka, &Przegladarka::podstawDoFormatki, this, &Tbaza_f::PodstawDoFormatki);
-    connect(m_przegladarka, &Przegladarka::czyscPola, this, &Tbaza_f::CzyscPola);
-    connect(m_przegladarka, &Przegladarka::zakonczDodawanie, this, &Tbaza_f::zakonczDodawanie);
     connect(m_przegladarka, &Przegladarka::ustawPanele, this, [this](bool wl) {
         m_panel1->setEnabled(wl);
         m_panel2->setEnabled(wl);
@@ -88,6 +84,9 @@ Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent)
     zbudujPanelListy();
     zbudujFormatke();
     zbudujMenu();
+    m_baza = std::make_unique<BazaGosci>(m_sesja.korzen());
+    m_edytor = new EdytorWpisu(*m_przegladarka, *this, *m_baza, m_dodaj, this);
+    connect(m_edytor, &EdytorWpisu::dodawanieZmienione, this, [this] { Timer1Timer(); });
     m_wybor = new WyborWojewodztwa(m_srodek, m_pola[RekordGoscia::Wojewodztwo]);
     m_timer = new QTimer(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -152,6 +151,12 @@ void Tbaza_f::zbudujFormatke()
         siatka->addWidget(l, i, 0);
         siatka->addWidget(e, i, 1);
         m_pola.append(e);
+        connect(e, &QLineEdit::textChanged, this, [this, i](const QString &t) {
+            if (m_ladowanie)
+                return;
+            m_gosc.ustaw(RekordGoscia::Pole(i), t);
+            m_zmieniony = true;
+        });
     }
     m_pytajnik = przycisk(grupa, QStringLiteral("Button2"), QStringLiteral("?"));
     m_pytajnik->setAccessibleName(QStringLiteral("Lista województw"));
@@ -262,8 +267,7 @@ void Tbaza_f::Inicjacja()
     m_przegladarka->otworz(m_korzen, plikiGosci(), 1, 1);
     d2Click();
     m_timer->start();
-    m_dodawanie = false;
-    m_dodaj->setText(QStringLiteral("Dodaj wpis"));
+    m_edytor->zakonczDodawanie();
     if (Wynik w = goscie::utworzBazeGdyBrak(m_korzen); !w) {
         pokazBladPliku(w);
         return;
@@ -282,116 +286,45 @@ void Tbaza_f::Inicjacja()
 
 void Tbaza_f::CzyscPola()
 {
-    for (QLineEdit *e : m_pola)
-        e->clear();
+    m_gosc = Gosc();
+    pokazGoscia();
+    m_zmieniony = false;
+}
+
+void Tbaza_f::pokazGoscia()
+{
+    m_ladowanie = true;
+    for (int i = 0; i < m_pola.size(); ++i)
+        if (m_pola[i]->text() != m_gosc.tekst(Gosc::Pole(i)))
+            m_pola[i]->setText(m_gosc.tekst(Gosc::Pole(i)));
+    m_ladowanie = false;
 }
 
 void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
 {
-    const RekordGoscia r(rekord);
-    m_rekord = r.bajty();
-    const QStringList t = r.teksty();
-    for (int i = 0; i < m_pola.size(); ++i)
-        m_pola[i]->setText(t[i]);
+    m_gosc = Gosc::zRekordu(rekord);
+    pokazGoscia();
+    m_zmieniony = false;
 }
 
-void Tbaza_f::PodstawDoPliku()
-{
-    RekordGoscia r = m_dodawanie ? RekordGoscia() : RekordGoscia(m_rekord);
-    r.ustawWszystkie(tekstyFormatki());
-    m_rekord = r.bajty();
-}
-
-QStringList Tbaza_f::tekstyFormatki() const
-{
-    QStringList t;
-    for (QLineEdit *e : m_pola)
-        t.append(e->text());
-    return t;
-}
+QByteArray Tbaza_f::PodstawDoPliku(const QByteArray &podstawa) { return m_gosc.doRekordu(podstawa); }
 
 Wynik Tbaza_f::BudujListe() { return m_przegladarka->budujListe(); }
 
-void Tbaza_f::zakonczDodawanie()
-{
-    m_dodawanie = false;
-    m_dodaj->setText(QStringLiteral("Dodaj wpis"));
-    m_dodaj->setAccessibleName(m_dodaj->text());
-    Timer1Timer();
-}
+bool Tbaza_f::trybDodawania() const { return m_edytor->dodawanie(); }
 
-void Tbaza_f::zaznaczIPokaz(int wiersz)
-{
-    m_przegladarka->zaznacz(wiersz);
-    m_przegladarka->listaClick();
-}
+void Tbaza_f::SpeedButton7Click() { m_edytor->SpeedButton7Click(); }
 
-void Tbaza_f::SpeedButton7Click()
-{
-    if (m_dodawanie) {
-        m_przegladarka->listaClick();
-        zakonczDodawanie();
-        return;
-    }
-    CzyscPola();
-    m_dodawanie = true;
-    m_dodaj->setText(QStringLiteral("Zaniechaj"));
-    m_dodaj->setAccessibleName(m_dodaj->text());
-    Timer1Timer();
-}
+void Tbaza_f::SpeedButton5Click() { m_edytor->SpeedButton5Click(); }
 
-void Tbaza_f::SpeedButton5Click()
-{
-    const bool nowy = m_dodawanie;
-    // Changes are written over the record of the selected line; with none selected there is none.
-    if (!nowy && !m_przegladarka->wybranoWpis())
-        return;
-    if (dialogi().pytanie(nowy ? QStringLiteral("Zapisać nowe dane ?") : QStringLiteral("Zapisać zmiany w danych ?"))) {
-        PodstawDoPliku();
-        Wynik w;
-        qint64 gdzie = 0;
-        if (nowy) {
-            w = goscie::zapamietaj(m_korzen, m_rekord);
-            if (w)
-                w = goscie::dopisz(m_korzen, m_rekord);
-        } else {
-            // Written where the guest shown stands now: another desk may have sorted or deleted.
-            w = goscie::zapiszWMiejscu(m_korzen, m_przegladarka->biezacyIndeks(), m_przegladarka->biezacyRekord(),
-                                       m_rekord, gdzie);
-        }
-        if (!w) {
-            pokazBladPliku(w);
-            return;
-        }
-        if (gdzie < 0) {
-            m_przegladarka->odswiezPoNieodnalezieniu(gdzie);
-            return;
-        }
-        static_cast<void>(BudujListe()); // an error is shown; whatever was read is listed
-        m_przegladarka->zaznacz(nowy ? m_przegladarka->liczbaLinii() - 1 : m_przegladarka->liniaPozycji(gdzie));
-    }
-    m_przegladarka->listaClick();
-    zakonczDodawanie();
-}
-
-void Tbaza_f::SpeedButton4Click() { m_przegladarka->usunWpis(); }
+void Tbaza_f::SpeedButton4Click() { m_edytor->SpeedButton4Click(); }
 
 void Tbaza_f::e1Click()
 {
-    PodstawDoPliku();
-    if (Wynik w = goscie::zapamietaj(m_korzen, m_rekord); !w)
-        pokazBladPliku(w);
+    m_edytor->e1Click();
 }
 
-void Tbaza_f::e2Click()
-{
-    QByteArray r;
-    if (Wynik w = goscie::czytajZapamietany(m_korzen, r); !w) {
-        pokazBladPliku(w);
-        return;
-    }
-    PodstawDoFormatki(r);
-}
+void Tbaza_f::e2Click() { m_edytor->e2Click(); }
 
 void Tbaza_f::Button2Click() { m_wybor->pokaz(MiejsceWyboru); }
 
@@ -413,7 +346,7 @@ void Tbaza_f::d2Click()
 
 void Tbaza_f::Timer1Timer()
 {
-    m_przegladarka->lista()->setEnabled(!m_dodawanie);
+    m_przegladarka->lista()->setEnabled(!m_edytor->dodawanie());
     const QDateTime teraz = zegar().teraz();
     const QLocale l;
     m_zegar->setText(m_pokazDate ? l.toString(teraz.date(), QLocale::ShortFormat)
@@ -432,12 +365,12 @@ void Tbaza_f::Wydrukaktualnejlisty1Click()
 {
     if (m_przegladarka->liczbaLinii() == 0)
         return;
-    plik::Rekordy lista;
-    if (Wynik w = plik::czytajWszystkie(sciezka(m_korzen, goscie::Lista), RekordGoscia::Rozmiar, lista); !w) {
-        pokazBladPliku(w);
+    const WynikZ<QList<QByteArray>> lista = m_baza->lista();
+    if (!lista) {
+        pokazBladPliku(lista);
         return;
     }
-    const QList<QByteArray> rekordy = lista.lista();
+    const QList<QByteArray> &rekordy = *lista;
     drukuj([this, &rekordy](Drukarka &d) {
         if (CzcionkaDruku czcionka; CzytajFonty(m_sesja, czcionka))
             drukujListe(d, rekordy, czcionka);
@@ -446,7 +379,7 @@ void Tbaza_f::Wydrukaktualnejlisty1Click()
 
 void Tbaza_f::Nadrukarce1Click()
 {
-    const QStringList teksty = tekstyFormatki();
+    const QStringList teksty = m_gosc.teksty();
     drukuj([this, &teksty](Drukarka &d) {
         if (CzcionkaDruku czcionka; CzytajFonty(m_sesja, czcionka))
             drukujKarte(d, teksty, czcionka);
@@ -462,7 +395,7 @@ void Tbaza_f::Dopliku1Click()
     QString s = *wybrany;
     if (QFileInfo(s).suffix().isEmpty())
         s += QStringLiteral(".txt");
-    if (Wynik w = zapiszKarte(s, tekstyFormatki()); !w)
+    if (Wynik w = zapiszKarte(s, m_gosc.teksty()); !w)
         pokazBladPliku(w);
 }
 

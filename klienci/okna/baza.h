@@ -1,7 +1,12 @@
 #pragma once
 // Tbaza_f of klienci: the guest base window, "Baza gości". The list of guests (the record browser with the
 // guest base's parameters) on the left, the seven fields of the current guest on the right.
+#include "browser/okna/edytor_wpisu.h"
+#include "common/gosc.h"
 #include "common/wynik.h"
+#include "klienci/baza_gosci.h"
+
+#include <memory>
 
 #include <QByteArray>
 #include <QMainWindow>
@@ -20,7 +25,7 @@ class WyborWojewodztwa;
 
 namespace klienci {
 
-class Tbaza_f : public QMainWindow {
+class Tbaza_f : public QMainWindow, private FormularzWpisu {
     Q_OBJECT
 public:
     explicit Tbaza_f(Sesja &sesja, QWidget *parent = nullptr);
@@ -28,8 +33,8 @@ public:
     void FormCreate();
     void Inicjacja();
     void CzyscPola();
-    void PodstawDoFormatki(const QByteArray &rekord);
-    void PodstawDoPliku();
+    void PodstawDoFormatki(const QByteArray &rekord); // a guest record read: its model on the form
+    QByteArray PodstawDoPliku(const QByteArray &podstawa); // the form's model as a record over podstawa
     Wynik BudujListe();
     void Wygaszaj();
 
@@ -52,11 +57,11 @@ public:
     void Timer1Timer();
 
     // State.
-    bool trybDodawania() const { return m_dodawanie; }
-    const QString &korzen() const { return m_korzen; }
-    QByteArray buforRekordu() const { return m_rekord; }
-    QStringList tekstyFormatki() const; // the seven edits in field order
+    bool trybDodawania() const;
+    // The guest the form holds now (what the card prints and saves).
+    const Gosc &gosc() const { return m_gosc; }
     Przegladarka &przegladarka() { return *m_przegladarka; }
+    EdytorWpisu &edytor() { return *m_edytor; }
     WyborWojewodztwa &wyborWojewodztwa() { return *m_wybor; }
     bool zakonczony() const { return m_zakonczony; }
 
@@ -72,17 +77,26 @@ protected:
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    // The form as the record editor uses it.
+    void pokaz(const QByteArray &rekord) override { PodstawDoFormatki(rekord); }
+    void pokazNowy(const QByteArray &) override { CzyscPola(); }
+    void czysc() override { CzyscPola(); }
+    QByteArray podstawDoPliku(const QByteArray &podstawa) override { return PodstawDoPliku(podstawa); }
+    bool zmieniony() const override { return m_zmieniony; }
+    void oznaczZmieniony() override { m_zmieniony = true; }
+
     void zbudujFormatke();
     void zbudujPanelListy();
     void zbudujMenu();
-    void zakonczDodawanie();
-    void zaznaczIPokaz(int wiersz);
+    void pokazGoscia(); // the model into the edits
     bool zapytajIWygas(); // "Koniec pracy ?"; on Yes fades out and marks the end
 
     Sesja &m_sesja;
     QString m_korzen;
-    QByteArray m_rekord;
-    bool m_dodawanie = false;
+    std::unique_ptr<BazaGosci> m_baza;
+    Gosc m_gosc;               // the guest on the form
+    bool m_zmieniony = false;  // the user changed the form since it was loaded
+    bool m_ladowanie = false;  // the program itself is filling the edits
     bool m_pokazDate = false;
     bool m_zakonczony = false;
 
@@ -90,6 +104,7 @@ private:
     QFrame *m_panel1 = nullptr;
     QFrame *m_panel2 = nullptr;
     Przegladarka *m_przegladarka = nullptr;
+    EdytorWpisu *m_edytor = nullptr;
     WyborWojewodztwa *m_wybor = nullptr;
     QList<QLineEdit *> m_pola; // field order
     QPushButton *m_dodaj = nullptr;

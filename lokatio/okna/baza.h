@@ -1,9 +1,11 @@
 #pragma once
 // The main window of lokatio: the list of entries of the open base on the left, the stay form and the
 // cost area on the right, the menus, the clock and the two 100 ms timers.
+#include "browser/okna/edytor_wpisu.h"
 #include "common/rekord_pobytu.h"
 #include "common/wynik.h"
 #include "lokatio/historia_uruchomien.h"
+#include "lokatio/pobyt.h"
 #include "lokatio/rejestr_pobytow.h"
 
 #include <QByteArray>
@@ -11,6 +13,7 @@
 #include <QMainWindow>
 #include <QStringList>
 
+class PanelKosztow;
 class Przegladarka;
 class Sesja;
 class QAction;
@@ -23,8 +26,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QSystemTrayIcon;
 class QTimer;
+class WymianaGosci;
+class WyborWojewodztwa;
 
-class Tbaza_f : public QMainWindow {
+class Tbaza_f : public QMainWindow, private FormularzWpisu {
     Q_OBJECT
 public:
     explicit Tbaza_f(Sesja &sesja, QWidget *parent = nullptr);
@@ -36,33 +41,29 @@ public:
 
     // Published methods of the window.
     void CzyscPola();
-    void PodstawDoFormatki(const QByteArray &rekord);
-    void PodstawDoPliku();
+    void PodstawDoFormatki(const QByteArray &rekord); // a stay record read: its model on the form
+    QByteArray PodstawDoPliku(const QByteArray &podstawa); // the form's model as a record over podstawa
     void Inicjacja();
     void Wygaszaj();
 
-    // What other parts of the program read.
-    const QString &korzen() const { return m_korzen; }
-    QString identyfikator() const;          // Label12
+    // The stay the form holds now (what the settlement, the slips, the envelope and the guest exchange
+    // take), and the stay as last read or saved (what the companion programs and notes are opened for).
+    const Pobyt &pobyt() const { return m_pobyt; }
+    Pobyt pobytWczytany() const;
     const QString &tekstDzisiaj() const { return m_dzisiaj; }
     const ZestawBazy &zestaw() const { return m_zestaw; }
-    RejestrPobytow rejestr() const { return {m_korzen, m_zestaw}; } // the store of the open base
-    bool dodawanie() const { return m_dodawanie; }
+    const RejestrPobytow &rejestr() const { return m_rejestr; } // the store of the open base
+    bool dodawanie() const;
     bool archiwum() const { return m_zestaw.archiwum; }
     bool tylkoDoOdczytu() const { return m_tylkoDoOdczytu; }
     int trybDruku() const { return m_trybDruku; }
+    // The components of the window: the record browser, its editor and the cost panel.
     Przegladarka *przegladarka() const { return m_przegladarka; }
-    QFrame *panel3() const { return m_panel3; }
-    QWidget *panel1() const { return m_panel1; }
-    QWidget *panel2() const { return m_panel2; }
-    QList<QPushButton *> przyciskiKategorii() const { return m_kategorie; } // SpeedButton12, 11, 14, 10, 15, 16
-    QPushButton *przyciskPodsumowania() const { return m_podsumowanie; }   // SpeedButton13
-    QLineEdit *pole(RekordPobytu::Pole p) const;                           // the edit of a field
-    QComboBox *formaPlatnosci() const { return m_formaplatnosci; }
+    EdytorWpisu &edytor() const { return *m_edytor; }
+    PanelKosztow &panelKosztow() const { return *m_panelKosztow; }
     QMenu *menu(const QString &nazwa) const;                                // "Baza1", "Edycja1", ...
     const HistoriaUruchomien &historiaUruchomien() const { return m_historia; }
     HistoriaUruchomien &historiaUruchomien() { return m_historia; } // the history reset takes the start again
-    const QByteArray &rekord() const { return m_rekord; }            // the record buffer
 
     // Handlers (public so menus, other windows and tests reach them).
     void SpeedButton7Click();  // Dodaj wpis / Zaniechaj
@@ -71,6 +72,8 @@ public:
     void SpeedButton22Click(); // Wymeldowanie
     void e1Click();            // Zapamiętaj wpis
     void e2Click();            // Wstaw wpis
+    void SpeedButton23Click(); // Wstaw dane
+    void SpeedButton24Click(); // Dopisz dane
     void Bazaapartamentw1Click();
     void Archiwa1Click();
     void Timer1Timer();
@@ -88,10 +91,6 @@ public:
     void Czcionkadruku1Click();
 
 signals:
-    // For the cost panel.
-    void wpisPokazany();          // the six ledgers of the shown entry exist: show the summary
-    void kosztyDoWyczyszczenia(); // empty the cost grid and the summary total
-    void bazaBiezacaOtwarta();    // the current base was opened: empty the summary total
     // Menu entries and form buttons that other windows carry out.
     void daneFirmy();
     void edytorFormPlatnosci();
@@ -99,10 +98,6 @@ signals:
     void notatnik();
     void kp();
     void kw();
-    void bazaGosci();
-    void wstawDane();
-    void dopiszDane();
-    void wyborWojewodztwa();
     void szczegoly();      // "Szczegóły": the stay's notes
     void oApartamencie();  // "O apartamencie": the apartment's description
     void email();          // "E-mail"
@@ -125,6 +120,15 @@ protected:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
 
 private:
+    // The form as the record editor uses it.
+    void pokaz(const QByteArray &rekord) override { PodstawDoFormatki(rekord); }
+    void pokazNowy(const QByteArray &rekord) override;
+    void czysc() override { CzyscPola(); }
+    QByteArray podstawDoPliku(const QByteArray &podstawa) override { return PodstawDoPliku(podstawa); }
+    bool zmieniony() const override { return m_zmieniony; }
+    void oznaczZmieniony() override { m_zmieniony = true; }
+    void odswiez(const QByteArray &rekord) override;
+
     // Construction pieces (baza_uklad.cpp).
     void zbudujPanelListy();
     void zbudujFormularz();
@@ -132,12 +136,14 @@ private:
     QLineEdit *dodajPole(QWidget *rodzic, RekordPobytu::Pole p, const QString &etykieta, int x, int y,
                          int szerokoscEtykiety, int szerokosc);
 
-    void zakonczDodawanie();
+    // The model shown in the edits (the identifier in Label12); what the user types goes back into it.
+    void pokazPobyt();
+    void poleZmienione(RekordPobytu::Pole p, const QString &tekst);
+    void pokazWyliczone(); // "Ile nocy" and "Razem" as the model computed them
     void otworzBaze(const ZestawBazy &zestaw, const QString &podpis);
     void zaladujFormyPlatnosci();
     void pokazTrybDruku(int tryb);
     void zakoncz(bool zapiszHistorie);
-    RekordPobytu rekordZFormularza(QByteArray podstawa) const;
     void zglosUstawienie(const Wynik &w); // a damaged settings file at start: reported once, default used
     void ustawTylkoDoOdczytu();
 
@@ -146,17 +152,21 @@ private:
     QString m_korzen;
     QString m_dzisiaj;
     ZestawBazy m_zestaw;
+    RejestrPobytow m_rejestr;
     HistoriaUruchomien m_historia;
-    QByteArray m_rekord = QByteArray(RekordPobytu::Rozmiar, '\0'); // the record buffer
-    bool m_dodawanie = false;
+    Pobyt m_pobyt;                 // the stay on the form
+    bool m_zmieniony = false;      // the user changed the form since it was loaded
+    bool m_ladowanie = false;      // the program itself is filling the edits
     bool m_zegarData = false;      // clock mode: date (else time)
     bool m_moznaZamknac = false;
     bool m_tylkoDoOdczytu = false; // the data root cannot be written: nothing is offered that writes
     int m_trybDruku = 1;
-    double m_noce = -1;            // nights value of the last complete pair of dates
-    double m_cena = 0;             // price value
 
     Przegladarka *m_przegladarka = nullptr;
+    EdytorWpisu *m_edytor = nullptr;
+    PanelKosztow *m_panelKosztow = nullptr;
+    WymianaGosci *m_wymiana = nullptr;
+    WyborWojewodztwa *m_wybor = nullptr;
     QWidget *m_panel1 = nullptr;
     QWidget *m_panel2 = nullptr;
     QFrame *m_panel3 = nullptr;

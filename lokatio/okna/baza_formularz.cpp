@@ -13,6 +13,7 @@
 #include "common/zegar.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/okna/formy_platnosci.h"
+#include "lokatio/okna/panel_kosztow.h"
 #include "lokatio/noce.h"
 #include "lokatio/parametry_rejestru.h"
 #include "common/okna/blad_pliku.h"
@@ -44,15 +45,7 @@ void ustawTekst(QLineEdit *e, const QString &t)
 
 } // namespace
 
-QString Tbaza_f::identyfikator() const
-{
-    return m_label12->text();
-}
-
-QLineEdit *Tbaza_f::pole(RekordPobytu::Pole p) const
-{
-    return m_pola.value(p);
-}
+Pobyt Tbaza_f::pobytWczytany() const { return Pobyt::zRekordu(m_przegladarka->biezacyRekord()); }
 
 void Tbaza_f::FormCreate()
 {
@@ -61,6 +54,7 @@ void Tbaza_f::FormCreate()
     // The data root comes first: whatever else is wrong at start, the base is opened from there.
     m_korzen = m_sesja.korzen();
     m_zestaw = ZestawBazy::biezaca();
+    m_rejestr = RejestrPobytow(m_korzen, m_zestaw);
     m_dzisiaj = ::tekstDzisiaj(zegar().teraz().date());
     setWindowTitle(budowa::tytulLokatio());
     // Whatever is wrong with the files at start is told in one message, once the base is open.
@@ -99,6 +93,7 @@ void Tbaza_f::zglosUstawienie(const Wynik &w) { pokazBladPliku(w); }
 void Tbaza_f::ustawTylkoDoOdczytu()
 {
     m_tylkoDoOdczytu = true;
+    m_edytor->ustawTylkoDoOdczytu(true);
     setWindowTitle(budowa::tytulLokatio() + QStringLiteral(" – tylko do odczytu"));
     for (QPushButton *b : {m_dodaj, m_zapisz, m_usun, m_wymeldowanie})
         b->setEnabled(false);
@@ -111,21 +106,28 @@ void Tbaza_f::ustawTylkoDoOdczytu()
 void Tbaza_f::otworzBaze(const ZestawBazy &zestaw, const QString &podpis)
 {
     m_label1->setText(podpis);
-    emit kosztyDoWyczyszczenia();
+    m_panelKosztow->czyscKoszty();
     m_zestaw = zestaw;
-    m_dodaj->setEnabled(!zestaw.archiwum);
+    m_rejestr = RejestrPobytow(m_korzen, m_zestaw);
+    m_dodaj->setEnabled(!zestaw.archiwum && !m_tylkoDoOdczytu);
     Inicjacja();
     if (!zestaw.archiwum)
-        emit bazaBiezacaOtwarta();
+        m_panelKosztow->czyscSumeKosztow();
 }
 
+// "Baza apartamentów": the user opens the current base.
 void Tbaza_f::Bazaapartamentw1Click()
 {
+    if (!m_panelKosztow->mozeOpuscic())
+        return;
     otworzBaze(ZestawBazy::biezaca(), QStringLiteral("Baza apartamentów"));
 }
 
+// "Archiwa": the user opens the archive base.
 void Tbaza_f::Archiwa1Click()
 {
+    if (!m_panelKosztow->mozeOpuscic())
+        return;
     otworzBaze(ZestawBazy::archiwalna(), QStringLiteral("Archiwa"));
 }
 
@@ -134,13 +136,13 @@ void Tbaza_f::Inicjacja()
     m_przegladarka->otworz(m_korzen, plikiListy(m_zestaw), WidokPoczatkowy, KluczPoczatkowy);
     d2Click();
     m_timer1->start();
-    zakonczDodawanie();
+    m_edytor->zakonczDodawanie();
     // The counter is needed only to add an entry: without it the base is still shown.
     bool nowa = false;
     if (!m_tylkoDoOdczytu) {
-        zglosUstawienie(rejestr().utworzLicznik());
-        zglosUstawienie(rejestr().dokonczWymeldowanie()); // a check-out cut short is settled first
-        if (Wynik w = rejestr().utworzBaze(nowa); !w) {
+        zglosUstawienie(m_rejestr.utworzLicznik());
+        zglosUstawienie(m_rejestr.dokonczWymeldowanie()); // a check-out cut short is settled first
+        if (Wynik w = m_rejestr.utworzBaze(nowa); !w) {
             pokazBladPliku(w);
             return;
         }
@@ -149,7 +151,7 @@ void Tbaza_f::Inicjacja()
         m_przegladarka->ustawBiezacyIndeks(0);
     // A last record cut short is reported; the whole records are listed and the tail stays in the file.
     if (QFileInfo(rozwiaz(sciezka(m_korzen, m_zestaw.baza))).isFile())
-        zglosUstawienie(rejestr().sprawdzCalosc());
+        zglosUstawienie(m_rejestr.sprawdzCalosc());
     CzyscPola();
     // A list that could not be built whole (its list file not written on a full disk) has shown its error;
     // whatever was read is listed and can be worked with all the same.
@@ -177,67 +179,77 @@ void Tbaza_f::zaladujFormyPlatnosci()
 
 void Tbaza_f::CzyscPola()
 {
-    for (QLineEdit *e : m_pola)
-        if (e)
-            e->clear();
-    m_formaplatnosci->setCurrentIndex(-1);
-    m_formaplatnosci->setEditText(QString());
-    m_label12->clear();
+    m_pobyt = Pobyt();
+    pokazPobyt();
+    m_zmieniony = false;
+}
+
+void Tbaza_f::pokazPobyt()
+{
+    m_ladowanie = true;
+    for (int p = RekordPobytu::Apartament; p < RekordPobytu::Formaplatnosci; ++p)
+        ustawTekst(m_pola[p], m_pobyt.tekst(RekordPobytu::Pole(p)));
+    if (m_formaplatnosci->currentText() != m_pobyt.tekst(RekordPobytu::Formaplatnosci)) {
+        m_formaplatnosci->setCurrentIndex(-1);
+        m_formaplatnosci->setEditText(m_pobyt.tekst(RekordPobytu::Formaplatnosci));
+    }
+    m_label12->setText(m_pobyt.identyfikator());
+    m_ladowanie = false;
+}
+
+void Tbaza_f::poleZmienione(RekordPobytu::Pole p, const QString &tekst)
+{
+    if (m_ladowanie)
+        return;
+    m_pobyt.ustaw(p, tekst);
+    m_zmieniony = true;
+    pokazWyliczone();
+}
+
+void Tbaza_f::pokazWyliczone()
+{
+    m_ladowanie = true;
+    ustawTekst(m_pola[RekordPobytu::Ilenocy], m_pobyt.tekst(RekordPobytu::Ilenocy));
+    ustawTekst(m_pola[RekordPobytu::Razem], m_pobyt.tekst(RekordPobytu::Razem));
+    m_ladowanie = false;
 }
 
 void Tbaza_f::PodstawDoFormatki(const QByteArray &rekord)
 {
-    m_rekord = rekord.left(RekordPobytu::Rozmiar);
-    if (m_rekord.size() < RekordPobytu::Rozmiar)
-        m_rekord.append(RekordPobytu::Rozmiar - m_rekord.size(), '\0');
-    const RekordPobytu r(m_rekord);
-    for (int p = RekordPobytu::Apartament; p < RekordPobytu::Formaplatnosci; ++p)
-        m_pola[p]->setText(r.tekst(RekordPobytu::Pole(p)));
-    m_formaplatnosci->setCurrentIndex(-1);
-    m_formaplatnosci->setEditText(r.tekst(RekordPobytu::Formaplatnosci));
-    m_label12->setText(r.tekst(RekordPobytu::Id));
-    // Read-only: ledgers are not created, and an entry whose ledgers are missing shows no costs.
-    if (m_tylkoDoOdczytu) {
-        bool sa = koszty::kluczPoprawny(identyfikator());
-        for (int kod = 1; sa && kod <= koszty::LiczbaKategorii; ++kod)
-            sa = istnieje(koszty::sciezkaRejestru(m_korzen, identyfikator(), kod));
-        if (sa)
-            emit wpisPokazany();
-        else
-            emit kosztyDoWyczyszczenia();
-        return;
-    }
-    // The first archive record has no identifier: its ledgers are named by their suffixes alone.
-    if (Wynik w = koszty::utworzRejestryGdyBrak(m_korzen, identyfikator()); !w) {
-        pokazBladPliku(w);
-        return;
-    }
-    emit wpisPokazany();
+    m_pobyt = Pobyt::zRekordu(rekord);
+    pokazPobyt();
+    m_zmieniony = false;
+    // The six ledgers of the stay (created where missing) and their summary.
+    m_panelKosztow->pokazKosztyPobytu(m_tylkoDoOdczytu);
 }
 
-RekordPobytu Tbaza_f::rekordZFormularza(QByteArray podstawa) const
+void Tbaza_f::odswiez(const QByteArray &rekord)
 {
-    RekordPobytu r(podstawa);
-    r.ustaw(RekordPobytu::Id, identyfikator());
-    for (int p = RekordPobytu::Apartament; p < RekordPobytu::Formaplatnosci; ++p)
-        r.ustaw(RekordPobytu::Pole(p), m_pola[p]->text());
-    r.ustaw(RekordPobytu::Formaplatnosci, m_formaplatnosci->currentText());
-    return r;
+    // Another desk changed the stay shown: the form follows; the cost panel follows its ledger itself.
+    m_pobyt = Pobyt::zRekordu(rekord);
+    pokazPobyt();
+    m_zmieniony = false;
 }
 
-void Tbaza_f::PodstawDoPliku()
+void Tbaza_f::pokazNowy(const QByteArray &rekord)
 {
-    if (m_dodawanie)
-        m_rekord.fill('\0', RekordPobytu::Rozmiar);
-    QLineEdit *cena = m_pola[RekordPobytu::Cena];
-    m_cena = czytajKwote(cena->text());
-    cena->setText(normalizujCene(cena->text()));
-    m_rekord = rekordZFormularza(m_rekord).bajty();
+    m_panelKosztow->czyscKoszty();
+    CzyscPola();
+    m_pobyt.ustaw(RekordPobytu::Id, RekordPobytu(rekord).tekst(RekordPobytu::Id));
+    pokazPobyt();
+}
+
+QByteArray Tbaza_f::PodstawDoPliku(const QByteArray &podstawa)
+{
+    // The price as it will be stored is shown on the form too.
+    m_pobyt.normalizujCene();
+    pokazPobyt();
+    return m_pobyt.doRekordu(podstawa);
 }
 
 void Tbaza_f::Timer1Timer()
 {
-    m_przegladarka->lista()->setEnabled(!m_dodawanie);
+    m_przegladarka->lista()->setEnabled(!m_edytor->dodawanie());
     const QDateTime teraz = zegar().teraz();
     m_label6->setText(m_zegarData ? historia::tekstDaty(teraz.date()) : historia::tekstCzasu(teraz.time()));
     m_przegladarka->odswiez();
@@ -245,27 +257,15 @@ void Tbaza_f::Timer1Timer()
 
 void Tbaza_f::Timer2Timer()
 {
-    const bool wolny = m_pola[RekordPobytu::Nazwisko]->text().isEmpty();
+    // What is offered follows the stay on the form; its nights and total follow it at every change.
+    const bool wolny = m_pobyt.wolny();
     for (QPushButton *b : m_kategorie)
         b->setVisible(!wolny);
     m_podsumowanie->setVisible(!wolny);
     m_panel3->setVisible(!wolny);
     m_memo1->setVisible(wolny);
     // Check-out is offered only for a stored entry of the current base, never for an unsaved new one.
-    m_wymeldowanie->setVisible(!wolny && !m_zestaw.archiwum && !m_dodawanie);
-
-    QLineEdit *od = m_pola[RekordPobytu::Oddaty], *doDaty = m_pola[RekordPobytu::Dodaty];
-    QLineEdit *ile = m_pola[RekordPobytu::Ilenocy];
-    if (!od->text().isEmpty() && !doDaty->text().isEmpty()) {
-        m_noce = static_cast<double>(liczbaNocy(od->text(), doDaty->text()));
-        ustawTekst(ile, QString::number(static_cast<qint64>(m_noce)));
-    }
-    if (doDaty->text().isEmpty())
-        ustawTekst(ile, QString());
-    QLineEdit *cena = m_pola[RekordPobytu::Cena];
-    m_cena = czytajKwote(cena->text());
-    if (!cena->text().isEmpty())
-        ustawTekst(m_pola[RekordPobytu::Razem], kwotaTekst(m_noce * m_cena, 8));
+    m_wymeldowanie->setVisible(!wolny && !m_zestaw.archiwum && !m_edytor->dodawanie());
 }
 
 bool Tbaza_f::eventFilter(QObject *obiekt, QEvent *zdarzenie)
@@ -348,7 +348,7 @@ void Tbaza_f::dr2Click()
 
 void Tbaza_f::Czcionkadruku1Click()
 {
-    ZapiszFonty(QStringLiteral("font_biuro_2007.dat"));
+    ZapiszFonty(m_sesja);
 }
 
 void Tbaza_f::Wygaszaj() { wygasOkno(*this); }
@@ -369,14 +369,18 @@ void Tbaza_f::zakoncz(bool zapiszHistorie)
     zakonczProgram(); // a hidden window's close does not end the program by itself
 }
 
+// "&Koniec": the user ends the program (the run is recorded in the history).
 void Tbaza_f::BitBtn6Click()
 {
-    zakoncz(true);
+    if (m_panelKosztow->mozeOpuscic())
+        zakoncz(true);
 }
 
+// "&Wyjście z programu": the user ends the program.
 void Tbaza_f::Wyjciezprogramu1Click()
 {
-    zakoncz(false);
+    if (m_panelKosztow->mozeOpuscic())
+        zakoncz(false);
 }
 
 void Tbaza_f::closeEvent(QCloseEvent *e)

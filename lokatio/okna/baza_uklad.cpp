@@ -1,7 +1,12 @@
 // The main window's controls, their places and the menus.
 #include "browser/okna/przegladarka.h"
+#include "browser/okna/wybor_wojewodztwa.h"
 #include "common/okna/kontrolki.h"
+#include "common/sesja.h"
 #include "lokatio/okna/baza.h"
+#include "lokatio/okna/formy_platnosci.h"
+#include "lokatio/okna/panel_kosztow.h"
+#include "lokatio/okna/wymiana_gosci.h"
 #include "common/okna/pole_kwoty.h"
 #include "lokatio/parametry_rejestru.h"
 
@@ -63,7 +68,8 @@ QStringList tekstPomocy()
 
 } // namespace
 
-Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent) : QMainWindow(parent), m_sesja(sesja)
+Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent)
+    : QMainWindow(parent), m_sesja(sesja), m_rejestr(sesja.korzen(), ZestawBazy::biezaca())
 {
     setObjectName(QStringLiteral("baza_f"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
@@ -78,9 +84,6 @@ Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent) : QMainWindow(parent), m_sesja(s
 
     m_pola.resize(RekordPobytu::LiczbaPol);
     m_przegladarka = new Przegladarka(parametryRejestru(), srodek);
-    connect(m_przegladarka, &Przegladarka::podstawDoFormatki, this, &Tbaza_f::PodstawDoFormatki);
-    connect(m_przegladarka, &Przegladarka::czyscPola, this, &Tbaza_f::CzyscPola);
-    connect(m_przegladarka, &Przegladarka::zakonczDodawanie, this, &Tbaza_f::zakonczDodawanie);
     connect(m_przegladarka, &Przegladarka::ustawPanele, this, [this](bool wl) {
         m_panel1->setEnabled(wl);
         m_panel2->setEnabled(wl);
@@ -90,6 +93,27 @@ Tbaza_f::Tbaza_f(Sesja &sesja, QWidget *parent) : QMainWindow(parent), m_sesja(s
     zbudujFormularz();
     zbudujMenu();
     m_przegladarka->panelFiltru()->raise();
+
+    // The record editor works on this form and on the store of the open base.
+    m_edytor = new EdytorWpisu(*m_przegladarka, *this, m_rejestr, m_dodaj, this);
+    connect(m_edytor, &EdytorWpisu::dodawanieZmienione, this, [this] { Timer1Timer(); });
+    // The cost panel in Panel3, driven by the category buttons and "Podsumowanie"; unsaved cost lines
+    // are never left without a question.
+    PrzyciskiKosztow przyciski;
+    for (int i = 0; i < koszty::LiczbaKategorii && i < m_kategorie.size(); ++i)
+        przyciski.kategorie[i] = m_kategorie[i];
+    przyciski.podsumowanie = m_podsumowanie;
+    m_panelKosztow = new PanelKosztow(
+        m_panel3, przyciski, [this] { return m_pobyt.identyfikator(); }, [this] { return m_korzen; });
+    m_przegladarka->ustawStraz([this] { return m_panelKosztow->mozeOpuscic(); });
+    // The guest exchange over the form and the voivodeship picker.
+    m_wymiana = new WymianaGosci(m_panel2, m_sesja);
+    connect(m_wymiana, &WymianaGosci::wybrano, this, [this](const Gosc &g) {
+        m_pobyt.ustawGoscia(g);
+        m_zmieniony = true;
+        pokazPobyt();
+    });
+    m_wybor = new WyborWojewodztwa(centralWidget(), m_pola[RekordPobytu::Wojewodztwo]);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -124,6 +148,7 @@ QLineEdit *Tbaza_f::dodajPole(QWidget *rodzic, RekordPobytu::Pole p, const QStri
         l->setBuddy(e);
     }
     m_pola[p] = e;
+    connect(e, &QLineEdit::textChanged, this, [this, p](const QString &t) { poleZmienione(p, t); });
     return e;
 }
 
@@ -227,7 +252,7 @@ void Tbaza_f::zbudujFormularz()
     dodajPole(panel, R::Wojewodztwo, QStringLiteral("Województwo"), xa, 118, le, 188);
     QPushButton *b3 = przycisk(panel, QStringLiteral("Button3"), QStringLiteral("?"), QRect(xa + le + 192, 118, 28, 24));
     b3->setAccessibleName(QStringLiteral("Wybierz województwo"));
-    connect(b3, &QPushButton::clicked, this, &Tbaza_f::wyborWojewodztwa);
+    connect(b3, &QPushButton::clicked, this, [this] { m_wybor->pokaz(QRect(16, 16, 321, 593)); });
     dodajPole(panel, R::Telefon, QStringLiteral("Telefon"), xb, 118, lb, 210);
     dodajPole(panel, R::Poczta, QStringLiteral("E-mail"), xa, 146, le, 220);
 
@@ -237,6 +262,9 @@ void Tbaza_f::zbudujFormularz()
     m_formaplatnosci->setInsertPolicy(QComboBox::NoInsert);
     m_formaplatnosci->setAccessibleName(QStringLiteral("Forma płatności"));
     m_formaplatnosci->setGeometry(xb + lb, 146, 210, 24);
+    podlaczFormyPlatnosci(m_formaplatnosci, [this] { return m_korzen; });
+    connect(m_formaplatnosci, &QComboBox::editTextChanged, this,
+            [this](const QString &t) { poleZmienione(RekordPobytu::Formaplatnosci, t); });
     QLabel *lf = etykieta(panel, QString(), QStringLiteral("Forma płatności"), QRect(xb, 146, lb - 6, 24));
     lf->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lf->setBuddy(m_formaplatnosci);
@@ -275,8 +303,8 @@ void Tbaza_f::zbudujFormularz()
     for (int i = 0; i < przyciski.size(); ++i)
         b << przycisk(panel, przyciski[i].first, przyciski[i].second, QRect(10 + i * 129, 344, 125, 26));
     b[4]->setToolTip(QStringLiteral("Wydruk koperty"));
-    connect(b[0], &QPushButton::clicked, this, &Tbaza_f::wstawDane);
-    connect(b[1], &QPushButton::clicked, this, &Tbaza_f::dopiszDane);
+    connect(b[0], &QPushButton::clicked, this, &Tbaza_f::SpeedButton23Click);
+    connect(b[1], &QPushButton::clicked, this, &Tbaza_f::SpeedButton24Click);
     connect(b[2], &QPushButton::clicked, this, &Tbaza_f::email);
     connect(b[3], &QPushButton::clicked, this, &Tbaza_f::oApartamencie);
     connect(b[4], &QPushButton::clicked, this, &Tbaza_f::koperta);
@@ -329,7 +357,7 @@ void Tbaza_f::zbudujMenu()
     connect(akcja(baza, QStringLiteral("Archiwa1"), QStringLiteral("Archiwa")), &QAction::triggered, this,
             &Tbaza_f::Archiwa1Click);
     connect(akcja(baza, QStringLiteral("Bazagoci1"), QStringLiteral("Baza gości")), &QAction::triggered, this,
-            &Tbaza_f::bazaGosci);
+            [this] { m_wymiana->Bazagoci1Click(); });
     connect(akcja(baza, QStringLiteral("Daneosobowe1"), QStringLiteral("Dane osobowe gościa")), &QAction::triggered,
             this, &Tbaza_f::daneOsobowe);
     baza->addSeparator();

@@ -7,7 +7,6 @@
 #include "common/rekord_pobytu.h"
 #include "common/uruchamianie.h"
 #include "klienci/dane_osobowe_argumenty.h"
-#include "lokatio/okna/baza_goscie.h"
 #include "lokatio/okna/baza_koszty.h"
 #include "lokatio/okna/podlacz_koperte.h"
 #include "lokatio/okna/podlacz_rozliczenie.h"
@@ -44,10 +43,6 @@ PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
 OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy) : sesja(korzenLokalny()), baza(sesja)
 {
     m_zebrane.emplace();
-    // The cost panel and guest exchange join the main window before its creation handler runs, so the
-    // first entry shown already gets its summary.
-    m_panel = podlaczPanelKosztow(baza);
-    podlaczWymianeGosci(baza);
     baza.przegladarka()->przyjmijListe(std::move(lista));
     baza.FormCreate();
     pokazBladPliku(wersja::utworzGdyBrak(sesja.korzen()));
@@ -105,9 +100,9 @@ void OknaLokatio::dokonczStart()
     });
     QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &o.narzedzia, [&o] { o.narzedzia.otworz(); });
     QObject::connect(&baza, &Tbaza_f::daneOsobowe, &baza, [this] { uruchomDaneOsobowe(baza, sesja.korzen()); });
-    new ProgramyTowarzyszace(baza, o.notatnik);
+    new ProgramyTowarzyszace(sesja, baza, o.notatnik);
     podlaczOknaKosztow(baza, o.firma, o.definicje, o.notatnik);
-    podlaczRozliczenie(sesja, baza, *m_panel, o.kp, o.notatnik);
+    podlaczRozliczenie(sesja, baza, baza.panelKosztow(), o.kp, o.notatnik);
     podlaczKoperte(baza, o.koperta);
     baza.przegladarka()->zapiszZaleglaListe();
     m_zebrane.reset();

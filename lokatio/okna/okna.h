@@ -17,8 +17,6 @@
 
 #include <optional>
 
-class PanelKosztow;
-
 // The windows after the main one, in their start order. Each resolves its data root when it is made.
 struct PozostaleOkna {
     PozostaleOkna(Sesja &sesja, Tbaza_f &baza);
@@ -58,7 +56,6 @@ private:
     bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
     void customEvent(QEvent *zdarzenie) override;
 
-    PanelKosztow *m_panel = nullptr;
     std::unique_ptr<PozostaleOkna> m_pozostale;
     // A damaged or missing settings folder is told in one message once every window has started.
     std::optional<ZebraneBledyPliku> m_zebrane;

@@ -1,6 +1,7 @@
 #include "lokatio/okna/panel_kosztow.h"
 
 #include "common/kwoty.h"
+#include "common/sciezki.h"
 #include "common/plik_rejestru.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/dialogi.h"
@@ -358,6 +359,24 @@ bool PanelKosztow::PokazKosztyPobytu()
     }
     return SpeedButton13Click();
 }
+
+void PanelKosztow::pokazKosztyPobytu(bool tylkoDoOdczytu)
+{
+    if (!tylkoDoOdczytu) {
+        PokazKosztyPobytu();
+        return;
+    }
+    const QString klucz = m_identyfikator(), korzen = m_korzen();
+    bool sa = kluczPoprawny(klucz);
+    for (int kod = 1; sa && kod <= LiczbaKategorii; ++kod)
+        sa = istnieje(sciezkaRejestru(korzen, klucz, kod));
+    if (sa)
+        SpeedButton13Click();
+    else
+        czyscKoszty();
+}
+
+bool PanelKosztow::mozeOpuscic() { return true; }
 
 void PanelKosztow::tabelkaDblClick()
 {

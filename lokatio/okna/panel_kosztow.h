@@ -49,8 +49,13 @@ public:
     void lista_konsumcjiDblClick(int pozycja); // item index, entry pozycja + 1
     void lista_konsumcjiEsc();
 
-    // The step of showing a stay: its six ledgers created where missing, then the summary.
+    // The step of showing a stay: its six ledgers created where missing, then the summary. A data root
+    // that cannot be written creates nothing: a stay whose ledgers are missing shows no costs.
     bool PokazKosztyPobytu();
+    void pokazKosztyPobytu(bool tylkoDoOdczytu);
+    // Whether the view may be left: a category view with lines typed and not saved asks "Zapisać zmiany
+    // kosztów ?" (Tak saves, Nie drops them, Anuluj stays: false).
+    bool mozeOpuscic();
     // Opening a base: no view until a stay is shown.
     void ustawWidok(int widok);
     // Switching base or starting a new entry: grid columns 1 and 2 emptied.

@@ -8,10 +8,9 @@
 #include "lokatio/poczta.h"
 
 #include <QDir>
-#include <QLineEdit>
 
 namespace {
-QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pole(p)->text(); }
+QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pobyt().tekst(p); }
 } // namespace
 
 void SpeedButton19Click(const Tbaza_f &baza, Tkoperta_f &koperta)

@@ -11,38 +11,32 @@
 #include "lokatio/okna/wkp.h"
 #include "common/okna/korzen_okna.h"
 
-#include <QComboBox>
-#include <QLineEdit>
-
 namespace {
-QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pole(p)->text(); }
+QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pobyt().tekst(p); }
 } // namespace
 
 void SpeedButton21Click(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel)
 {
-    if (!panel.SpeedButton13Click())
+    if (!panel.mozeOpuscic() || !panel.SpeedButton13Click())
         return;
-    // The number of nights and the lodging total follow the dates and the price now, not at the last
-    // tick of the form's timer.
-    baza.Timer2Timer();
+    // The stay as the model holds it now: its nights and lodging total follow every change.
     using P = RekordPobytu;
     DaneRozliczenia d;
     d.formularz = {tekst(baza, P::Nazwisko), tekst(baza, P::Imie),    tekst(baza, P::Adres),
                    tekst(baza, P::Miejscowosc), tekst(baza, P::Oddaty), tekst(baza, P::Dodaty),
                    tekst(baza, P::Ilenocy), tekst(baza, P::Cena),       tekst(baza, P::Razem),
-                   baza.formaPlatnosci()->currentText()};
+                   tekst(baza, P::Formaplatnosci)};
     d.podsumowanie = panel.podsumowanie();
     d.trybDruku = baza.trybDruku();
     d.dataRozliczenia = historia::tekstDaty(zegar().teraz().date());
     // The company file follows the network setting, like the envelope window's data root.
-    drukujRozliczenie(sesja, d, korzenCichy(sesja), baza.identyfikator());
+    drukujRozliczenie(sesja, d, korzenCichy(sesja), baza.pobyt().identyfikator());
 }
 
 void otworzKasowy(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, kasa::Rodzaj rodzaj)
 {
-    if (!panel.SpeedButton13Click())
+    if (!panel.mozeOpuscic() || !panel.SpeedButton13Click())
         return;
-    baza.Timer2Timer(); // the lodging total as the dates and the price give it now
     using P = RekordPobytu;
     const GoscSlipu gosc{tekst(baza, P::Imie), tekst(baza, P::Nazwisko), tekst(baza, P::Adres),
                          tekst(baza, P::Miejscowosc), tekst(baza, P::Razem)};

@@ -4,10 +4,11 @@
 #include "common/okna/notatnik.h"
 #include "common/sciezki.h"
 #include "common/uruchamianie.h"
+#include "common/sesja.h"
 #include "lokatio/okna/baza.h"
 
-ProgramyTowarzyszace::ProgramyTowarzyszace(Tbaza_f &baza, Tlogowania_f &notatnik)
-    : QObject(&baza), m_baza(baza), m_notatnik(notatnik)
+ProgramyTowarzyszace::ProgramyTowarzyszace(Sesja &sesja, Tbaza_f &baza, Tlogowania_f &notatnik)
+    : QObject(&baza), m_sesja(sesja), m_baza(baza), m_notatnik(notatnik)
 {
     const QList<std::pair<void (Tbaza_f::*)(), Towarzyszacy>> wpisy = {
         {&Tbaza_f::komentarze, Towarzyszacy::Komentarze},     {&Tbaza_f::zestawDokumentow, Towarzyszacy::ZestawDokumentow},
@@ -25,15 +26,15 @@ ProgramyTowarzyszace::ProgramyTowarzyszace(Tbaza_f &baza, Tlogowania_f &notatnik
 void ProgramyTowarzyszace::uruchom(Towarzyszacy t)
 {
     // The stay as last read into the record buffer, not what the edits hold now.
-    const Polecenie p = polecenie(t, RekordPobytu(m_baza.rekord()));
-    const QString &korzen = m_baza.korzen();
+    const Polecenie p = polecenie(t, RekordPobytu(m_baza.pobytWczytany().doRekorduJakWpisano()));
+    const QString &korzen = m_sesja.korzen();
     uruchamianie().uruchom(plikProgramu(p.program), p.argumenty, korzen);
 }
 
 void ProgramyTowarzyszace::Opis1Click()
 {
     // A missing manual is left alone: the desktop would only complain about it.
-    const QString podrecznik = sciezka(m_baza.korzen(), QStringLiteral("lokatio.pdf"));
+    const QString podrecznik = sciezka(m_sesja.korzen(), QStringLiteral("lokatio.pdf"));
     if (istnieje(podrecznik))
         uruchamianie().otworz(podrecznik);
 }
@@ -42,7 +43,7 @@ void ProgramyTowarzyszace::otworzNotatke(Wynik (*plikNotatki)(const QString &, Q
                                          const QString &tytul)
 {
     QString plik;
-    if (Wynik w = plikNotatki(RekordPobytu(m_baza.rekord()).tekst(pole), plik); !w) {
+    if (Wynik w = plikNotatki(m_baza.pobytWczytany().tekst(pole), plik); !w) {
         pokazBladPliku(w);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+class Sesja;
 class Tbaza_f;
 class Tlogowania_f;
 
@@ -12,7 +13,7 @@ class ProgramyTowarzyszace : public QObject {
     Q_OBJECT
 public:
     // Connects itself to the main window's menu entries and buttons.
-    ProgramyTowarzyszace(Tbaza_f &baza, Tlogowania_f &notatnik);
+    ProgramyTowarzyszace(Sesja &sesja, Tbaza_f &baza, Tlogowania_f &notatnik);
 
     void uruchom(Towarzyszacy t);
     void Opis1Click();         // the manual lokatio.pdf in the data root
@@ -25,6 +26,7 @@ private:
     void otworzNotatke(Wynik (*plikNotatki)(const QString &, QString &), RekordPobytu::Pole pole,
                        const QString &tytul);
 
+    Sesja &m_sesja;
     Tbaza_f &m_baza;
     Tlogowania_f &m_notatnik;
 };

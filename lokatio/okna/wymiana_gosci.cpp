@@ -2,16 +2,16 @@
 
 #include "common/okna/dialogi.h"
 #include "common/rekord_goscia.h"
+#include "common/sesja.h"
 #include "common/uruchamianie.h"
 #include "common/okna/blad_pliku.h"
 
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
 
-WymianaGosci::WymianaGosci(QWidget *panel2, const QList<QLineEdit *> &pola, std::function<QString()> korzen)
-    : QObject(panel2), m_pola(pola), m_korzen(std::move(korzen)), m_lista(new QListView(panel2)),
+WymianaGosci::WymianaGosci(QWidget *panel2, Sesja &sesja)
+    : QObject(panel2), m_sesja(sesja), m_lista(new QListView(panel2)),
       m_model(new QStringListModel(this)), m_bufor(RekordGoscia::Rozmiar, '\0')
 {
     m_lista->setObjectName(QStringLiteral("lista_gosci"));
@@ -30,7 +30,7 @@ void WymianaGosci::SpeedButton23Click()
 {
     m_model->setStringList({});
     m_pokazane.clear();
-    const QString korzen = m_korzen();
+    const QString &korzen = m_sesja.korzen();
     if (Wynik w = goscie::utworzBazeGdyBrak(korzen); !w) {
         pokazBladPliku(w);
         return;
@@ -67,10 +67,8 @@ void WymianaGosci::lista_gosciDblClick()
     if (i < 0 || i >= m_pokazane.size())
         return;
     m_bufor = RekordGoscia(m_pokazane[i]).bajty();
-    const QStringList teksty = RekordGoscia(m_bufor).teksty();
-    for (int k = 0; k < m_pola.size() && k < teksty.size(); ++k)
-        m_pola[k]->setText(teksty[k]);
     m_lista->hide();
+    emit wybrano(Gosc::zRekordu(m_bufor));
 }
 
 void WymianaGosci::lista_gosciKeyPress(int znak)
@@ -89,22 +87,18 @@ bool WymianaGosci::eventFilter(QObject *obiekt, QEvent *zdarzenie)
     return QObject::eventFilter(obiekt, zdarzenie);
 }
 
-void WymianaGosci::SpeedButton24Click()
+void WymianaGosci::SpeedButton24Click(const Gosc &gosc)
 {
     if (!dialogi().pytanie(QStringLiteral("Dopisać dane do bazy gości?")))
         return;
-    RekordGoscia r(m_bufor);
-    QStringList teksty;
-    for (QLineEdit *e : m_pola)
-        teksty.append(e->text());
-    r.ustawWszystkie(teksty);
-    m_bufor = r.bajty();
-    if (Wynik w = goscie::dopisz(m_korzen(), m_bufor); !w)
+    // The bytes after each text are those of the buffer's earlier content.
+    m_bufor = gosc.doRekordu(m_bufor);
+    if (Wynik w = goscie::dopisz(m_sesja.korzen(), m_bufor); !w)
         pokazBladPliku(w);
 }
 
 void WymianaGosci::Bazagoci1Click()
 {
-    const QString korzen = m_korzen();
+    const QString &korzen = m_sesja.korzen();
     uruchamianie().uruchom(plikProgramu(QStringLiteral("klienci")), {}, korzen);
 }

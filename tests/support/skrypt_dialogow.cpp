@@ -32,6 +32,17 @@ bool SkryptDialogow::pytanieZTytulem(const QString &tytul, const QString &tekst)
     return wez<bool>("pytanie[" + tytul + "]: " + tekst, false);
 }
 
+std::optional<bool> SkryptDialogow::pytanieZAnulowaniem(const QString &tekst)
+{
+    const QString opis = "pytanie: " + tekst;
+    if (!m_odpowiedzi.empty() && std::holds_alternative<std::optional<QString>>(m_odpowiedzi.front())) {
+        pokazane.append(opis);
+        m_odpowiedzi.pop_front();
+        return std::nullopt; // anuluj()
+    }
+    return wez<bool>(opis, false);
+}
+
 void SkryptDialogow::informacja(const QString &tekst) { pokazane.append("informacja: " + tekst); }
 
 void SkryptDialogow::blad(const QString &tekst) { pokazane.append("blad: " + tekst); }

@@ -44,6 +44,8 @@ public:
 
     bool pytanie(const QString &tekst) override;
     bool pytanieZTytulem(const QString &tytul, const QString &tekst) override;
+    // Answered with tak(), nie(), or anuluj() for Cancel.
+    std::optional<bool> pytanieZAnulowaniem(const QString &tekst) override;
     void informacja(const QString &tekst) override;
     void blad(const QString &tekst) override;
     std::optional<QString> wprowadz(const QString &tytul, const QString &pytanie, const QString &wartosc) override;

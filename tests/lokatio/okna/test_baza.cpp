@@ -55,8 +55,8 @@ TEST_F(OknoBazy, PierwszyStartWPustymDrzewie)
     EXPECT_FALSE(okno->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(okno->menu("Baza1")->menuAction()->isEnabled());
     QStringList formy;
-    for (int i = 0; i < okno->formaPlatnosci()->count(); ++i)
-        formy << okno->formaPlatnosci()->itemText(i);
+    for (int i = 0; i < w<QComboBox>("formaplatnosci")->count(); ++i)
+        formy << w<QComboBox>("formaplatnosci")->itemText(i);
     EXPECT_EQ(formy, QStringList({"Gotówka", "Karta", "Przelew"}));
 
     okno->show();
@@ -120,10 +120,10 @@ TEST_F(OknoBazy, BrakKataloguDaneDajeKomunikatAOknoDziala)
 TEST_F(OknoBazy, NoceIRazemZWzoruIOstatniejPelnejPary)
 {
     uruchom();
-    // Before any pair of dates the nights value is -1: a price typed first gives a negative total.
+    // Before any pair of dates there are no nights: a price typed first totals 0.00.
     pole("cena")->setText("100");
     okno->Timer2Timer();
-    EXPECT_EQ(pole("razem")->text(), " -100.00");
+    EXPECT_EQ(pole("razem")->text(), "    0.00");
 
     struct Przypadek {
         const char *od, *do_, *cena, *ile, *razem;
@@ -162,8 +162,9 @@ TEST_F(OknoBazy, CenaPrzyjmujeCyfryIPrzecinekJakoKropke)
     EXPECT_EQ(pole("cena")->text(), "12.5");
     QTest::keyClick(pole("cena"), Qt::Key_Backspace);
     EXPECT_EQ(pole("cena")->text(), "12.");
+    const QString razem = pole("razem")->text(); // follows the price at once
     QTest::keyClicks(pole("razem"), "7,");
-    EXPECT_EQ(pole("razem")->text(), ""); // read-only
+    EXPECT_EQ(pole("razem")->text(), razem); // read-only
     QTest::keyClick(pole("cena"), Qt::Key_5);
     dialogi.tak();
     kliknij("SpeedButton5");
@@ -282,7 +283,7 @@ TEST_F(OknoBazy, NazwyDostepneIMnemoniki)
     for (const auto &[nazwa, opis] : nazwy)
         EXPECT_EQ(pole(nazwa)->accessibleName(), QString::fromUtf8(opis)) << nazwa;
     for (QLineEdit *e : okno->findChildren<QLineEdit *>()) {
-        if (e->parent() != okno->formaPlatnosci()) {
+        if (e->parent() != w<QComboBox>("formaplatnosci")) {
             EXPECT_FALSE(e->accessibleName().isEmpty()) << e->objectName().toStdString();
         }
     }
@@ -290,7 +291,7 @@ TEST_F(OknoBazy, NazwyDostepneIMnemoniki)
         EXPECT_FALSE(b->accessibleName().isEmpty()) << b->objectName().toStdString();
     EXPECT_EQ(w<QPushButton>("BitBtn6")->accessibleName(), "Koniec");
     EXPECT_EQ(w<QPushButton>("SpeedButton22")->accessibleName(), "Wymeldowanie");
-    EXPECT_EQ(okno->formaPlatnosci()->accessibleName(), "Forma płatności");
+    EXPECT_EQ(w<QComboBox>("formaplatnosci")->accessibleName(), "Forma płatności");
     EXPECT_EQ(w<QAbstractItemView>("lista")->accessibleName(), "wszystkie umowy");
 
     // Alt+K is "&Koniec".

@@ -14,7 +14,7 @@
 TEST_F(OknoBazy, PanelKosztowWOknieGlownym)
 {
     okno = std::make_unique<Tbaza_f>(sesja);
-    PanelKosztow *panel = podlaczPanelKosztow(*okno);
+    PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();
     EXPECT_EQ(panel->widok(), PanelKosztow::WidokPodsumowania); // the first entry shown gets its summary
     EXPECT_EQ(panel->biezacaSciezka().section('/', -1), "1_inne_vat.dat");
@@ -34,7 +34,7 @@ TEST_F(OknoBazy, PanelKosztowWOknieGlownym)
     okno->SpeedButton7Click();
 
     Tfirma_f firma([this] { return korzenCichy(sesja); });
-    Tdefinicje_f definicje([this] { return okno->korzen(); });
+    Tdefinicje_f definicje([this] { return QString(drzewo.korzen()); });
     Tlogowania_f notatnik([this](QString &k) {
         k = drzewo.korzen();
         return true;

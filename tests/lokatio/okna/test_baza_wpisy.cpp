@@ -54,6 +54,7 @@ TEST_F(OknoBazy, DodajWpisBierzeIdentyfikatorOdRazuIZapisGoZachowuje)
     oczekiwany.ustaw(RekordPobytu::Apartament, "12");
     oczekiwany.ustaw(RekordPobytu::Nazwisko, "Żółkiewski");
     oczekiwany.ustaw(RekordPobytu::Cena, "  150.00");
+    oczekiwany.ustaw(RekordPobytu::Razem, "    0.00"); // no dates: no nights
     EXPECT_EQ(r[1], oczekiwany.bajty());
     EXPECT_EQ(drzewo.bajty("\\ADMINI\\id_n.dat"), licznik(3));
     EXPECT_EQ(drzewo.bajty("\\DANE\\wpis.dat"), r[1]);

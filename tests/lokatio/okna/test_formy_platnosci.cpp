@@ -114,8 +114,8 @@ TEST_F(OknoBazy, FormyPlatnosciPoOtwarciuBazyWPorzadkuPolskim)
                   doCp1250(QStringLiteral("Zaliczka\r\nŁatwa płatność\r\nLeasing\r\nkarta\r\n")));
     uruchom();
     const QStringList oczekiwane{"karta", "Leasing", QStringLiteral("Łatwa płatność"), "Zaliczka"};
-    EXPECT_EQ(pozycje(okno->formaPlatnosci()), oczekiwane);
+    EXPECT_EQ(pozycje(w<QComboBox>("formaplatnosci")), oczekiwane);
     menu("Archiwa1");
     menu("Bazaapartamentw1");
-    EXPECT_EQ(pozycje(okno->formaPlatnosci()), oczekiwane);
+    EXPECT_EQ(pozycje(w<QComboBox>("formaplatnosci")), oczekiwane);
 }

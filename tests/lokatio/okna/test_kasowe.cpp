@@ -109,7 +109,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
     ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
     okno = std::make_unique<Tbaza_f>(sesja);
-    PanelKosztow *panel = podlaczPanelKosztow(*okno);
+    PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();
     Tkp_f kp{sesja};
     Tlogowania_f notatnik([this](QString &k) {
@@ -119,7 +119,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     podlaczRozliczenie(sesja, *okno, *panel, kp, notatnik);
     koszty::RejestrKosztow konsumpcja;
     konsumpcja.linie[0] = {"Obiad", "  100.00", "23.00"};
-    ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(okno->korzen(), "1", 1), konsumpcja));
+    ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(drzewo.korzen(), "1", 1), konsumpcja));
     pole("razem")->setText("  300.00");
 
     menu("Kw1");
@@ -151,7 +151,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
     ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
     okno = std::make_unique<Tbaza_f>(sesja);
-    PanelKosztow *panel = podlaczPanelKosztow(*okno);
+    PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();
     Tkp_f kp{sesja};
     Tlogowania_f notatnik([this](QString &k) {

@@ -348,11 +348,11 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
     ASSERT_TRUE(zapiszFirme(koperta.korzen(), firma));
 
     using P = RekordPobytu;
-    baza.pole(P::Imie)->setText("Jan");
-    baza.pole(P::Nazwisko)->setText("Kowalski");
-    baza.pole(P::Miejscowosc)->setText(QStringLiteral("Łódź"));
-    baza.pole(P::Adres)->setText("ul. Piotrkowska 1");
-    baza.pole(P::Wojewodztwo)->setText(QStringLiteral("łódzkie"));
+    baza.findChild<QLineEdit *>("imie")->setText("Jan");
+    baza.findChild<QLineEdit *>("nazwisko")->setText("Kowalski");
+    baza.findChild<QLineEdit *>("miejscowosc")->setText(QStringLiteral("Łódź"));
+    baza.findChild<QLineEdit *>("adres")->setText("ul. Piotrkowska 1");
+    baza.findChild<QLineEdit *>("wojewodztwo")->setText(QStringLiteral("łódzkie"));
     koperta.findChild<QLineEdit *>("n4")->setText("stary");
     baza.findChild<QPushButton *>("SpeedButton19")->click();
     EXPECT_TRUE(koperta.isVisible());
@@ -374,7 +374,7 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
     EXPECT_TRUE(uruchomienia.zapis.isEmpty());
     EXPECT_EQ(QDir::currentPath(), QDir(gdzieIndziej).canonicalPath());
 
-    baza.pole(P::Poczta)->setText("jan.kowalski@example.pl");
+    baza.findChild<QLineEdit *>("poczta")->setText("jan.kowalski@example.pl");
     baza.findChild<QPushButton *>("SpeedButton18")->click();
     EXPECT_EQ(uruchomienia.zapis,
               QStringList({plikProgramu("listonek") + " jan.kowalski@example.pl @" + koperta.korzen()}));

@@ -193,11 +193,11 @@ TEST(UszkodzoneKorzenie, Lokatio)
         if (dzialanie == "zapisz") {
             baza.przegladarka()->zaznacz(0);
             baza.przegladarka()->listaClick();
-            baza.pole(R::Uwaga1)->setText("zmiana");
+            baza.findChild<QLineEdit *>("uwaga1")->setText("zmiana");
             baza.SpeedButton5Click();
         } else if (dzialanie == "dodaj") {
             baza.SpeedButton7Click();
-            baza.pole(R::Nazwisko)->setText("Nowy");
+            baza.findChild<QLineEdit *>("nazwisko")->setText("Nowy");
             baza.SpeedButton5Click();
         } else if (dzialanie == "usun") {
             baza.przegladarka()->zaznacz(0);

@@ -4,8 +4,8 @@
 
 #include "browser/silnik_listy.h"
 #include "browser/okna/wybor_wojewodztwa.h"
-#include "lokatio/okna/baza_goscie.h"
 #include "common/rekord_goscia.h"
+#include "common/sesja.h"
 #include "lokatio/okna/wymiana_gosci.h"
 #include "support/skrypt_dialogow.h"
 #include "support/srodowisko.h"
@@ -39,6 +39,7 @@ QByteArray gosc(const QStringList &teksty)
 class FormularzPobytu : public ::testing::Test {
 protected:
     DrzewoDanych drzewo;
+    Sesja sesja{drzewo.korzen()};
     SkryptDialogow dialogi;
     QWidget okno;
     QWidget *panel2 = new QWidget(&okno);
@@ -56,7 +57,12 @@ protected:
             pola.append(e);
         }
         apartament->setText("12");
-        wymiana = std::make_unique<WymianaGosci>(panel2, pola, [this] { return drzewo.korzen(); });
+        // The form takes the guest picked, as the main window's model does.
+        wymiana = std::make_unique<WymianaGosci>(panel2, sesja);
+        QObject::connect(wymiana.get(), &WymianaGosci::wybrano, &okno, [this](const Gosc &g) {
+            for (int i = 0; i < R::LiczbaPol; ++i)
+                pola[i]->setText(g.tekst(R::Pole(i)));
+        });
         okno.show();
     }
     void TearDown() override { EXPECT_TRUE(dialogi.wszystkieZuzyte()); }
@@ -146,12 +152,12 @@ TEST_F(FormularzPobytu, DopiszDaneDopisujeRekordZaKazdymPotwierdzeniem)
     pola[0]->setText("Kowalski");
     pola[1]->setText(QString(40, 'i'));
     dialogi.nie();
-    wymiana->SpeedButton24Click();
+    wymiana->SpeedButton24Click(Gosc::zTekstow(teksty()));
     EXPECT_EQ(drzewo.bajty(goscie::Baza), gosc({"Lis"}));
 
     dialogi.tak().tak();
-    wymiana->SpeedButton24Click();
-    wymiana->SpeedButton24Click();
+    wymiana->SpeedButton24Click(Gosc::zTekstow(teksty()));
+    wymiana->SpeedButton24Click(Gosc::zTekstow(teksty()));
     EXPECT_EQ(dialogi.pokazane.last(), "pytanie: Dopisać dane do bazy gości?");
     const QByteArray k = gosc({"Kowalski", QString(30, 'i')});
     EXPECT_EQ(drzewo.bajty(goscie::Baza), gosc({"Lis"}) + k + k);
@@ -161,7 +167,7 @@ TEST_F(FormularzPobytu, DopiszBezBazyTworzyJaNajpierw)
 {
     pola[0]->setText("Kowalski");
     dialogi.tak();
-    wymiana->SpeedButton24Click();
+    wymiana->SpeedButton24Click(Gosc::zTekstow(teksty()));
     EXPECT_EQ(drzewo.bajty(goscie::Baza), Pusty + gosc({"Kowalski"}));
 }
 
@@ -170,7 +176,7 @@ TEST_F(FormularzPobytu, BrakKataloguDaneToKomunikatBledu)
     QDir(drzewo.korzen()).rmdir("Dane");
     wymiana->SpeedButton23Click();
     dialogi.tak();
-    wymiana->SpeedButton24Click();
+    wymiana->SpeedButton24Click(Gosc::zTekstow(teksty()));
     ASSERT_EQ(dialogi.pokazane.size(), 3);
     EXPECT_TRUE(dialogi.pokazane[0].startsWith("blad: "));
     EXPECT_TRUE(dialogi.pokazane[2].startsWith("blad: "));
@@ -254,7 +260,7 @@ TEST_F(FormularzPobytu, DopisanieWTrakcieSortowaniaNicNieGubi)
     for (int i = 0; i < Dopisane; ++i) {
         pola[0]->setText(QStringLiteral("Dopisany%1").arg(i));
         dialogi.tak();
-        wymiana->SpeedButton24Click();
+        wymiana->SpeedButton24Click(Gosc::zTekstow(teksty()));
         QThread::msleep(3);
     }
     QFile(drzewo.korzen() + "/stop").open(QIODevice::WriteOnly);
@@ -279,14 +285,13 @@ TEST_F(OknoBazy, WymianaGosciNaOknieGlownym)
 {
     drzewo.zapisz(goscie::Baza, gosc({"Nowak", "Jan", "Polna 1", "Kraków", QString(40, 'w'), "jan@x.pl", "123"}));
     uruchom();
-    podlaczWymianeGosci(*okno);
     okno->show();
     const QByteArray przed = drzewo.bajty("\\DANE\\umowy_n.dat");
 
     w<QPushButton>("SpeedButton23")->click();
     auto *lista = w<QListView>("lista_gosci");
     ASSERT_TRUE(lista->isVisible());
-    EXPECT_EQ(lista->parentWidget(), okno->panel2());
+    EXPECT_EQ(lista->parentWidget(), w<QWidget>("Panel2"));
     const QRect r = lista->visualRect(lista->model()->index(0, 0));
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(lista->viewport(), Qt::LeftButton, {}, r.center());
@@ -315,5 +320,5 @@ TEST_F(OknoBazy, WymianaGosciNaOknieGlownym)
 
     ZapisUruchomien zapis;
     w<QAction>("Bazagoci1")->trigger();
-    EXPECT_EQ(zapis.zapis, QStringList{plikProgramu("klienci") + " @" + okno->korzen()});
+    EXPECT_EQ(zapis.zapis, QStringList{plikProgramu("klienci") + " @" + drzewo.korzen()});
 }
