@@ -73,6 +73,8 @@ Trezerwacja_f::Trezerwacja_f(Sesja &sesja, QWidget *rodzic) : OknoPomocnicze(rod
     m_noce = etykietaWartosci(this, QStringLiteral("noce"));
     m_cena = pole(this, QStringLiteral("cena"), QStringLiteral("Cena za dobę"));
     m_razem = etykietaWartosci(this, QStringLiteral("razem"));
+    m_noce->setMinimumWidth(m_noce->fontMetrics().horizontalAdvance(QStringLiteral("nocy: 36500")));
+    m_razem->setMinimumWidth(m_razem->fontMetrics().horizontalAdvance(QStringLiteral("razem: 9999999.99")));
     m_zadatek = pole(this, QStringLiteral("zadatek"), QStringLiteral("Zadatek"));
     m_dataZadatku = pole(this, QStringLiteral("dataZadatku"), QStringLiteral("Data zadatku"));
     m_dataZadatku->setPlaceholderText(QStringLiteral("RRRR-MM-DD"));

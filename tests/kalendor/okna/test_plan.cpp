@@ -76,6 +76,9 @@ TEST_F(OknoKalendarza, KlawiaturaRezerwujeOtwieraIAnuluje)
     w<QLineEdit>(&f, "imie")->setText(QStringLiteral("Łucja"));
     w<QLineEdit>(&f, "cena")->setText(QStringLiteral("150,5"));
     EXPECT_EQ(w<QLabel>(&f, "razem")->text(), QStringLiteral("razem: 451.50"));
+    f.grab().save(QDir(katalogArtefaktow()).filePath(QStringLiteral("kalendor_rezerwacja.png")));
+    if (QDir(QStringLiteral("/work/obrazy")).exists())
+        f.grab().save(QStringLiteral("/work/obrazy/kalendor_rezerwacja.png"));
     w<QPushButton>(&f, "Zapisz")->click();
     EXPECT_FALSE(f.isVisible());
     QList<Rezerwacja> r = naDysku();
