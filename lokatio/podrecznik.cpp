@@ -29,9 +29,13 @@ Wynik polozPodrecznik(const QString &korzen, const QString &zrodlo)
     if (!kopia.open() || kopia.write(z.readAll()) != z.size() || !kopia.flush())
         return Wynik::blad(cel, przyczynaBledu(kopia.fileName(), kopia.errorString()), kopia.errorString());
     kopia.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (!kopia.rename(cel) && !istnieje(cel))
-        return Wynik::blad(cel, przyczynaBledu(cel, kopia.errorString()), kopia.errorString());
-    return Wynik::sukces();
+    if (kopia.rename(cel)) {
+        kopia.setAutoRemove(false); // the name it has now is the manual's
+        return Wynik::sukces();
+    }
+    if (istnieje(cel))
+        return Wynik::sukces(); // another desk's copy came first
+    return Wynik::blad(cel, przyczynaBledu(cel, kopia.errorString()), kopia.errorString());
 }
 
 QString podrecznikDoOtwarcia(const QString &korzen, const QString &zrodlo)

@@ -6,6 +6,7 @@
 #include "common/uruchamianie.h"
 #include "common/sesja.h"
 #include "lokatio/okna/baza.h"
+#include "lokatio/podrecznik.h"
 
 ProgramyTowarzyszace::ProgramyTowarzyszace(Sesja &sesja, Tbaza_f &baza, Tlogowania_f &notatnik)
     : QObject(&baza), m_sesja(sesja), m_baza(baza), m_notatnik(notatnik)
@@ -21,6 +22,8 @@ ProgramyTowarzyszace::ProgramyTowarzyszace(Sesja &sesja, Tbaza_f &baza, Tlogowan
     connect(&baza, &Tbaza_f::opis, this, &ProgramyTowarzyszace::Opis1Click);
     connect(&baza, &Tbaza_f::szczegoly, this, &ProgramyTowarzyszace::SpeedButton9Click);
     connect(&baza, &Tbaza_f::oApartamencie, this, &ProgramyTowarzyszace::SpeedButton20Click);
+    // A data root laid down before the manual came gets its copy at the first start that finds none.
+    (void)polozPodrecznik(sesja.korzen());
 }
 
 void ProgramyTowarzyszace::uruchom(Towarzyszacy t)
@@ -33,9 +36,9 @@ void ProgramyTowarzyszace::uruchom(Towarzyszacy t)
 
 void ProgramyTowarzyszace::Opis1Click()
 {
-    // A missing manual is left alone: the desktop would only complain about it.
-    const QString podrecznik = sciezka(m_sesja.korzen(), QStringLiteral("lokatio.pdf"));
-    if (istnieje(podrecznik))
+    // The data root's manual, given its copy first when it has none; nothing when there is no manual.
+    const QString podrecznik = podrecznikDoOtwarcia(m_sesja.korzen());
+    if (!podrecznik.isEmpty())
         uruchamianie().otworz(podrecznik);
 }
 

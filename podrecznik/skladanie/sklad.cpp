@@ -161,7 +161,9 @@ void Sklad::ustawStrone()
 
     m_dok.documentLayout()->setPaintDevice(&m_pdf);
     m_dok.documentLayout()->registerHandler(QTextFormat::ImageObject, &m_obrazy);
-    m_dok.setDefaultFont(QFont(Czcionka, Tekst));
+    QFont czcionka(Czcionka, Tekst);
+    czcionka.setStyleStrategy(QFont::PreferNoShaping); // no "fi" ligatures: the text is found as typed
+    m_dok.setDefaultFont(czcionka);
     QTextOption opcje = m_dok.defaultTextOption();
     opcje.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere); // a long path never leaves the page
     m_dok.setDefaultTextOption(opcje);

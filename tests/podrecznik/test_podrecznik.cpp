@@ -1,0 +1,180 @@
+// The user manual as the build made it (build/share/doc/lokatio/lokatio.pdf): A4 pages, every chapter's
+// title on a page of its own with its pictures, page numbers, and no text outside its page.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QString Pdf = QStringLiteral(PODRECZNIK_PDF);
+
+// What the program wrote; nothing when it could not run or failed.
+std::optional<QByteArray> wyjscie(const QString &program, const QStringList &argumenty)
+{
+    QProcess p;
+    p.start(program, argumenty);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return std::nullopt;
+    return p.readAllStandardOutput();
+}
+
+struct Rozdzial {
+    QString tytul;
+    int obrazow = 0; // the pictures it names
+};
+
+// The chapters in their order, from their Markdown: the first heading and the pictures.
+QList<Rozdzial> rozdzialy()
+{
+    QList<Rozdzial> r;
+    const QDir zrodla(QStringLiteral(PODRECZNIK_ZRODLA));
+    for (const QString &plik : zrodla.entryList({QStringLiteral("[0-9][0-9]_*.md")}, QDir::Files, QDir::Name)) {
+        QFile f(zrodla.filePath(plik));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString tekst = QString::fromUtf8(f.readAll());
+        Rozdzial rozdzial;
+        // The title as printed: without the Markdown marks of code and emphasis.
+        rozdzial.tytul = QRegularExpression(QStringLiteral("^# (.+)$"), QRegularExpression::MultilineOption)
+                             .match(tekst)
+                             .captured(1)
+                             .remove(QRegularExpression(QStringLiteral("[`*_]")))
+                             .trimmed();
+        QSet<QString> obrazy;
+        for (const auto &m : QRegularExpression(QStringLiteral(R"(!\[[^\]]*\]\(([^)]+)\))")).globalMatch(tekst))
+            obrazy.insert(m.captured(1));
+        rozdzial.obrazow = obrazy.size();
+        r.append(rozdzial);
+    }
+    return r;
+}
+
+// The text of each page, as pdftotext reads it.
+QStringList strony()
+{
+    QStringList s = QString::fromUtf8(wyjscie(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Pdf, QStringLiteral("-")})
+                                          .value_or(QByteArray()))
+                        .split(u'\f');
+    if (!s.isEmpty() && s.last().trimmed().isEmpty())
+        s.removeLast();
+    return s;
+}
+
+// How many pictures each page holds (pdfimages -list; masks are not pictures).
+QMap<int, int> obrazyNaStronach()
+{
+    QMap<int, int> n;
+    const QStringList wiersze =
+        QString::fromUtf8(wyjscie(QStringLiteral("pdfimages"), {QStringLiteral("-list"), Pdf}).value_or(QByteArray()))
+            .split(u'\n');
+    for (const QString &w : wiersze.mid(2)) {
+        const QStringList pola = w.simplified().split(u' ');
+        if (pola.size() > 2 && pola[2] == QLatin1String("image"))
+            ++n[pola[0].toInt()];
+    }
+    return n;
+}
+
+class Podrecznik : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(Pdf)) << "the build makes " << Pdf.toStdString();
+        m_strony = strony();
+        ASSERT_GT(m_strony.size(), 10);
+    }
+    // The page (counted from 1) the chapter begins on: the first from `od` that begins with its title
+    // (the contents come before the first chapter); 0 when there is none.
+    int poczatek(const QString &tytul, int od) const
+    {
+        for (int i = od - 1; i < m_strony.size(); ++i)
+            if (m_strony[i].simplified().startsWith(tytul.simplified()))
+                return i + 1;
+        return 0;
+    }
+    QStringList m_strony;
+};
+
+TEST_F(Podrecznik, EveryChapterBeginsAPageAndShowsItsPictures)
+{
+    const QList<Rozdzial> r = rozdzialy();
+    ASSERT_EQ(r.size(), 10);
+    const QMap<int, int> obrazy = obrazyNaStronach();
+    // The chapters begin in their order, each on a page of its own after the contents.
+    QList<int> poczatki;
+    int od = 2;
+    for (const Rozdzial &rozdzial : r) {
+        poczatki.append(poczatek(rozdzial.tytul, od));
+        EXPECT_GT(poczatki.last(), 0) << "no page begins with " << rozdzial.tytul.toStdString();
+        od = std::max(od, poczatki.last() + 1);
+    }
+    ASSERT_GT(poczatki.first(), 2);
+    const QString spis = m_strony.mid(1, poczatki.first() - 2).join(u' ');
+    for (const Rozdzial &rozdzial : r)
+        EXPECT_TRUE(spis.contains(rozdzial.tytul)) << "the contents name " << rozdzial.tytul.toStdString();
+    poczatki.append(m_strony.size() + 1);
+    for (int i = 0; i < r.size(); ++i) {
+        if (poczatki[i] == 0 || poczatki[i + 1] == 0)
+            continue;
+        int naStronach = 0;
+        for (int s = poczatki[i]; s < poczatki[i + 1]; ++s)
+            naStronach += obrazy.value(s);
+        EXPECT_GE(r[i].obrazow, 1) << r[i].tytul.toStdString() << " shows the windows it describes";
+        EXPECT_EQ(naStronach, r[i].obrazow) << r[i].tytul.toStdString();
+    }
+}
+
+TEST_F(Podrecznik, PagesAreNumberedAndThePolishLettersAreText)
+{
+    EXPECT_TRUE(m_strony[0].contains(QStringLiteral("Podręcznik użytkownika")));
+    EXPECT_TRUE(m_strony[1].contains(QStringLiteral("Spis treści")));
+    const QString z = QStringLiteral(" z %1").arg(m_strony.size());
+    for (int i = 1; i < m_strony.size(); ++i)
+        EXPECT_TRUE(m_strony[i].contains(QStringLiteral("strona %1").arg(i + 1) + z)) << "page " << i + 1;
+    // The letters come out as text, not as pictures of glyphs or look-alikes.
+    const QString tekst = m_strony.join(u' ');
+    for (const QChar litera : QStringLiteral("ąćęłńóśźżŚ"))
+        EXPECT_TRUE(tekst.contains(litera)) << QString(litera).toStdString();
+}
+
+TEST_F(Podrecznik, NoTextLiesOutsideItsA4Page)
+{
+    QTemporaryDir katalog;
+    const QString html = katalog.filePath(QStringLiteral("ramki.html"));
+    ASSERT_TRUE(wyjscie(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), Pdf, html}).has_value());
+    QFile f(html);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&f);
+    double szerokosc = 0, wysokosc = 0;
+    int strona = 0, slow = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = xml.attributes();
+        if (xml.name() == QLatin1String("page")) {
+            ++strona;
+            szerokosc = a.value(QLatin1String("width")).toDouble();
+            wysokosc = a.value(QLatin1String("height")).toDouble();
+            EXPECT_NEAR(szerokosc, 595.3, 1) << "A4, page " << strona;
+            EXPECT_NEAR(wysokosc, 841.9, 1) << "A4, page " << strona;
+        } else if (xml.name() == QLatin1String("word")) {
+            ++slow;
+            const double x0 = a.value(QLatin1String("xMin")).toDouble(), x1 = a.value(QLatin1String("xMax")).toDouble();
+            const double y0 = a.value(QLatin1String("yMin")).toDouble(), y1 = a.value(QLatin1String("yMax")).toDouble();
+            EXPECT_TRUE(x0 >= 0 && y0 >= 0 && x1 <= szerokosc && y1 <= wysokosc)
+                << "page " << strona << ": \"" << xml.readElementText().toStdString() << "\" at " << x0 << ','
+                << y0 << '-' << x1 << ',' << y1;
+        }
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(strona, m_strony.size());
+    EXPECT_GT(slow, 5000);
+}
+
+} // namespace
