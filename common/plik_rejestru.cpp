@@ -106,12 +106,7 @@ Wynik PlikRejestru::czytaj(RejestrKosztow &r, plik::Znacznik &z) const
 
 Wynik PlikRejestru::czytajPodBlokada(RejestrKosztow &r) const
 {
-    if (Wynik w = sprawdz(m_sciezka); !w)
-        return w;
-    const BlokadaPliku blokada(m_sciezka);
-    if (!blokada.wziete())
-        return blokada.blad(m_sciezka);
-    return czytajBezBlokady(m_sciezka, r);
+    return zmien([](const RejestrKosztow &) { return false; }, r);
 }
 
 Wynik PlikRejestru::zastap(const RejestrKosztow &r) const
@@ -124,7 +119,7 @@ Wynik PlikRejestru::zastap(const RejestrKosztow &r) const
     return plik::zastap(m_sciezka, doBajtow(r));
 }
 
-template <class Zmiana> Wynik PlikRejestru::zmien(Zmiana &&zmiana, RejestrKosztow &teraz) const
+template <class Zmiana> Wynik PlikRejestru::zmien(Zmiana &&zmiana, RejestrKosztow &teraz, plik::Znacznik *z) const
 {
     if (Wynik w = sprawdz(m_sciezka); !w)
         return w;
@@ -132,12 +127,17 @@ template <class Zmiana> Wynik PlikRejestru::zmien(Zmiana &&zmiana, RejestrKoszto
     if (!blokada.wziete())
         return blokada.blad(m_sciezka);
     RejestrKosztow r;
-    if (Wynik w = czytajBezBlokady(m_sciezka, r); !w)
+    plik::Znacznik znacznik;
+    if (Wynik w = czytajZeZnacznikiem(m_sciezka, r, znacznik); !w)
         return w;
-    if (zmiana(r))
+    if (zmiana(r)) {
         if (Wynik w = plik::zastap(m_sciezka, doBajtow(r)); !w)
             return w;
+        plik::znacznik(m_sciezka, znacznik);
+    }
     teraz = std::move(r);
+    if (z)
+        *z = znacznik;
     return Wynik::sukces();
 }
 
@@ -195,31 +195,30 @@ Wynik PlikRejestru::zmienZModelem(ModelRejestru &m, Edycje edycje, const Normali
                                   Zmiana &&zmiana, QList<KonfliktLinii> &konflikty) const
 {
     konflikty.clear();
-    if (Wynik w = sprawdz(m_sciezka); !w)
-        return w;
-    const BlokadaPliku blokada(m_sciezka);
-    if (!blokada.wziete())
-        return blokada.blad(m_sciezka);
-    RejestrKosztow r;
+    RejestrKosztow teraz;
     plik::Znacznik z;
-    if (Wynik w = czytajZeZnacznikiem(m_sciezka, r, z); !w)
+    const Wynik w = zmien(
+        [&](RejestrKosztow &r) {
+            const RejestrKosztow naDysku = r;
+            if (edycje == Edycje::Zapisz)
+                r = m.nanies(naDysku, normalizacja, konflikty);
+            zmiana(r);
+            // Free lines are stored the program's way only in a ledger written anyway: never a write for them alone.
+            if (r != naDysku && normalizacja)
+                for (LiniaKosztu &l : r.linie)
+                    if (!l.uzywana())
+                        l = normalizacja(l);
+            return r != naDysku;
+        },
+        teraz, &z);
+    if (!w) {
+        konflikty.clear();
         return w;
-    RejestrKosztow nowy = edycje == Edycje::Zapisz ? m.nanies(r, normalizacja, konflikty) : r;
-    zmiana(nowy);
-    // Free lines are stored the program's way only in a ledger written anyway: never a write for them alone.
-    if (nowy != r && normalizacja)
-        for (LiniaKosztu &l : nowy.linie)
-            if (!l.uzywana())
-                l = normalizacja(l);
-    if (nowy != r) {
-        if (Wynik w = plik::zastap(m_sciezka, doBajtow(nowy)); !w)
-            return w;
-        plik::znacznik(m_sciezka, z);
     }
     if (edycje == Edycje::Zapisz)
-        m.wczytaj(nowy, z);
+        m.wczytaj(teraz, z);
     else
-        konflikty = m.przeladuj(nowy, z);
+        konflikty = m.przeladuj(teraz, z);
     return Wynik::sukces();
 }
 

@@ -95,8 +95,9 @@ public:
                              QList<KonfliktLinii> &konflikty) const;
 
 private:
-    // Under the lock: read the record, let zmiana change it (false: leave the file as it is), write it.
-    template <class Zmiana> Wynik zmien(Zmiana &&zmiana, RejestrKosztow &teraz) const;
+    // Under the lock: read the record, let zmiana change it (false: leave the file as it is), write it;
+    // teraz: what the file holds afterwards, z: its stamp.
+    template <class Zmiana> Wynik zmien(Zmiana &&zmiana, RejestrKosztow &teraz, plik::Znacznik *z = nullptr) const;
     // The same with the model: its edits written first (Zapisz) or kept (Zostaw), free lines stored
     // through the normalisation, the model holding the result and its stamp afterwards.
     template <class Zmiana>

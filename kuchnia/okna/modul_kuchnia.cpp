@@ -6,6 +6,7 @@
 #include "common/plik.h"
 #include "common/sciezki.h"
 #include "common/zegar.h"
+#include "common/okna/tylko_do_odczytu.h"
 #include "common/okna/aplikacja.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/czcionka_druku.h"
@@ -27,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPainter>
+#include <QScrollBar>
 #include <QScroller>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -201,6 +203,14 @@ int odszukaj(const QListWidget *l, int rola, const QVariant &co, int poprzedni)
 // A file that another program is still writing may be caught half written: read again this much later
 // before a failure is reported.
 constexpr int PonowienieMs = 500;
+
+// A list built anew stays where the operator had scrolled it, unless its chosen line moved out of sight.
+void zostawPrzewiniecie(QListWidget *l, int przewiniecie)
+{
+    l->verticalScrollBar()->setValue(przewiniecie);
+    if (l->currentItem())
+        l->scrollToItem(l->currentItem(), QAbstractItemView::EnsureVisible);
+}
 
 const QString ZnikniecieGoscia =
     QStringLiteral("Wybrany gość zniknął z listy (zmiana w programie Lokatio). Wybierz gościa jeszcze raz.");
@@ -509,6 +519,8 @@ void Tkuchnia_f::FormCreate()
     m_panel1->setGeometry(20, 8, 905, 653);
     pokazPanelGosci(true);
     m_korzen = korzenLokalny();
+    // A data root that cannot be written opens read-only: said once, in the title and a notice.
+    m_tylkoDoOdczytu = oznaczTylkoDoOdczytu(*this, m_korzen);
     m_goscie->clear();
     wypelnijListeGosci();
     m_obserwatorBazy.obserwuj(sciezkaBiezacejBazy(m_korzen), m_znacznikBazy);
@@ -540,6 +552,7 @@ bool Tkuchnia_f::wypelnijListeGosci(bool odswiezanie, bool poZmianie)
     const QListWidgetItem *byl = m_listagosci->currentItem();
     const QVariant wybrany = byl ? byl->data(Qt::UserRole) : QVariant();
     const int wiersz = m_listagosci->currentRow();
+    const int przewiniecie = m_listagosci->verticalScrollBar()->value();
 
     QList<RekordPobytu> pobyty;
     const Wynik w = czytajBiezacaBaze(m_korzen, pobyty, &m_znacznikBazy);
@@ -570,6 +583,7 @@ bool Tkuchnia_f::wypelnijListeGosci(bool odswiezanie, bool poZmianie)
     // is chosen, so "Wybierz dane" never opens another guest's register.
     const int teraz = wybrany.isValid() ? odszukaj(m_listagosci, Qt::UserRole, wybrany, wiersz) : -1;
     m_listagosci->setCurrentRow(teraz);
+    zostawPrzewiniecie(m_listagosci, przewiniecie);
     m_pozycjaGosci = std::max(teraz, 0);
     if (wybrany.isValid() && teraz < 0)
         m_uwagaGosci->setText(ZnikniecieGoscia);
@@ -581,6 +595,7 @@ bool Tkuchnia_f::wypelnijListeProduktow(bool odswiezanie, bool poZmianie)
     const QListWidgetItem *byl = m_produkty->currentItem();
     const QVariant wybrany = byl ? QVariant(byl->text()) : QVariant();
     const int wiersz = m_produkty->currentRow();
+    const int przewiniecie = m_produkty->verticalScrollBar()->value();
 
     DefinicjeKonsumpcji d;
     const QString plik = sciezkaDefinicji(m_korzen);
@@ -615,6 +630,7 @@ bool Tkuchnia_f::wypelnijListeProduktow(bool odswiezanie, bool poZmianie)
     }
     const int teraz = wybrany.isValid() ? odszukaj(m_produkty, Qt::DisplayRole, wybrany, wiersz) : -1;
     m_produkty->setCurrentRow(teraz);
+    zostawPrzewiniecie(m_produkty, przewiniecie);
     if (wybrany.isValid() && teraz < 0)
         m_uwagaProduktu->setText(ZnikniecieProduktu);
     return true;
@@ -705,6 +721,10 @@ bool Tkuchnia_f::wybranoGoscia()
 
 bool Tkuchnia_f::zapiszRejestr()
 {
+    if (m_tylkoDoOdczytu) {
+        odmowZapisu(m_korzen);
+        return false;
+    }
     zatwierdzEdycje();
     QList<KonfliktLinii> konflikty;
     if (Wynik w = m_plik.zapisz(m_model, liniaKuchni, konflikty); !w) {
@@ -770,7 +790,7 @@ void Tkuchnia_f::BitBtn7Click()
     }
     const PlikRejestru plikGoscia(m_korzen, klucz, Konsumpcja);
     ModelRejestru model;
-    Wynik w = plikGoscia.utworzGdyBrak();
+    Wynik w = m_tylkoDoOdczytu ? Wynik::sukces() : plikGoscia.utworzGdyBrak();
     if (w)
         w = plikGoscia.wczytaj(model);
     if (!w) {
@@ -875,6 +895,8 @@ void Tkuchnia_f::BitBtn2Click()
 {
     if (!wybranoGoscia())
         return;
+    if (m_tylkoDoOdczytu)
+        return odmowZapisu(m_korzen);
     const int k = m_produkty->currentRow();
     if (k < 0 || k >= m_definicje.pozycje.size()) {
         dialogi().informacja(QStringLiteral("Wskaż pozycję na liście konsumpcji."));
@@ -885,9 +907,8 @@ void Tkuchnia_f::BitBtn2Click()
     m_cenakonsumcji->setText(p.cena);
     m_stawkaProduktu = czytajKwote(p.stawka);
     m_klawiatura.zacznij();
-    m_ile->setText(m_klawiatura.ile());
     pokazKlawiature(true);
-    Timer1Timer();
+    pokazIlosc();
 }
 
 void Tkuchnia_f::BitBtn8Click()
@@ -902,6 +923,8 @@ void Tkuchnia_f::BitBtn3Click()
     const int wiersz = biezacyWiersz();
     if (wiersz < 1 || !m_model.linia(wiersz).uzywana() || !wybranoGoscia())
         return;
+    if (m_tylkoDoOdczytu)
+        return odmowZapisu(m_korzen);
     if (!dialogi().pytanie(QStringLiteral("Chcesz wycofać wskazaną konsumpcję ?")))
         return;
     bool wycofana = false;
@@ -939,7 +962,10 @@ Tkuchnia_f::Druk Tkuchnia_f::drukuj(bool zZewnatrz, QList<LiniaKosztu> *rachunek
     d.adres = m_adres;
     d.miejscowosc = m_miejscowosc;
     d.stopka = stopkaKuchni();
-    Drukowanie drukowanie;
+    // A PDF of it is proposed as Dokumenty/konsumpcja_<guest>_<date>.pdf.
+    Drukowanie drukowanie(QStringLiteral("konsumpcja_%1_%2")
+                              .arg(m_nazwisko.isEmpty() ? m_klucz : m_nazwisko,
+                                   zegar().teraz().toString(QStringLiteral("yyyy-MM-dd"))));
     const bool drukowac = drukowanie.wybierz();
     // The bill is what the file holds once the print step is over, read under the ledger's lock.
     RejestrKosztow r;
@@ -964,6 +990,8 @@ void Tkuchnia_f::BitBtn4Click()
 {
     if (!goscZZewnatrz(m_gosc))
         return;
+    if (m_tylkoDoOdczytu)
+        return odmowZapisu(m_korzen);
     if (!dialogi().pytanie(QStringLiteral("Chcesz rozliczyć konsumpcję gościa z zewnątrz ?")))
         return;
     if (!zmianyPrzedRachunkiem(true))
@@ -1000,38 +1028,42 @@ bool Tkuchnia_f::koniec()
 
 // ---- Keypad ------------------------------------------------------------------------------------
 
+void Tkuchnia_f::pokazIlosc()
+{
+    m_ile->setText(m_klawiatura.ile());
+    Timer1Timer();
+}
+
 void Tkuchnia_f::klawisz(QChar znak)
 {
     m_klawiatura.znak(znak);
-    m_ile->setText(m_klawiatura.ile());
-    Timer1Timer();
+    pokazIlosc();
 }
 
 void Tkuchnia_f::BitBtn28Click()
 {
     m_klawiatura.C();
-    m_ile->setText(m_klawiatura.ile());
-    Timer1Timer();
+    pokazIlosc();
 }
 
 void Tkuchnia_f::BitBtn29Click()
 {
     m_klawiatura.kasuj();
-    m_ile->setText(m_klawiatura.ile());
-    Timer1Timer();
+    pokazIlosc();
 }
 
 void Tkuchnia_f::cofnijZnak()
 {
     m_klawiatura.cofnij();
-    m_ile->setText(m_klawiatura.ile());
-    Timer1Timer();
+    pokazIlosc();
 }
 
 void Tkuchnia_f::BitBtn15Click()
 {
     if (!m_klawiatura.gotowa() || !wybranoGoscia())
         return;
+    if (m_tylkoDoOdczytu)
+        return odmowZapisu(m_korzen);
     const LiniaKosztu linia =
         liniaKonsumpcji(m_nazwakonsumcji->text(), m_cenakonsumcji->text(), m_klawiatura.ile(), m_stawkaProduktu);
     if (wymagaPotwierdzenia(linia) && !dialogi().pytanie(pytanieOKwote(linia)))
@@ -1109,7 +1141,6 @@ void Tkuchnia_f::Timer3Timer()
 {
     // Both lists from their files again, each keeping its chosen line; the chosen guest and the
     // register are left as they are.
-    if (m_produkty->count() > 0 || m_obserwatorDefinicji.obserwuje())
-        wypelnijListeProduktow(true);
+    wypelnijListeProduktow(true);
     wypelnijListeGosci(true);
 }

@@ -115,9 +115,11 @@ private:
     void pokazKlawiature(bool widoczna); // the keypad over the products and buttons it hides
     void pokazPanelGosci(bool widoczny); // the guest panel, the register hidden under it
     void cofnijZnak();                   // Backspace on the keypad
+    void pokazIlosc();                   // the quantity typed so far, and "Ok" by it
     bool klawiszKlawiatury(QKeyEvent *e); // a key of the keyboard on the open keypad; false: not its
 
     QString m_korzen;
+    bool m_tylkoDoOdczytu = false; // the data root cannot be written: every write is refused
     QString m_gosc;                  // the chosen guest's list line; empty until one is chosen
     QString m_klucz;                 // the ledger key (Label2)
     koszty::PlikRejestru m_plik;     // the chosen guest's consumption ledger
