@@ -43,9 +43,13 @@ for wpis in "${wpisy[@]}"; do
 done
 grep -q '^Keywords=.*ekran dotykowy' "$prefiks/share/applications/lokatio-kuchnia.desktop" \
   || zle "kuchnia: brak słowa kluczowego dla ekranu dotykowego"
-for d in copyright changelog.gz przyklady/kopia.conf; do
+for d in copyright changelog.gz przyklady/kopia.conf lokatio.pdf; do
   [ -f "$prefiks/share/doc/lokatio/$d" ] || brak "share/doc/lokatio/$d"
 done
+# The installed tree tool puts the user manual into a new data root, where "Opis" opens it.
+"$prefiks/bin/lokatio-drzewo" "$cel/z-podrecznikiem" \
+  && cmp -s "$prefiks/share/doc/lokatio/lokatio.pdf" "$cel/z-podrecznikiem/lokatio.pdf" \
+  || zle "lokatio-drzewo nie położyło podręcznika w nowym folderze danych"
 # Every command has its manual page in both languages, which man reads without a warning.
 for p in "$prefiks"/bin/*; do
   p=$(basename "$p")
