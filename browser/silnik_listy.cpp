@@ -75,7 +75,7 @@ void zapiszRekordy(plik::Zapis &z, const plik::Rekordy &r, const std::vector<qin
             bufor.resize(0);
         }
         if (ciag.size() >= Porcja)
-            z.dopisz(r, qint64(porzadek[i]) * rozmiar, ciag.size());
+            z.dopisz(ciag);
         else
             bufor.append(ciag);
         i = j;
