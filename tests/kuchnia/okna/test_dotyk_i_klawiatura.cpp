@@ -7,6 +7,7 @@
 #include "okno_kuchni.h"
 
 #include <QDialog>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
@@ -122,6 +123,13 @@ TEST(Dotyk, EveryControlAFingerUsesIsAtLeast48PxHigh)
                                                          "Anuluj"}));
                 nacisnij(d, "Anuluj");
             });
+    // "Drukuj" prints at once on the printer as set: with none installed, the PDF file in \Dokumenty.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        zBoksem([&] { o.kliknij("BitBtn30"); }, [&](QDialog *d) { nacisnij(d, "Drukuj"); });
+        const QStringList pdf = QDir(o.drzewo.sciezka("\\Dokumenty")).entryList({"*.pdf"}, QDir::Files);
+        ASSERT_EQ(pdf.size(), 1);
+        EXPECT_GT(QFileInfo(o.drzewo.sciezka("\\Dokumenty\\" + pdf[0])).size(), 1000);
+    }
     ASSERT_TRUE(QFile::remove(o.drzewo.sciezka("\\ADMINI\\firma.dat")));
     zBoksem([&] { o.kliknij("BitBtn30"); },
             [&](QDialog *d) {
