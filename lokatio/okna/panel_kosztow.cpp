@@ -1,6 +1,7 @@
 #include "lokatio/okna/panel_kosztow.h"
 
 #include "common/kwoty.h"
+#include "common/obserwator_pliku.h"
 #include "common/sciezki.h"
 #include "common/plik_rejestru.h"
 #include "common/okna/blad_pliku.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -64,11 +66,24 @@ PanelKosztow::PanelKosztow(QWidget *panel3, const PrzyciskiKosztow &przyciski, s
     : QObject(panel3), m_identyfikator(std::move(identyfikator)), m_korzen(std::move(korzen))
 {
     zbuduj(panel3);
+    // The user leaves the view by another category or the summary: typed lines are asked about first.
     for (int kod = 1; kod <= LiczbaKategorii; ++kod)
         if (QAbstractButton *b = przyciski.kategorie[kod - 1])
-            connect(b, &QAbstractButton::clicked, this, [this, kod] { otworzKategorie(kod); });
+            connect(b, &QAbstractButton::clicked, this, [this, kod] {
+                if (mozeOpuscic())
+                    otworzKategorie(kod);
+            });
     if (przyciski.podsumowanie)
-        connect(przyciski.podsumowanie, &QAbstractButton::clicked, this, [this] { SpeedButton13Click(); });
+        connect(przyciski.podsumowanie, &QAbstractButton::clicked, this, [this] {
+            if (mozeOpuscic())
+                SpeedButton13Click();
+        });
+    connect(m_tabelka, &QTableWidget::itemChanged, this, [this](QTableWidgetItem *i) {
+        if (!m_ladowanie && i->column() > 0)
+            wierszZmieniony(i->row() + 1);
+    });
+    m_obserwator = new ObserwatorPliku(this);
+    connect(m_obserwator, &ObserwatorPliku::zmieniony, this, &PanelKosztow::odswiezRejestr);
     connect(m_zapisz, &QPushButton::clicked, this, [this] { SpeedButton17Click(); });
     connect(m_rozliczenie, &QPushButton::clicked, this, &PanelKosztow::rozliczenie);
     connect(m_kp, &QPushButton::clicked, this, &PanelKosztow::kp);
@@ -204,6 +219,7 @@ void PanelKosztow::ustawKomorke(int kolumna, int wiersz, const QString &tekst)
 
 void PanelKosztow::wyczyscWiersze(int odKolumny, int doKolumny)
 {
+    const QScopedValueRollback ladowanie(m_ladowanie, true);
     for (int r = 1; r <= LiczbaLinii; ++r)
         for (int c = odKolumny; c <= doKolumny; ++c)
             ustawKomorke(c, r, QString());
@@ -227,6 +243,8 @@ void PanelKosztow::wyczyscKolumny() { wyczyscWiersze(1, 2); }
 
 void PanelKosztow::czyscKoszty()
 {
+    m_obserwator->przestan();
+    m_model = ModelRejestru();
     wyczyscKolumny();
     m_suma->clear();
     m_tytul->setText(QStringLiteral("Podsumowanie"));
@@ -236,15 +254,70 @@ void PanelKosztow::czyscKoszty()
 
 void PanelKosztow::czyscSumeKosztow() { m_suma->clear(); }
 
-void PanelKosztow::pokazRejestr(const RejestrKosztow &r)
+void PanelKosztow::pokazModel()
 {
-    m_wczytany = r;
+    const QScopedValueRollback ladowanie(m_ladowanie, true);
     for (int n = 1; n <= LiczbaLinii; ++n) {
-        const LiniaKosztu &l = r.linie.at(n - 1);
+        const LiniaKosztu &l = m_model.linia(n);
         ustawKomorke(1, n, l.opis);
         ustawKomorke(2, n, l.kwota);
         ustawKomorke(3, n, l.stawka);
     }
+}
+
+void PanelKosztow::wierszZmieniony(int n)
+{
+    if (m_widok < Konsumpcja || m_widok > Inne)
+        return;
+    m_model.ustaw(n, {komorka(1, n), komorka(2, n), komorka(3, n)});
+}
+
+void PanelKosztow::zatwierdzEdycje()
+{
+    // The text of a cell still being edited is what the user typed last: it counts.
+    const QModelIndex biezaca = m_tabelka->currentIndex();
+    if (QWidget *edytor = m_tabelka->indexWidget(biezaca))
+        m_tabelka->itemDelegate()->setModelData(edytor, m_tabelka->model(), biezaca);
+}
+
+bool PanelKosztow::mozeOpuscic()
+{
+    if (m_widok < Konsumpcja || m_widok > Inne)
+        return true;
+    zatwierdzEdycje();
+    if (!m_model.zmieniony())
+        return true;
+    const std::optional<bool> zapisac = dialogi().pytanieZAnulowaniem(QStringLiteral("Zapisać zmiany kosztów ?"));
+    if (!zapisac)
+        return false; // Anuluj: the view stays with what was typed
+    if (!*zapisac) {
+        m_model.odrzucZmiany();
+        pokazModel();
+        return true;
+    }
+    return SpeedButton17Click() || !m_model.zmieniony();
+}
+
+void PanelKosztow::pokazKonflikty(const QList<KonfliktLinii> &konflikty)
+{
+    if (!konflikty.isEmpty())
+        dialogi().informacja(trescKonfliktow(konflikty));
+}
+
+void PanelKosztow::odswiezRejestr()
+{
+    if (m_widok < Konsumpcja || m_widok > Inne)
+        return;
+    zatwierdzEdycje();
+    QList<KonfliktLinii> konflikty;
+    if (Wynik w = PlikRejestru(m_sciezka).przeladuj(m_model, konflikty); !w) {
+        pokazBladPlikuRaz(w);
+        return;
+    }
+    m_obserwator->znany(m_model.znacznik());
+    pokazModel();
+    przeliczSume();
+    pokazKonflikty(konflikty);
 }
 
 void PanelKosztow::przeliczSume()
@@ -273,16 +346,19 @@ void PanelKosztow::otworzKategorie(int kod)
     ustawKomorke(2, 0, naglowekBrutto());
     ustawKomorke(3, 0, naglowekStawki());
     m_sciezka = sciezkaRejestru(m_korzen(), m_identyfikator(), k.kod);
-    if (Wynik w = utworzRejestrGdyBrak(m_sciezka); !w) {
+    m_obserwator->przestan();
+    m_model = ModelRejestru();
+    const PlikRejestru plik(m_sciezka);
+    if (Wynik w = plik.utworzGdyBrak(); !w) {
         pokazBladPliku(w);
         return;
     }
-    RejestrKosztow r;
-    if (Wynik w = czytajRejestr(m_sciezka, r); !w) {
+    if (Wynik w = plik.wczytaj(m_model); !w) {
         pokazBladPliku(w);
         return;
     }
-    pokazRejestr(r);
+    m_obserwator->obserwuj(m_sciezka, m_model.znacznik());
+    pokazModel();
     przeliczSume();
 }
 
@@ -290,30 +366,29 @@ bool PanelKosztow::SpeedButton17Click()
 {
     if (m_widok < Konsumpcja || m_widok > Inne)
         return false;
-    RejestrKosztow r;
-    for (int n = 1; n <= LiczbaLinii; ++n) {
-        const LiniaKosztu l = normalizujLinie({komorka(1, n), komorka(2, n), komorka(3, n)});
-        ustawKomorke(2, n, l.kwota);
-        ustawKomorke(3, n, l.stawka);
-        r.linie[n - 1] = l;
-    }
-    // The file is replaced as a whole, and only while it holds what the view loaded: a line the kitchen
-    // booked meanwhile is never written over. A failed write leaves it as it was and the grid keeps the lines.
-    bool zapisany = false;
-    RejestrKosztow teraz;
-    if (Wynik w = PlikRejestru(m_sciezka).zastapJesliBezZmian(m_wczytany, r, zapisany, teraz); !w) {
+    zatwierdzEdycje();
+    // The typed lines as they will be stored, shown so; a failed write keeps them on the grid.
+    for (const EdycjaLinii &e : QList<EdycjaLinii>(m_model.edycje()))
+        m_model.ustaw(e.wiersz, normalizujLinie(e.po));
+    pokazModel();
+    // Placed on the file as it is now, under its lock: a line the kitchen booked meanwhile stays, and
+    // only a line changed here and there too is not written.
+    QList<KonfliktLinii> konflikty;
+    if (Wynik w = PlikRejestru(m_sciezka).zapisz(m_model, normalizujLinie, konflikty); !w) {
         pokazBladPliku(w);
         return false;
     }
-    pokazRejestr(teraz);
+    m_obserwator->znany(m_model.znacznik());
+    pokazModel();
     przeliczSume();
-    if (!zapisany)
-        dialogi().informacja(trescZmianyRejestru());
-    return zapisany;
+    pokazKonflikty(konflikty);
+    return konflikty.isEmpty();
 }
 
 bool PanelKosztow::SpeedButton13Click()
 {
+    m_obserwator->przestan();
+    m_model = ModelRejestru();
     m_tytul->setText(QStringLiteral("Podsumowanie"));
     m_rozliczenie->setEnabled(true);
     m_kp->setEnabled(true);
@@ -332,6 +407,7 @@ bool PanelKosztow::SpeedButton13Click()
     const Wynik w = podsumuj(korzen, klucz, m_podsumowanie);
     m_sciezka = sciezkaRejestru(korzen, klucz, std::min(m_podsumowanie.przeczytane + 1, int(LiczbaKategorii)));
     const QList<WierszPodsumowania> wiersze = wierszePodsumowania(m_podsumowanie);
+    const QScopedValueRollback ladowanie(m_ladowanie, true);
     for (int k = 0; k < wiersze.size(); ++k) {
         ustawKomorke(1, k + 1, wiersze.at(k).nazwa);
         ustawKomorke(2, k + 1, wiersze.at(k).suma);
@@ -375,8 +451,6 @@ void PanelKosztow::pokazKosztyPobytu(bool tylkoDoOdczytu)
     else
         czyscKoszty();
 }
-
-bool PanelKosztow::mozeOpuscic() { return true; }
 
 void PanelKosztow::tabelkaDblClick()
 {

@@ -3,6 +3,13 @@
 // 6, one per cost category), or the summary by category and VAT (view 7), with the consumption pick
 // list and "Zapisz koszty". The panel fills a container of the main window (Panel3) and is driven by
 // the six category buttons and "Podsumowanie" of the main window's left panel.
+//
+// A category view holds its ledger in a model (common/model_rejestru.h): the lines as loaded with the
+// file's stamp and what the user typed over them. The view follows the file: when the kitchen or another
+// desk changes it, it is read again within about a second under the typed lines. "Zapisz koszty" places
+// the typed lines on the file as it is then, under its lock; only a line changed here and on disk too is
+// named to be typed again. Nothing typed is dropped without the question "Zapisać zmiany kosztów ?".
+#include "common/model_rejestru.h"
 #include "common/podsumowanie.h"
 
 #include <QObject>
@@ -10,6 +17,7 @@
 #include <array>
 #include <functional>
 
+class ObserwatorPliku;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -40,9 +48,9 @@ public:
     void otworzKategorie(int kod);
     // "Podsumowanie": runs the summary and shows it; false when a ledger could not be read (shown).
     bool SpeedButton13Click();
-    // "Zapisz koszty": normalises the grid and replaces the current ledger, only while the file still
-    // holds what the view loaded; otherwise the grid is reloaded from the file and the user told so.
-    // False when nothing was written.
+    // "Zapisz koszty": the typed lines normalised and placed on the ledger as it is now (added lines on
+    // free rows, changed ones where their originals are); a line changed on disk too is not written and is
+    // named. False when something could not be written.
     bool SpeedButton17Click();
     // Consumption pick list over the current row (view 1 only).
     void tabelkaDblClick();
@@ -68,6 +76,8 @@ public:
     void czyscSumeKosztow();
 
     int widok() const { return m_widok; }
+    // The category view's ledger as loaded and the lines typed over it.
+    const koszty::ModelRejestru &model() const { return m_model; }
     QString biezacaSciezka() const { return m_sciezka; }
     // The last summary's results: S(k), V(k), overall 8 % and 23 %, for the settlement and cash slips.
     const koszty::Podsumowanie &podsumowanie() const { return m_podsumowanie; }
@@ -86,13 +96,20 @@ private:
     QString komorka(int kolumna, int wiersz) const; // wiersz 0: the header
     void ustawKomorke(int kolumna, int wiersz, const QString &tekst);
     void wyczyscWiersze(int odKolumny, int doKolumny);
-    void pokazRejestr(const koszty::RejestrKosztow &r);
+    void pokazModel(); // the model's lines in the grid
     void przeliczSume();
+    void zatwierdzEdycje(); // a cell still being edited goes into the model
+    void wierszZmieniony(int wiersz);
+    // The category view's ledger changed elsewhere: read again under the typed lines.
+    void odswiezRejestr();
+    void pokazKonflikty(const QList<koszty::KonfliktLinii> &konflikty);
 
     std::function<QString()> m_identyfikator, m_korzen;
     int m_widok = Brak;
     QString m_sciezka;
-    koszty::RejestrKosztow m_wczytany; // the category view's ledger as loaded or saved
+    koszty::ModelRejestru m_model; // the category view's ledger and the lines typed over it
+    ObserwatorPliku *m_obserwator = nullptr;
+    bool m_ladowanie = false; // the program itself is filling the grid
     koszty::Podsumowanie m_podsumowanie;
     koszty::DefinicjeKonsumpcji m_definicje;
     int m_wierszWyboru = 1; // the grid row the pick list fills

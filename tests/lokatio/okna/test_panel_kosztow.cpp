@@ -210,34 +210,112 @@ TEST(PanelKosztow, FailedSaveKeepsTheGridAndTheOldFile)
     EXPECT_EQ(f.readAll(), doBajtow(stary));
 }
 
-TEST(PanelKosztow, SaveNeverWritesOverALineTheKitchenBookedMeanwhile)
+TEST(PanelKosztow, SaveKeepsWhatTheUserAddedBesideALineTheKitchenBookedMeanwhile)
 {
     Okno o;
     o.zapiszRejestr(Konsumpcja, rejestr({{"Obiad", "  100.00", " 8.00"}}));
     o.kliknij("SpeedButton12");
     o.wpisz(1, 2, "Kolacja");
     o.wpisz(2, 2, "60");
-    // The kitchen books a line onto the ledger while the view is open.
+    o.wpisz(3, 2, "8");
+    // The kitchen books a line onto the ledger while the view is open: it takes row 2.
     int numer = 0;
     RejestrKosztow poKuchni;
     ASSERT_TRUE(PlikRejestru(o.plik(Konsumpcja)).zaksieguj({"Kawa (X 2)", "   13.00", " 8.00"}, numer, poKuchni));
     ASSERT_EQ(numer, 2);
 
-    EXPECT_FALSE(o.panel->SpeedButton17Click());
-    EXPECT_EQ(o.dialogi.pokazane, QStringList{"informacja: " + trescZmianyRejestru()});
-    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_konsumpcja_vat.dat"), doBajtow(poKuchni));
-    EXPECT_EQ(o.komorka(1, 2), "Kawa (X 2)"); // the grid shows the file again
-    EXPECT_EQ(o.tekst("sumakosztow"), "      113.00");
-
-    // Entered again over the fresh view, the line is saved beside the kitchen's.
-    o.wpisz(1, 3, "Kolacja");
-    o.wpisz(2, 3, "60");
-    o.wpisz(3, 3, "8");
+    // The typed line is added beside it under the lock; there is nothing to type again, so no message.
     EXPECT_TRUE(o.panel->SpeedButton17Click());
-    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_konsumpcja_vat.dat"),
-              doBajtow(rejestr({{"Obiad", "  100.00", " 8.00"}, {"Kawa (X 2)", "   13.00", " 8.00"},
-                                {"Kolacja", "   60.00", " 8.00"}})));
-    EXPECT_EQ(o.dialogi.pokazane.size(), 1);
+    EXPECT_TRUE(o.dialogi.pokazane.isEmpty()) << o.dialogi.pokazane.join('\n').toStdString();
+    const RejestrKosztow oczekiwany = rejestr({{"Obiad", "  100.00", " 8.00"}, {"Kawa (X 2)", "   13.00", " 8.00"},
+                                              {"Kolacja", "   60.00", " 8.00"}});
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_konsumpcja_vat.dat"), doBajtow(oczekiwany));
+    EXPECT_EQ(o.komorka(1, 2), "Kawa (X 2)"); // the grid shows the file
+    EXPECT_EQ(o.komorka(1, 3), "Kolacja");
+    EXPECT_EQ(o.tekst("sumakosztow"), "      173.00");
+    EXPECT_FALSE(o.panel->model().zmieniony());
+}
+
+TEST(PanelKosztow, OnlyALineChangedHereAndOnDiskTooIsNamedToBeTypedAgain)
+{
+    Okno o;
+    o.zapiszRejestr(Inne, rejestr({{"Pranie", "   20.00", "23.00"}, {"Parking", "   15.00", "23.00"}}));
+    o.kliknij("SpeedButton16");
+    o.wpisz(2, 1, "25");        // changed here ...
+    o.wpisz(1, 3, "Taksówka");  // ... and a line added
+    o.wpisz(2, 3, "40");
+    o.wpisz(3, 3, "8");
+    // ... while another desk changed the same line and the next one.
+    o.zapiszRejestr(Inne, rejestr({{"Pranie", "   30.00", "23.00"}, {"Parking", "   18.00", "23.00"}}));
+
+    EXPECT_FALSE(o.panel->SpeedButton17Click());
+    ASSERT_EQ(o.dialogi.pokazane.size(), 1);
+    EXPECT_TRUE(o.dialogi.pokazane[0].startsWith("informacja: " + trescZmianyRejestru()));
+    EXPECT_TRUE(o.dialogi.pokazane[0].contains(QStringLiteral("wiersz 1: Pranie 25.00"))) << o.dialogi.pokazane[0].toStdString();
+    EXPECT_FALSE(o.dialogi.pokazane[0].contains(QStringLiteral("Taksówka")));
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_inne_vat.dat"),
+              doBajtow(rejestr({{"Pranie", "   30.00", "23.00"}, {"Parking", "   18.00", "23.00"},
+                                {QStringLiteral("Taksówka"), "   40.00", " 8.00"}})));
+    EXPECT_EQ(o.komorka(2, 1), "   30.00");
+
+    // Nothing typed: a save writes nothing and says nothing.
+    o.dialogi.pokazane.clear();
+    o.zapiszRejestr(Inne, rejestr({{"Pranie", "   31.00", "23.00"}}));
+    const QByteArray przed = o.drzewo.bajty("\\KOSZTY\\1027_inne_vat.dat");
+    o.panel->SpeedButton17Click();
+    EXPECT_TRUE(o.dialogi.pokazane.isEmpty());
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_inne_vat.dat"), przed);
+    EXPECT_EQ(o.komorka(2, 1), "   31.00");
+}
+
+TEST(PanelKosztow, LeavingACategoryViewWithTypedLinesAsksFirst)
+{
+    Okno o;
+    ASSERT_TRUE(utworzRejestryGdyBrak(o.drzewo.korzen(), Klucz));
+    o.zapiszRejestr(Inne, rejestr({{"Pranie", "   20.00", "23.00"}}));
+    o.kliknij("SpeedButton16");
+    o.wpisz(1, 2, "Parking");
+    o.wpisz(2, 2, "15");
+    const QByteArray przed = o.drzewo.bajty("\\KOSZTY\\1027_inne_vat.dat");
+
+    o.dialogi.anuluj(); // Anuluj: the view stays with the line
+    o.kliknij("SpeedButton13");
+    EXPECT_EQ(o.dialogi.pokazane.last(), QStringLiteral("pytanie: Zapisać zmiany kosztów ?"));
+    EXPECT_EQ(o.panel->widok(), Inne);
+    EXPECT_EQ(o.komorka(1, 2), "Parking");
+
+    o.dialogi.nie(); // Nie: dropped, the other view opens
+    o.kliknij("SpeedButton11");
+    EXPECT_EQ(o.panel->widok(), Transport);
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_inne_vat.dat"), przed);
+
+    o.kliknij("SpeedButton16"); // nothing typed: no question
+    o.wpisz(1, 2, "Parking");
+    o.wpisz(2, 2, "15");
+    o.dialogi.tak(); // Tak: saved, then the summary
+    o.kliknij("SpeedButton13");
+    EXPECT_EQ(o.panel->widok(), PanelKosztow::WidokPodsumowania);
+    EXPECT_EQ(o.drzewo.bajty("\\KOSZTY\\1027_inne_vat.dat"),
+              doBajtow(rejestr({{"Pranie", "   20.00", "23.00"}, {"Parking", "   15.00", " 0.00"}})));
+    EXPECT_EQ(o.dialogi.pokazane.size(), 3) << o.dialogi.pokazane.join('\n').toStdString();
+}
+
+TEST(PanelKosztow, CategoryViewFollowsItsLedgerKeepingTypedLines)
+{
+    Okno o;
+    o.zapiszRejestr(Konsumpcja, rejestr({{"Obiad", "  100.00", " 8.00"}}));
+    o.kliknij("SpeedButton12");
+    o.wpisz(1, 2, "Kolacja");
+    o.wpisz(2, 2, "60");
+    int numer = 0;
+    RejestrKosztow poKuchni;
+    ASSERT_TRUE(PlikRejestru(o.plik(Konsumpcja)).zaksieguj({"Kawa (X 1)", "    6.50", " 8.00"}, numer, poKuchni));
+    // Within about a second the kitchen's line shows; the typed line moves to the next free row.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return o.komorka(1, 2) == "Kawa (X 1)"; }, 3000));
+    EXPECT_EQ(o.komorka(1, 3), "Kolacja");
+    EXPECT_EQ(o.komorka(2, 3), "60");
+    EXPECT_TRUE(o.panel->model().zmieniony());
+    EXPECT_TRUE(o.dialogi.pokazane.isEmpty());
 }
 
 TEST(PanelKosztow, ConsumptionPickListFillsTheDoubleClickedRow)
@@ -281,11 +359,12 @@ TEST(PanelKosztow, ConsumptionPickListFillsTheDoubleClickedRow)
     EXPECT_EQ(o.komorka(2, 4), "    2.50");
     EXPECT_EQ(o.komorka(3, 4), "23.00");
 
-    // In any other view the double-click opens no list.
+    // In any other view the double-click opens no list (the lines picked are dropped on leaving).
+    o.dialogi.nie();
     o.kliknij("SpeedButton11");
     o.dwuklik(1, 2);
     EXPECT_FALSE(lista->isVisible());
-    EXPECT_TRUE(o.dialogi.pokazane.isEmpty());
+    EXPECT_EQ(o.dialogi.pokazane, QStringList{QStringLiteral("pytanie: Zapisać zmiany kosztów ?")});
 }
 
 TEST(PanelKosztow, PickListWithoutDefinitionsFileShowsErrorAndStaysEmpty)
