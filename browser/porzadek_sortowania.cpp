@@ -21,7 +21,10 @@
 // Why that gives the keys' order: comparing two keys compares their primary weights (letters without
 // accents or case) first, and the lower levels only when all of these are equal. Positions below a
 // million have distinct texts of digits, which have distinct primary weights, so two keys never
-// agree on every primary weight and the lower levels never decide.
+// agree on every primary weight and the lower levels never decide. (From a million on, the six
+// characters of a position repeat those of a lower one: 1000000 to 1000009 read as 100000. Records of
+// one text and one position text have equal keys and keep their file order; records of different texts
+// with one position text are left to the proof below.)
 //  - Two keys with the same field text differ only from character 80, so the position texts decide,
 //    compared character by character with a space below every digit ("10" before "9").
 //  - For two field texts A and B, if comparing A + P with B + Q gives the same answer for the lowest
@@ -34,7 +37,7 @@
 // the positions are joined into blocks, and the records are ordered by block, then position. Last, every two neighbours of
 // different texts in the result are compared as whole keys: this proves the order (the neighbours
 // of one text are in order by the first rule) and sends anything unforeseen to the plain way, as do
-// bases of a million records or more and bases whose records have mostly distinct texts.
+// bases whose records have mostly distinct texts.
 
 namespace silnik {
 
@@ -117,8 +120,6 @@ std::vector<qint32> porzadekKluczami(const plik::Rekordy &rekordy, PoleListy pol
 std::vector<qint32> porzadekRosnacy(const plik::Rekordy &rekordy, PoleListy pole)
 {
     const qsizetype n = rekordy.size();
-    if (n >= 1000000)
-        return porzadekKluczami(rekordy, pole);
 
     // Distinct field texts.
     QHash<QByteArrayView, qint32> numery;
@@ -182,7 +183,7 @@ std::vector<qint32> porzadekRosnacy(const plik::Rekordy &rekordy, PoleListy pole
     for (qsizetype i = 0; i < n; ++i)
         miejsca[size_t(i)] = {blok[size_t(tekstRekordu[size_t(i)])], kluczPozycji(i + 1), qint32(i)};
     std::sort(miejsca.begin(), miejsca.end(), [](const Miejsce &a, const Miejsce &b) {
-        return a.blok != b.blok ? a.blok < b.blok : a.pozycja < b.pozycja;
+        return a.blok != b.blok ? a.blok < b.blok : a.pozycja != b.pozycja ? a.pozycja < b.pozycja : a.rekord < b.rekord;
     });
     std::vector<qint32> porzadek(static_cast<size_t>(n));
     std::vector<qint32> granice; // places after which the text changes
@@ -192,13 +193,14 @@ std::vector<qint32> porzadekRosnacy(const plik::Rekordy &rekordy, PoleListy pole
             granice.push_back(qint32(i - 1));
     }
 
-    // The proof: at every change of text the two keys are in order.
+    // The proof: at every change of text the two keys are in order (equal keys in file order).
     std::atomic<bool> wPorzadku = true;
     rownolegle(qsizetype(granice.size()), [&](QCollator &k, qsizetype od, qsizetype doKonca) {
         for (qsizetype g = od; g < doKonca && wPorzadku; ++g) {
             const qint32 a = porzadek[size_t(granice[size_t(g)])];
             const qint32 b = porzadek[size_t(granice[size_t(g)] + 1)];
-            if (k.compare(kluczSortowania(rekordy[a], pole, a + 1), kluczSortowania(rekordy[b], pole, b + 1)) >= 0)
+            const int c = k.compare(kluczSortowania(rekordy[a], pole, a + 1), kluczSortowania(rekordy[b], pole, b + 1));
+            if (c > 0 || (c == 0 && a > b))
                 wPorzadku = false;
         }
     });

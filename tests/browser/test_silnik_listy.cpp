@@ -280,6 +280,30 @@ TEST(SilnikListy, SortOrderEqualsTheOrderOfWholeKeys)
     }
 }
 
+// From a million on, a position's six characters repeat a lower position's (1000000 to 1000009 read as
+// 100000): records of one text there keep their file order, and texts that differ only in case or
+// accents meet at one position text.
+TEST(SilnikListy, SortOrderOfAMillionRecordsEqualsTheOrderOfWholeKeys)
+{
+    constexpr int Maly = 8;
+    const PoleListy tekst{0, 7};
+    const QStringList teksty{"nowak", "Nowak", "NOWAK", "Kowal", "kowal", "Zając"};
+    QList<QByteArray> zapisane;
+    for (const QString &t : teksty) {
+        zapisane.append(QByteArray(Maly, '\0'));
+        wpiszPole(zapisane.last(), tekst.offset, tekst.pojemnosc, t);
+    }
+    QByteArray bajty;
+    QRandomGenerator los(27);
+    for (qsizetype i = 0; i < 1000012; ++i) {
+        // Around the positions whose texts repeat, every text in turn.
+        const bool blisko = (i >= 99990 && i < 100010) || i >= 999990;
+        bajty += zapisane[blisko ? int(i % teksty.size()) : los.bounded(int(teksty.size()))];
+    }
+    const plik::Rekordy r(bajty, Maly);
+    EXPECT_EQ(silnik::porzadekRosnacy(r, tekst), silnik::porzadekKluczami(r, tekst));
+}
+
 TEST(SilnikListy, DeleteRewritesWithoutTheRecordAndKeepsOrder)
 {
     DrzewoDanych d;
