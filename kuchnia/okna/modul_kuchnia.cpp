@@ -226,10 +226,11 @@ Tkuchnia_f::Tkuchnia_f(QWidget *parent)
     setObjectName(QStringLiteral("kuchnia_f"));
     setWindowTitle(QStringLiteral("Konsumpcja - moduł kuchenny"));
     setFixedSize(933, 674);
+    // Tab follows the order the controls are made in: the guest panel, the products and the buttons,
+    // the grid, the keypad; hidden parts are passed over, so Tab stays on what is seen.
+    zbudujPanelGosci();
     zbudujRejestr();
     zbudujKlawiature();
-    zbudujPanelGosci();
-    ustawKolejnoscTab();
 
     const auto czasomierz = [this](const char *nazwa, int ms, void (Tkuchnia_f::*akcja)()) {
         auto *t = new QTimer(this);
@@ -255,6 +256,9 @@ void Tkuchnia_f::zbudujRejestr()
     m_rejestr->setObjectName(QStringLiteral("rejestr"));
     m_rejestr->setGeometry(rect());
     QWidget *r = m_rejestr;
+    QFont courier(QStringLiteral("Courier New"));
+    courier.setStyleHint(QFont::TypeWriter);
+    courier.setPointSize(12);
 
     m_goscie = kontrolki::pole(r, QStringLiteral("goscie"), QStringLiteral("Gość"), {10, 10, 600, 44});
     m_goscie->setFont(czcionka(m_goscie, 16, true));
@@ -268,40 +272,6 @@ void Tkuchnia_f::zbudujRejestr()
     m_label12 = wartosc(r, QStringLiteral("Label12"), {750, 38, 173, 24}, 12);
     napis(r, QStringLiteral("Label10"), QStringLiteral("Do daty"), {625, 62, 125, 24}, 12);
     m_label13 = wartosc(r, QStringLiteral("Label13"), {750, 62, 173, 24}, 12);
-
-    m_tabelka = new QTableWidget(LiczbaLinii, 3, r);
-    m_tabelka->setObjectName(QStringLiteral("tabelka"));
-    m_tabelka->setAccessibleName(QStringLiteral("Rejestr konsumpcji"));
-    QFont courier(QStringLiteral("Courier New"));
-    courier.setStyleHint(QFont::TypeWriter);
-    courier.setPointSize(12);
-    m_tabelka->setFont(courier);
-    m_tabelka->setGeometry(10, 92, 480, 452); // the header and nine whole rows
-    m_tabelka->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tabelka->setTextElideMode(Qt::ElideNone);
-    m_tabelka->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move between its cells
-    m_tabelka->verticalHeader()->setVisible(false);
-    m_tabelka->verticalHeader()->setMinimumSectionSize(WierszDotykowy);
-    m_tabelka->verticalHeader()->setDefaultSectionSize(WierszDotykowy);
-    m_tabelka->horizontalHeader()->setStretchLastSection(true);
-    m_tabelka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QScroller::grabGesture(m_tabelka->viewport(), QScroller::TouchGesture);
-    // Wider than a desk grid: the amounts and a finger's row need the room.
-    m_tabelka->setColumnWidth(0, 50);
-    m_tabelka->setColumnWidth(1, 300);
-    for (int w = 0; w < LiczbaLinii; ++w) {
-        auto *lp = new QTableWidgetItem(QString::number(w + 1));
-        lp->setFlags(Qt::ItemIsEnabled);
-        lp->setBackground(m_tabelka->palette().button());
-        m_tabelka->setItem(w, 0, lp);
-        m_tabelka->setItem(w, 1, new QTableWidgetItem);
-        auto *cena = new QTableWidgetItem;
-        cena->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        m_tabelka->setItem(w, 2, cena);
-    }
-    for (int c = 0; c < 3; ++c)
-        m_tabelka->setHorizontalHeaderItem(c, new QTableWidgetItem);
-    connect(m_tabelka, &QTableWidget::itemChanged, this, &Tkuchnia_f::komorkaZmieniona);
 
     QLabel *razem = napis(r, QStringLiteral("Label1"), QStringLiteral("Razem"), {230, 568, 90, 40}, 16, true);
     razem->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -348,6 +318,37 @@ void Tkuchnia_f::zbudujRejestr()
     duzy("BitBtn5", QStringLiteral("Wybór &gości"), 788, 510, &Tkuchnia_f::BitBtn5Click);
     connect(przycisk(r, QStringLiteral("BitBtn1"), QStringLiteral("&Koniec"), {788, 596, 135, 64}, 13),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn1Click);
+
+    m_tabelka = new QTableWidget(LiczbaLinii, 3, r);
+    m_tabelka->setObjectName(QStringLiteral("tabelka"));
+    m_tabelka->setAccessibleName(QStringLiteral("Rejestr konsumpcji"));
+    m_tabelka->setFont(courier);
+    m_tabelka->setGeometry(10, 92, 480, 452); // the header and nine whole rows
+    m_tabelka->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tabelka->setTextElideMode(Qt::ElideNone);
+    m_tabelka->setTabKeyNavigation(false); // Tab leaves the grid; the arrows move between its cells
+    m_tabelka->verticalHeader()->setVisible(false);
+    m_tabelka->verticalHeader()->setMinimumSectionSize(WierszDotykowy);
+    m_tabelka->verticalHeader()->setDefaultSectionSize(WierszDotykowy);
+    m_tabelka->horizontalHeader()->setStretchLastSection(true);
+    m_tabelka->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QScroller::grabGesture(m_tabelka->viewport(), QScroller::TouchGesture);
+    // Wider than a desk grid: the amounts and a finger's row need the room.
+    m_tabelka->setColumnWidth(0, 50);
+    m_tabelka->setColumnWidth(1, 300);
+    for (int w = 0; w < LiczbaLinii; ++w) {
+        auto *lp = new QTableWidgetItem(QString::number(w + 1));
+        lp->setFlags(Qt::ItemIsEnabled);
+        lp->setBackground(m_tabelka->palette().button());
+        m_tabelka->setItem(w, 0, lp);
+        m_tabelka->setItem(w, 1, new QTableWidgetItem);
+        auto *cena = new QTableWidgetItem;
+        cena->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_tabelka->setItem(w, 2, cena);
+    }
+    for (int c = 0; c < 3; ++c)
+        m_tabelka->setHorizontalHeaderItem(c, new QTableWidgetItem);
+    connect(m_tabelka, &QTableWidget::itemChanged, this, &Tkuchnia_f::komorkaZmieniona);
 }
 
 void Tkuchnia_f::zbudujKlawiature()
@@ -458,24 +459,6 @@ void Tkuchnia_f::zbudujPanelGosci()
     m_label7->setCursor(Qt::PointingHandCursor);
     m_label7->installEventFilter(this);
     connect(m_label7, &QLabel::linkActivated, this, [this] { Label7Click(); });
-}
-
-void Tkuchnia_f::ustawKolejnoscTab()
-{
-    // Guest list, product list, buttons, grid; hidden parts are passed over, so Tab stays on what is seen.
-    const char *kolejnosc[] = {"listagosci", "BitBtn10", "BitBtn11", "BitBtn7", "BitBtn9", "BitBtn6", "Label7",
-                               "produkty", "BitBtn12", "BitBtn13", "BitBtn2", "BitBtn3", "BitBtn8", "BitBtn30",
-                               "BitBtn4", "BitBtn5", "BitBtn1", "tabelka", "nazwakonsumcji", "cenakonsumcji",
-                               "BitBtn26", "BitBtn25", "BitBtn24", "BitBtn23", "BitBtn22", "BitBtn21", "BitBtn18",
-                               "BitBtn19", "BitBtn20", "BitBtn17", "BitBtn27", "BitBtn28", "BitBtn29", "BitBtn15",
-                               "BitBtn16"};
-    QWidget *poprzedni = nullptr;
-    for (const char *nazwa : kolejnosc) {
-        QWidget *w = findChild<QWidget *>(QString::fromLatin1(nazwa));
-        if (poprzedni && w)
-            setTabOrder(poprzedni, w);
-        poprzedni = w;
-    }
 }
 
 void Tkuchnia_f::pokazKlawiature(bool widoczna)

@@ -88,7 +88,6 @@ private:
     void zbudujPanelGosci();
     void zbudujRejestr();
     void zbudujKlawiature();
-    void ustawKolejnoscTab();
 
     // The current base and the outside guests, or the definitions; false after a file error (shown,
     // by a refresh only when it is new). A refresh (odswiezanie) keeps the chosen line by what it is
