@@ -3,9 +3,11 @@
 namespace dane_osobowe {
 
 namespace {
-// A name without regard to case or composition: the key people and stays are looked up by (the
-// collator's verdict decides).
-QString fold(const QString &s) { return s.trimmed().normalized(QString::NormalizationForm_C).toCaseFolded(); }
+// A name without regard to case: the key people and stays are looked up by (the collator's verdict
+// decides). Texts read from records come from Windows-1250 and are composed already; a name typed by
+// the user is composed first (foldWpisany).
+QString fold(const QString &s) { return s.trimmed().toCaseFolded(); }
+QString foldWpisany(const QString &s) { return fold(s.normalized(QString::NormalizationForm_C)); }
 
 // A text as a pattern: its characters literally, any run of blanks as one or more blanks.
 QString wzorTekstu(const QString &t)
@@ -100,13 +102,19 @@ Kontekst::Kontekst(const Plan &plan) : m_plan(plan), m_kontakty(plan.osoby.size(
         m_wskazane[plan.pobyty[i].id].append(i);
     for (int i = 0; i < plan.osoby.size(); ++i) {
         const Osoba &o = plan.osoby[i];
-        m_osoby[fold(o.nazwisko)].append(i);
+        m_osoby[foldWpisany(o.nazwisko)].append(i);
         if (!o.telefon.trimmed().isEmpty())
             m_kontakty[i].telefony.append(o.telefon);
         if (!o.poczta.trimmed().isEmpty())
             m_kontakty[i].poczty.append(o.poczta);
     }
 }
+
+bool Kontekst::mozeOsoba(const QString &nazwisko) const { return m_osoby.contains(fold(nazwisko)); }
+
+bool Kontekst::mozeWskazany(const QString &id) const { return m_wskazane.contains(id); }
+
+bool Kontekst::mozeKopia(const QString &id) const { return m_usuniete.contains(id); }
 
 int Kontekst::osobaRekordu(const QString &nazwisko, const QString &imie, const QString &telefon,
                            const QString &poczta) const
@@ -183,7 +191,7 @@ void Kontekst::poBazach()
     m_wzmianki = Wzmianki();
     for (int i = 0; i < m_plan.osoby.size(); ++i) {
         const Osoba &o = m_plan.osoby[i];
-        const bool samo = o.nazwisko.trimmed().size() >= 3 && !m_nazwiskaInnych.contains(fold(o.nazwisko));
+        const bool samo = o.nazwisko.trimmed().size() >= 3 && !m_nazwiskaInnych.contains(foldWpisany(o.nazwisko));
         m_kontakty[i].telefony.removeDuplicates();
         m_kontakty[i].poczty.removeDuplicates();
         m_wzmianki.dodaj(o, m_kontakty[i].telefony, m_kontakty[i].poczty, samo);

@@ -39,6 +39,11 @@ public:
     explicit Kontekst(const Plan &plan);
     const Plan &plan() const { return m_plan; }
 
+    // Quick looks before a record's other fields are read: whether its surname is one of the plan's, its
+    // identifier one of a stay the plan names, one of an erased stay.
+    bool mozeOsoba(const QString &nazwisko) const;
+    bool mozeWskazany(const QString &id) const;
+    bool mozeKopia(const QString &id) const;
     // The person of the plan a guest or stay record belongs to (-1: none).
     int osobaRekordu(const QString &nazwisko, const QString &imie, const QString &telefon, const QString &poczta) const;
     // A stay of a base file named by the plan on its own.

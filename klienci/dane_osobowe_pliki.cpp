@@ -297,66 +297,90 @@ const QString SkutekUsunieciaPliku = QStringLiteral("plik usunięty");
 
 // ---- One file, by kind -----------------------------------------------------------------------------
 
-Wynik goscie(const PlikDanych &p, const QByteArray &b, Kontekst &k, SkutekPliku &s)
+Wynik goscie(const PlikDanych &p, QByteArrayView b, Kontekst &k, SkutekPliku &s)
 {
     if (b.size() % G::Rozmiar)
         return uszkodzony(p.sciezka, b.size(), G::Rozmiar);
-    const bool wpis = p.wpis;
-    QByteArray nowe;
+    QList<qsizetype> usuwane;
     for (qsizetype i = 0; i * G::Rozmiar < b.size(); ++i) {
-        const QByteArray bajty = b.mid(i * G::Rozmiar, G::Rozmiar);
-        const G r(bajty);
-        const int o = k.osobaRekordu(r.tekst(G::Nazwisko), r.tekst(G::Imie), r.tekst(G::Telefon), r.tekst(G::Poczta));
+        const QByteArrayView rv = QByteArrayView(b).sliced(i * G::Rozmiar, G::Rozmiar);
+        const auto tekst = [&rv](G::Pole f) {
+            const QByteArrayView t = bajtyPola(rv, G::pole(f).offset, G::pole(f).pojemnosc);
+            return zCp1250(t.data(), t.size());
+        };
+        const QString nazwisko = tekst(G::Nazwisko);
+        const int o = k.mozeOsoba(nazwisko)
+                          ? k.osobaRekordu(nazwisko, tekst(G::Imie), tekst(G::Telefon), tekst(G::Poczta))
+                          : -1;
         if (p.baza) {
             if (o >= 0)
-                k.gosc(o, r.tekst(G::Nazwisko), r.tekst(G::Telefon), r.tekst(G::Poczta));
+                k.gosc(o, nazwisko, tekst(G::Telefon), tekst(G::Poczta));
             else
-                k.innyGosc(r.tekst(G::Nazwisko));
+                k.innyGosc(nazwisko);
         }
-        if (o < 0) {
-            nowe += bajty;
+        if (o < 0)
             continue;
-        }
+        const G r(rv.toByteArray());
         s.trafienia.append(trafienie(p, p.kopia ? Rodzaj::KopiaWpisu : Rodzaj::Gosc, rekordNr(i), opisGoscia(r),
                                      daneGoscia(r),
-                                     wpis ? QStringLiteral("wpis opróżniony") : QStringLiteral("rekord usunięty")));
-        ++s.zmiany;
-        if (wpis)
+                                     p.wpis ? QStringLiteral("wpis opróżniony") : QStringLiteral("rekord usunięty")));
+        usuwane.append(i);
+    }
+    if (usuwane.isEmpty())
+        return Wynik::sukces();
+    // The guest's records leave the file; a one-entry file keeps its one record, emptied.
+    QByteArray nowe;
+    qsizetype od = 0;
+    for (const qsizetype i : usuwane) {
+        nowe += QByteArrayView(b).sliced(od * G::Rozmiar, (i - od) * G::Rozmiar);
+        if (p.wpis)
             nowe += QByteArray(G::Rozmiar, '\0');
+        od = i + 1;
     }
-    if (s.zmiany) {
-        // The guest base never becomes empty: it keeps one empty record, as a new base holds.
-        if (p.baza && nowe.isEmpty())
-            nowe = QByteArray(G::Rozmiar, '\0');
-        s.zmieniony = true;
-        s.nowe = nowe;
-    }
+    nowe += QByteArrayView(b).sliced(od * G::Rozmiar);
+    // The guest base never becomes empty: it keeps one empty record, as a new base holds.
+    if (p.baza && nowe.isEmpty())
+        nowe = QByteArray(G::Rozmiar, '\0');
+    s.zmiany = int(usuwane.size());
+    s.zmieniony = true;
+    s.nowe = nowe;
     return Wynik::sukces();
 }
 
-Wynik pobyty(const PlikDanych &p, const QByteArray &b, Kontekst &k, SkutekPliku &s)
+Wynik pobyty(const PlikDanych &p, QByteArrayView b, Kontekst &k, SkutekPliku &s)
 {
     if (b.size() % P::Rozmiar)
         return uszkodzony(p.sciezka, b.size(), P::Rozmiar);
-    QByteArray nowe = b;
+    QByteArray nowe; // a copy of b from the first change on
     for (qsizetype i = 0; i * P::Rozmiar < b.size(); ++i) {
-        QByteArray bajty = b.mid(i * P::Rozmiar, P::Rozmiar);
-        const P r(bajty);
-        const QString id = r.tekst(P::Id), nazwisko = r.tekst(P::Nazwisko), imie = r.tekst(P::Imie);
-        const int o = k.osobaRekordu(nazwisko, imie, r.tekst(P::Telefon), r.tekst(P::Poczta));
-        const bool wskazany = o < 0 && p.baza && k.wskazany(p.nazwa, id, nazwisko, imie);
-        const bool kopia = o < 0 && !p.baza && k.kopiaUsunietego(id, nazwisko, imie);
+        // Most records are someone else's: their surname and identifier are read, the rest only for those
+        // the plan may mean.
+        const QByteArrayView rv = QByteArrayView(b).sliced(i * P::Rozmiar, P::Rozmiar);
+        const auto tekst = [&rv](P::Pole f) {
+            const QByteArrayView t = bajtyPola(rv, P::pole(f).offset, P::pole(f).pojemnosc);
+            return zCp1250(t.data(), t.size());
+        };
+        const QString id = tekst(P::Id), nazwisko = tekst(P::Nazwisko);
+        const int o = k.mozeOsoba(nazwisko)
+                          ? k.osobaRekordu(nazwisko, tekst(P::Imie), tekst(P::Telefon), tekst(P::Poczta))
+                          : -1;
+        const bool wskazany = o < 0 && p.baza && k.mozeWskazany(id) && k.wskazany(p.nazwa, id, nazwisko, tekst(P::Imie));
+        const bool kopia = o < 0 && !p.baza && k.mozeKopia(id) && k.kopiaUsunietego(id, nazwisko, tekst(P::Imie));
         if (p.baza) {
             if (o >= 0 || wskazany)
-                k.pobyt(o, id, nazwisko, imie, r.tekst(P::Telefon), r.tekst(P::Poczta));
+                k.pobyt(o, id, nazwisko, tekst(P::Imie), tekst(P::Telefon), tekst(P::Poczta));
             else
                 k.innyPobyt(id, nazwisko);
         }
         if (o < 0 && !wskazany && !kopia)
             continue;
+        QByteArray bajty = rv.toByteArray();
+        const P r(bajty);
         s.trafienia.append(trafienie(p, p.kopia ? Rodzaj::KopiaWpisu : Rodzaj::Pobyt, rekordNr(i), opisPobytu(r),
                                      danePobytu(r), QStringLiteral("dane osobowe ") + SkutekZastapienia));
         zanonimizuj(bajty);
+        if (nowe.isEmpty())
+            nowe = b.toByteArray();
         std::copy(bajty.begin(), bajty.end(), nowe.begin() + i * P::Rozmiar);
         ++s.zmiany;
     }
@@ -390,15 +414,16 @@ QList<PoleDanych> daneRezerwacji(const kalendor::Rezerwacja &r)
     return d;
 }
 
-Wynik rezerwacje(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+Wynik rezerwacje(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
     using namespace kalendor;
     if (b.size() % rekord::Rozmiar)
         return uszkodzony(p.sciezka, b.size(), rekord::Rozmiar);
-    const plik::Rekordy r(b, rekord::Rozmiar);
+    const QByteArray kopia = b.toByteArray();
+    const plik::Rekordy r(kopia, rekord::Rozmiar);
     if (Wynik w = PlikRezerwacji::sprawdz(p.sciezka, r); !w)
         return w;
-    QByteArray nowe = b;
+    QByteArray nowe = kopia;
     for (qsizetype i = 0; i < r.size(); ++i) {
         const Rezerwacja z = zRekordu(r[i]);
         const bool osoby = k.osobaRekordu(z.nazwisko, z.imie, z.telefon, z.poczta) >= 0;
@@ -429,10 +454,10 @@ Wynik rezerwacje(const PlikDanych &p, const QByteArray &b, const Kontekst &k, Sk
 // A check-out cut short keeps the stay, the entry as it was and the emptied entry, then its position.
 // lokatio settles it when the base is opened; erasing settles it first (dane_osobowe_usuwanie.cpp), so
 // here it is only shown.
-void wymeldowanie(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+void wymeldowanie(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
     for (qsizetype i = 0; i < 2 && (i + 1) * P::Rozmiar <= b.size(); ++i) {
-        const P r(b.mid(i * P::Rozmiar, P::Rozmiar));
+        const P r(b.sliced(i * P::Rozmiar, P::Rozmiar).toByteArray());
         const QString nazwisko = r.tekst(P::Nazwisko), imie = r.tekst(P::Imie);
         if (k.osobaRekordu(nazwisko, imie, r.tekst(P::Telefon), r.tekst(P::Poczta)) >= 0 ||
             k.kopiaUsunietego(r.tekst(P::Id), nazwisko, imie))
@@ -441,9 +466,9 @@ void wymeldowanie(const PlikDanych &p, const QByteArray &b, const Kontekst &k, S
     }
 }
 
-void roboczy(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+void roboczy(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
-    const QString t = zCp1250(b);
+    const QString t = zCp1250(b.data(), b.size());
     for (const QString &n : k.nazwiskaUsuwanych())
         if (!n.isEmpty() && t.contains(n, Qt::CaseInsensitive)) {
             s.trafienia.append(trafienie(p, Rodzaj::Roboczy, {}, QStringLiteral("kopia robocza rekordów"), {},
@@ -465,12 +490,12 @@ void plikDoUsuniecia(const PlikDanych &p, Rodzaj r, const QString &opis, const Q
     s.zmiany = 1;
 }
 
-void tekst(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+void tekst(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
     const Wzmianki &w = k.wzmianki();
     if (w.puste())
         return;
-    const QString t = zCp1250(b);
+    const QString t = zCp1250(b.data(), b.size());
     const QStringList l = linie(t);
     if (kartaGoscia(l, k.plan())) {
         plikDoUsuniecia(p, Rodzaj::Plik, QStringLiteral("karta gościa"), l, s);
@@ -488,16 +513,16 @@ void tekst(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPl
     s.zmiany = int(s.trafienia.size());
 }
 
-void notatka(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+void notatka(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
     if (!k.notatkaDoUsuniecia(p.id)) {
         tekst(p, b, k, s);
         return;
     }
-    plikDoUsuniecia(p, Rodzaj::Notatka, QStringLiteral("szczegóły pobytu ID %1").arg(p.id), linie(zCp1250(b)), s);
+    plikDoUsuniecia(p, Rodzaj::Notatka, QStringLiteral("szczegóły pobytu ID %1").arg(p.id), linie(zCp1250(b.data(), b.size())), s);
 }
 
-Wynik pola(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+Wynik pola(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
     if (b.size() < p.rozmiarRekordu)
         return Wynik::blad(p.sciezka, QStringLiteral("Plik jest uszkodzony: jest krótszy niż jego rekord (%1 z %2 B).")
@@ -506,7 +531,7 @@ Wynik pola(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPl
     const Wzmianki &w = k.wzmianki();
     if (w.puste())
         return Wynik::sukces();
-    QByteArray nowe = b;
+    QByteArray nowe = b.toByteArray();
     const qsizetype rekordy = b.size() / p.rozmiarRekordu;
     for (qsizetype r = 0; r < rekordy; ++r)
         for (int i = 0; i < p.pola.size(); ++i) {
@@ -534,7 +559,7 @@ Wynik pola(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPl
 }
 
 // UTF-8 text when the bytes are valid UTF-8, else nothing.
-std::optional<QString> zUtf8(const QByteArray &b)
+std::optional<QString> zUtf8(QByteArrayView b)
 {
     QStringDecoder d(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString t = d(b);
@@ -543,9 +568,9 @@ std::optional<QString> zUtf8(const QByteArray &b)
     return t;
 }
 
-void eksport(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+void eksport(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
-    const QString t = zUtf8(b).value_or(zCp1250(b));
+    const QString t = zUtf8(b).value_or(zCp1250(b.data(), b.size()));
     for (const QString &n : k.wzmianki().nazwiska())
         if (t.contains(n, Qt::CaseInsensitive)) {
             plikDoUsuniecia(p, Rodzaj::Plik, QStringLiteral("eksport danych gościa"), {}, s);
@@ -553,7 +578,7 @@ void eksport(const PlikDanych &p, const QByteArray &b, const Kontekst &k, Skutek
         }
 }
 
-void inny(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPliku &s)
+void inny(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku &s)
 {
     const Wzmianki &w = k.wzmianki();
     if (w.puste())
@@ -564,7 +589,7 @@ void inny(const PlikDanych &p, const QByteArray &b, const Kontekst &k, SkutekPli
         s.trafienia.append(trafienie(p, Rodzaj::InnyPlik, QStringLiteral("nazwa pliku"), nazwa, {{QString(), nazwa}}, skutek));
         return;
     }
-    QString t = zCp1250(b);
+    QString t = zCp1250(b.data(), b.size());
     qsizetype gdzie = w.wInnym(t);
     if (gdzie < 0) {
         // A text file of another program may be in UTF-8.
@@ -640,6 +665,15 @@ QList<PlikDanych> rejestryPobytu(const QString &korzen, const QString &id)
     return r;
 }
 
+Wynik czytajMapa(const QString &sciezka, plik::Rekordy &bajty)
+{
+    if (Wynik w = plik::czytajWszystkie(sciezka, 1, bajty); !w)
+        return w;
+    if (bajty.uszkodzone())
+        return Wynik::blad(sciezka, przyczyny::inna());
+    return Wynik::sukces();
+}
+
 Wynik czytajPlik(const QString &sciezka, QByteArray &bajty)
 {
     plik::Rekordy r;
@@ -653,7 +687,7 @@ Wynik czytajPlik(const QString &sciezka, QByteArray &bajty)
 
 // ---- The pass -------------------------------------------------------------------------------------------
 
-Wynik przejrzyjPlik(const PlikDanych &p, const QByteArray &bajty, Kontekst &k, SkutekPliku &s)
+Wynik przejrzyjPlik(const PlikDanych &p, QByteArrayView bajty, Kontekst &k, SkutekPliku &s)
 {
     s = SkutekPliku{};
     switch (p.format) {
@@ -680,11 +714,11 @@ Wynik przejrzyj(const QString &korzen, const Plan &plan, QList<PlikDanych> pliki
         // A file removed since the listing (a note deleted meanwhile) holds nothing any more.
         if (!QFileInfo::exists(plik.sciezka))
             return Wynik::sukces();
-        QByteArray b;
-        if (Wynik w = czytajPlik(plik.sciezka, b); !w)
+        plik::Rekordy b;
+        if (Wynik w = czytajMapa(plik.sciezka, b); !w)
             return w;
         SkutekPliku s;
-        if (Wynik w = przejrzyjPlik(plik, b, k, s); !w)
+        if (Wynik w = przejrzyjPlik(plik, b.bajty(), k, s); !w)
             return w;
         p.pliki.append(plik);
         p.skutki.append(s);

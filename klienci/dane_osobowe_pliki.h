@@ -6,6 +6,7 @@
 // The base files (the guest base, the current and archive bases of stays) are read first: what they
 // tell is the pass's Kontekst (dane_osobowe_kontekst.h).
 #include "browser/parametry.h"
+#include "common/plik.h"
 #include "klienci/dane_osobowe_kontekst.h"
 
 #include <QByteArray>
@@ -60,10 +61,12 @@ struct SkutekPliku {
     int zmiany = 0;         // records, lines or fields changed or removed (a removed file counts 1)
 };
 // A damaged file of a known kind is an error naming it; nothing is decided then.
-[[nodiscard]] Wynik przejrzyjPlik(const PlikDanych &p, const QByteArray &bajty, Kontekst &k, SkutekPliku &s);
+[[nodiscard]] Wynik przejrzyjPlik(const PlikDanych &p, QByteArrayView bajty, Kontekst &k, SkutekPliku &s);
 
-// The whole file, read; a failure names the file.
+// The whole file, read; a failure names the file. czytajMapa leaves a file on a local disk mapped (its
+// bytes are bajty.bajty()), which a large base is read through without a copy.
 [[nodiscard]] Wynik czytajPlik(const QString &sciezka, QByteArray &bajty);
+[[nodiscard]] Wynik czytajMapa(const QString &sciezka, plik::Rekordy &bajty);
 
 // A pass over the files: the base files first, then the ledgers of the erased stays (once there are
 // people to look for in them), then the rest in the order given. `dodajRejestry`: the ledgers are

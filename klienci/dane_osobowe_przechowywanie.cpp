@@ -81,16 +81,17 @@ Wynik planPoTerminie(const QString &korzen, int lata, const QDate &dzis, Plan &p
     for (const PlikDanych &p : pliki) {
         if (!p.baza || p.format != Format::Pobyty)
             continue;
-        QByteArray b;
-        if (Wynik w = czytajPlik(p.sciezka, b); !w)
+        plik::Rekordy mapa;
+        if (Wynik w = czytajMapa(p.sciezka, mapa); !w)
             return w;
+        const QByteArrayView b = mapa.bajty();
         if (b.size() % P::Rozmiar)
             return Wynik::blad(p.sciezka, QStringLiteral("Plik jest uszkodzony: jego długość (%1 B) nie jest "
                                                          "wielokrotnością rekordu (%2 B).")
                                               .arg(b.size())
                                               .arg(P::Rozmiar));
         for (qsizetype i = 0; i * P::Rozmiar < b.size(); ++i) {
-            const P r(b.mid(i * P::Rozmiar, P::Rozmiar));
+            const P r(b.sliced(i * P::Rozmiar, P::Rozmiar).toByteArray());
             const QString nazwisko = r.tekst(P::Nazwisko);
             if (nazwisko.trimmed().isEmpty() || nazwisko == usunieto())
                 continue;
