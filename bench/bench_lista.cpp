@@ -1,11 +1,15 @@
 // Benchmark of the stay register on a large base: every operation against its reference, measured
 // in the same run (the median of the repeats of each), with the ratio and its goal.
-//   bench_lista [--rekordy N] [--powtorzenia N] [--bez-startu] [--sprawdz]
-// --sprawdz: the exit code is 1 when a goal is missed. --bez-startu leaves out the start-up of lokatio
-// (bench_start measures it alone). Runs on the offscreen platform when no display is set.
+//   bench_lista [--rekordy N] [--od M] [--powtorzenia N] [--katalog DIR] [--bez-startu] [--sprawdz]
+// --rekordy N other than M (100000 unless --od says otherwise) measures both sizes and reports how each
+// row grows from M to N. --katalog: where the data roots are made (the system's temporary directory
+// otherwise). --sprawdz: the exit code is 1 when a goal is missed at any size. --bez-startu leaves out
+// the start-up of lokatio (bench_start measures it alone). Runs on the offscreen platform when no
+// display is set.
 #include "browser/okna/przegladarka.h"
 #include "common/okna/dialogi.h"
 #include "common/plik.h"
+#include "common/sterta.h"
 #include "common/sesja.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/parametry_rejestru.h"
@@ -50,47 +54,30 @@ template <class T> T *kontrolka(QObject *okno, const char *nazwa)
     return k;
 }
 
-} // namespace
+struct Opcje {
+    int powtorzenia = 3;
+    bool start = true;
+    QString katalog;
+};
 
-int main(int argc, char **argv)
+// Every row on a data root with a base of `rekordy` stays.
+std::vector<pomiar::Wiersz> zmierz(qint64 rekordy, const Opcje &o)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QStringList a = app.arguments();
-    const int rekordy = pomiar::argument(a, QStringLiteral("--rekordy"), 100000);
-    const int powtorzenia = std::max(1, pomiar::argument(a, QStringLiteral("--powtorzenia"), 3));
-    OdpowiedziTak tak;
-    ustawDialogi(&tak);
-
-    const pomiar::Korzen korzen(rekordy);
+    const pomiar::Korzen korzen(rekordy, o.katalog);
     const QString katalog = korzen.katalog.path();
     QDir::setCurrent(katalog); // lokatio's data root is its current directory
-    QFile obciazenie(QStringLiteral("/proc/loadavg"));
-    obciazenie.open(QIODevice::ReadOnly);
-    std::printf("baza: %d rekordow, %.1f MB; rdzenie: %d; obciazenie: %s", rekordy, korzen.rozmiarBazy / 1048576.0,
-                QThread::idealThreadCount(), obciazenie.readAll().constData());
-    std::fflush(stdout);
+    std::printf("baza: %lld rekordow, %.1f MB; ", static_cast<long long>(rekordy), korzen.rozmiarBazy / 1048576.0);
+    pomiar::wypiszMaszyne();
 
-    std::vector<pomiar::Wiersz> wiersze;
+    pomiar::Porownania tabela(o.powtorzenia);
     const QString cp = QStringLiteral("cp");
     const QString cpSync = QStringLiteral("cp + fsync kopii");
-    auto porownaj = [&](const QString &nazwa, double cel, const QString &opis, const std::function<double()> &odniesienie,
-                        const std::function<double()> &operacja) {
-        std::vector<double> t, o;
-        for (int i = 0; i < powtorzenia; ++i) {
-            o.push_back(odniesienie());
-            t.push_back(operacja());
-        }
-        wiersze.push_back({nazwa, pomiar::mediana(t), pomiar::mediana(o), cel, opis});
-        std::fprintf(stderr, "%s: %.1f ms\n", qPrintable(nazwa), wiersze.back().czas);
-    };
     auto kopia = [&] { return pomiar::cp(korzen.baza); };
     auto kopiaISync = [&] { return pomiar::cp(korzen.baza, true); };
 
     // Reading the base file: every record is looked at once.
     std::vector<plik::Rekordy> przeczytane;
-    porownaj(QStringLiteral("odczyt pliku bazy (czytajWszystkie)"), 0.7, cp, kopia, [&] {
+    tabela.porownaj(QStringLiteral("odczyt pliku bazy (czytajWszystkie)"), 0.7, cp, kopia, [&] {
         return pomiar::ms([&] {
             plik::Rekordy r;
             if (!plik::czytajWszystkie(korzen.baza, RekordPobytu::Rozmiar, r))
@@ -110,7 +97,7 @@ int main(int argc, char **argv)
     QWidget okno;
     okno.resize(400, 600);
     std::unique_ptr<Przegladarka> p;
-    porownaj(QStringLiteral("budowa listy z widokiem (BudujListe)"), 1.5, cp, kopia, [&] {
+    tabela.porownaj(QStringLiteral("budowa listy z widokiem (BudujListe)"), 1.5, cp, kopia, [&] {
         p.reset();
         p = std::make_unique<Przegladarka>(parametryRejestru(), &okno);
         p->lista()->setGeometry(0, 0, 400, 600);
@@ -118,26 +105,26 @@ int main(int argc, char **argv)
         okno.show();
         pokaz();
         return pomiar::ms([&] {
-            p->budujListe();
+            (void)p->budujListe();
             pokaz();
         });
     });
 
     p->wybierzKlucz(1);
-    porownaj(QStringLiteral("sortowanie rosnace (Personalia) + przebudowa"), 4, cpSync, kopiaISync, [&] {
+    tabela.porownaj(QStringLiteral("sortowanie rosnace (Personalia) + przebudowa"), 4, cpSync, kopiaISync, [&] {
         return pomiar::ms([&] {
             p->sortuj(false);
             pokaz();
         });
     });
     p->wybierzKlucz(2);
-    porownaj(QStringLiteral("sortowanie malejace (Data) + przebudowa"), 4, cpSync, kopiaISync, [&] {
+    tabela.porownaj(QStringLiteral("sortowanie malejace (Data) + przebudowa"), 4, cpSync, kopiaISync, [&] {
         return pomiar::ms([&] {
             p->sortuj(true);
             pokaz();
         });
     });
-    porownaj(QStringLiteral("usuniecie wpisu + przebudowa"), 3, cpSync, kopiaISync, [&] {
+    tabela.porownaj(QStringLiteral("usuniecie wpisu + przebudowa"), 3, cpSync, kopiaISync, [&] {
         p->zaznacz(p->liczbaLinii() / 2);
         p->listaClick();
         return pomiar::ms([&] {
@@ -148,7 +135,7 @@ int main(int argc, char **argv)
 
     for (int i = 0; i < p->parametry().filtry.size(); ++i)
         p->edycjaFiltru(i)->setText(i == 0 ? QStringLiteral("owa") : i == 4 ? QStringLiteral("VIP") : QString());
-    porownaj(QStringLiteral("lista przefiltrowana (owa + VIP)"), 1.5, cp, kopia, [&] {
+    tabela.porownaj(QStringLiteral("lista przefiltrowana (owa + VIP)"), 1.5, cp, kopia, [&] {
         return pomiar::ms([&] {
             p->budujPrzefiltrowana();
             pokaz();
@@ -165,13 +152,13 @@ int main(int argc, char **argv)
             std::exit(2);
     }
     const QString brak = QStringLiteral("brak takiego tekstu");
-    porownaj(QStringLiteral("szukanie bez trafienia (cala lista)"), 1.0, QStringLiteral("grep -F -c"),
-             [&] { return pomiar::grepF(brak, linie); },
-             [&] {
-                 p->zaznacz(-1);
-                 p->coszukac()->setText(brak);
-                 return pomiar::ms([&] { p->szukajTekstu(); });
-             });
+    tabela.porownaj(QStringLiteral("szukanie bez trafienia (cala lista)"), 1.0, QStringLiteral("grep -F -c"),
+                    [&] { return pomiar::grepF(brak, linie); },
+                    [&] {
+                        p->zaznacz(-1);
+                        p->coszukac()->setText(brak);
+                        return pomiar::ms([&] { p->szukajTekstu(); });
+                    });
     const int liczbaLinii = p->liczbaLinii();
     p.reset();
 
@@ -184,7 +171,7 @@ int main(int argc, char **argv)
         pokaz();
         Przegladarka *pb = baza.przegladarka();
         int zapis = 0;
-        porownaj(QStringLiteral("zapis zmienionego wpisu (Zapisz)"), 2, cp, kopia, [&] {
+        tabela.porownaj(QStringLiteral("zapis zmienionego wpisu (Zapisz)"), 2, cp, kopia, [&] {
             pb->zaznacz(pb->liczbaLinii() / 3);
             pb->listaClick();
             kontrolka<QLineEdit>(&baza, "uwaga2")->setText(QStringLiteral("zmiana %1").arg(++zapis));
@@ -194,7 +181,7 @@ int main(int argc, char **argv)
             });
         });
         int widok = 0;
-        porownaj(QStringLiteral("zmiana widoku"), 2, cp, kopia, [&] {
+        tabela.porownaj(QStringLiteral("zmiana widoku"), 2, cp, kopia, [&] {
             const char *nazwy[] = {"l1", "l4", "l2"};
             QAction *a = kontrolka<QAction>(&baza, nazwy[widok++ % 3]);
             return pomiar::ms([&] {
@@ -202,7 +189,7 @@ int main(int argc, char **argv)
                 pokaz();
             });
         });
-        porownaj(QStringLiteral("\">>\" na ostatni wpis"), 2, cp, kopia, [&] {
+        tabela.porownaj(QStringLiteral("\">>\" na ostatni wpis"), 2, cp, kopia, [&] {
             pb->zaznacz(0);
             pb->listaClick();
             pokaz();
@@ -212,18 +199,49 @@ int main(int argc, char **argv)
             });
         });
     }
-    ustawDialogi(nullptr);
 
-    if (!a.contains(QStringLiteral("--bez-startu"))) {
+    if (o.start) {
         // The starts are measured with what the rows above wrote on its way to the disk already, not
         // with the system writing it back meanwhile.
-        ::sync();
-        const std::vector<pomiar::Wiersz> start = pomiar::pomiarStartu(korzen, powtorzenia);
-        wiersze.insert(wiersze.end(), start.begin(), start.end());
+        pomiar::uspokoj();
+        tabela.dodaj(pomiar::pomiarStartu(QStringLiteral("lokatio"), katalog,
+                                          pomiar::odniesienieLokatio(korzen, rekordy), o.powtorzenia));
     }
 
     std::printf("linie: %d, po filtrze: %d\n", liczbaLinii, poFiltrze);
-    pomiar::wypisz(wiersze);
-    const bool wCelu = std::all_of(wiersze.begin(), wiersze.end(), [](const pomiar::Wiersz &w) { return w.wCelu(); });
+    pomiar::wypisz(tabela.wiersze());
+    QDir::setCurrent(QDir::tempPath()); // the root goes with its directory
+    return tabela.wiersze();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    stertaNaDuzychStronach(); // the heap as lokatio and klienci have it
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    const int rekordy = pomiar::argument(a, QStringLiteral("--rekordy"), 100000);
+    const int od = pomiar::argument(a, QStringLiteral("--od"), 100000);
+    Opcje o;
+    o.powtorzenia = std::max(1, pomiar::argument(a, QStringLiteral("--powtorzenia"), 3));
+    o.start = !a.contains(QStringLiteral("--bez-startu"));
+    o.katalog = pomiar::tekstArgumentu(a, QStringLiteral("--katalog"));
+    OdpowiedziTak tak;
+    ustawDialogi(&tak);
+
+    bool wCelu = true;
+    std::vector<pomiar::Wiersz> male;
+    if (od != rekordy) {
+        male = zmierz(od, o);
+        wCelu = pomiar::wszystkieWCelu(male);
+    }
+    const std::vector<pomiar::Wiersz> duze = zmierz(rekordy, o);
+    wCelu = wCelu && pomiar::wszystkieWCelu(duze);
+    if (od != rekordy)
+        pomiar::wypiszWzrost(male, duze, od, rekordy);
+    ustawDialogi(nullptr);
     return a.contains(QStringLiteral("--sprawdz")) && !wCelu ? 1 : 0;
 }
