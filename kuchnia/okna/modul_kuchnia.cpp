@@ -950,9 +950,10 @@ Tkuchnia_f::Druk Tkuchnia_f::drukuj(bool zZewnatrz, QList<LiniaKosztu> *rachunek
                               .arg(m_nazwisko.isEmpty() ? m_klucz : m_nazwisko,
                                    zegar().teraz().toString(QStringLiteral("yyyy-MM-dd"))));
     const bool drukowac = drukowanie.wybierz();
-    // The bill is what the file holds once the print step is over, read under the ledger's lock.
+    // The bill is what the file holds once the print step is over, read under the ledger's lock (on a
+    // data root this desk cannot write, where no lock can be made, as it is).
     RejestrKosztow r;
-    if (Wynik w = m_plik.czytajPodBlokada(r); !w) {
+    if (Wynik w = m_tylkoDoOdczytu ? m_plik.czytaj(r) : m_plik.czytajPodBlokada(r); !w) {
         pokazBladPliku(w);
         return Druk::Blad;
     }
