@@ -17,6 +17,7 @@
 #include "common/okna/blad_pliku.h"
 #include "common/okna/czcionka_druku.h"
 #include "common/okna/kontrolki.h"
+#include "common/okna/tylko_do_odczytu.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -253,6 +254,12 @@ void Tbaza_f::FormCreate()
 {
     setWindowTitle(QStringLiteral("Baza gości"));
     m_korzen = m_sesja.korzen();
+    // A data root that cannot be written opens read-only: said once, in the title and a notice.
+    m_tylkoDoOdczytu = oznaczTylkoDoOdczytu(*this, m_korzen);
+    m_edytor->ustawTylkoDoOdczytu(m_tylkoDoOdczytu);
+    m_przegladarka->ustawTylkoDoOdczytu(m_tylkoDoOdczytu);
+    for (QPushButton *b : {m_dodaj, m_zapisz, m_usun})
+        b->setEnabled(!m_tylkoDoOdczytu);
     m_przegladarka->coszukac()->clear();
     m_przegladarka->label9()->clear();
     for (QMenu *m : m_menu)
@@ -321,6 +328,8 @@ void Tbaza_f::SpeedButton4Click() { m_edytor->SpeedButton4Click(); }
 
 void Tbaza_f::e1Click()
 {
+    if (m_tylkoDoOdczytu)
+        return odmowZapisu(m_korzen);
     m_edytor->e1Click();
 }
 
@@ -359,7 +368,12 @@ void Tbaza_f::Notatnik1Click()
     emit notatnik(QString::fromLatin1(goscie::Notatki), QStringLiteral("Moje notatki"));
 }
 
-void Tbaza_f::Czcionkadruku1Click() { ZapiszFonty(m_sesja); }
+void Tbaza_f::Czcionkadruku1Click()
+{
+    if (m_tylkoDoOdczytu)
+        return odmowZapisu(m_korzen);
+    ZapiszFonty(m_sesja);
+}
 
 void Tbaza_f::Wydrukaktualnejlisty1Click()
 {

@@ -96,6 +96,7 @@ private:
     std::unique_ptr<BazaGosci> m_baza;
     Gosc m_gosc;               // the guest on the form
     bool m_zmieniony = false;  // the user changed the form since it was loaded
+    bool m_tylkoDoOdczytu = false; // the data root cannot be written: every write is refused
     bool m_ladowanie = false;  // the program itself is filling the edits
     bool m_pokazDate = false;
     bool m_zakonczony = false;
