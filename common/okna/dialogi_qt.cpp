@@ -2,6 +2,7 @@
 
 #include "common/okna/dluga_informacja.h"
 #include "common/okna/plotno_qt.h"
+#include "common/okna/wydruk.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPaintEngine>
 #include <QPrintDialog>
@@ -93,10 +95,22 @@ std::optional<WyborCzcionki> DialogiQt::czcionka(const WyborCzcionki &poczatkowa
     return WyborCzcionki{f, kolor};
 }
 
+namespace {
+// Qt's print dialog proposes a file for "Print to File (PDF)" in the current directory, the data root
+// itself: the document's name in \Dokumenty instead (a printer without a file chosen yet stays as it is).
+void proponujPlikPdf(QPrintDialog &d, const QPrinter &printer)
+{
+    auto *plik = d.findChild<QLineEdit *>(QStringLiteral("filename"));
+    if (plik && printer.outputFileName().isEmpty())
+        plik->setText(plikPdfDokumentu(printer.docName()));
+}
+} // namespace
+
 bool DialogiQt::drukarka(QPrinter &printer)
 {
     QPrintDialog d(&printer, rodzic());
     d.setWindowTitle(QStringLiteral("Drukowanie"));
+    proponujPlikPdf(d, printer);
     return d.exec() == QDialog::Accepted;
 }
 
@@ -104,6 +118,7 @@ KrokDruku DialogiQt::drukarkaZPodgladem(QPrinter &printer)
 {
     QPrintDialog d(&printer, rodzic());
     d.setWindowTitle(QStringLiteral("Drukowanie"));
+    proponujPlikPdf(d, printer);
     bool podglad = false;
     // Qt's print dialog with one more button beside "Drukuj" and "Anuluj": it accepts the printer's
     // settings like "Drukuj" does and asks for the preview instead.

@@ -17,15 +17,19 @@ QString nazwaPlikuDokumentu(const QString &nazwa)
     return n.isEmpty() ? QStringLiteral("wydruk") : n;
 }
 
+QString plikPdfDokumentu(const QString &nazwa)
+{
+    return sciezka(korzenLokalny(), QStringLiteral("\\Dokumenty\\") + nazwaPlikuDokumentu(nazwa) + QStringLiteral(".pdf"));
+}
+
 Drukowanie::Drukowanie(const QString &nazwaPliku) : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     const QString nazwa = nazwaPlikuDokumentu(nazwaPliku);
     m_printer->setDocName(nazwa);
-    // With no printer installed the print dialog offers only a PDF file: propose one in \Dokumenty.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        const QString plik = QStringLiteral("\\Dokumenty\\") + nazwa + QStringLiteral(".pdf");
-        m_printer->setOutputFileName(sciezka(korzenLokalny(), plik));
-    }
+    // With no printer installed the print dialog offers only a PDF file: propose one in \Dokumenty (with
+    // one, the print dialog proposes the same file for printing to a file).
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        m_printer->setOutputFileName(plikPdfDokumentu(nazwa));
 }
 
 Drukowanie::~Drukowanie() = default;

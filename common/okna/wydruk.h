@@ -38,3 +38,6 @@ bool drukuj(const Wydruk &wydruk, const QString &nazwaPliku = {});
 
 // A document's name made safe as a file name: separators, wildcards and spaces become "_".
 QString nazwaPlikuDokumentu(const QString &nazwa);
+// The PDF file a printout to a file is proposed, with a printer installed or not: the document's name
+// in the data root's \Dokumenty folder.
+QString plikPdfDokumentu(const QString &nazwa);

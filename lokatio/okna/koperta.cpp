@@ -467,11 +467,15 @@ Koperta Tkoperta_f::daneKoperty() const
 void Tkoperta_f::SpeedButton4Click()
 {
     const Koperta k = daneKoperty();
+    // A PDF of it is proposed as Dokumenty/koperta_<the receiver's first line after the form of address>.pdf.
+    QString odbiorca;
+    for (std::size_t i = 1; i < k.odbiorca.size() && odbiorca.isEmpty(); ++i)
+        odbiorca = k.odbiorca[i].trimmed();
     drukuj([this, &k](Drukarka &drukarka) {
         CzcionkaDruku czcionka;
         CzytajFonty(m_sesja, czcionka);
         rysujKoperte(drukarka, k, czcionka);
-    });
+    }, odbiorca.isEmpty() ? QStringLiteral("koperta") : QStringLiteral("koperta_") + odbiorca);
 }
 
 void Tkoperta_f::SpeedButton6Click()

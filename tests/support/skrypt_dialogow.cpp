@@ -79,6 +79,7 @@ void naPdf(QPrinter &printer, const QString &sciezka)
 
 bool SkryptDialogow::drukarka(QPrinter &printer)
 {
+    dokumenty.append(printer.docName());
     const std::optional<OdpowiedzDruku> o = wezDruk();
     if (!o || o->sciezka.isEmpty()) {
         if (o && o->podglad)
@@ -91,6 +92,7 @@ bool SkryptDialogow::drukarka(QPrinter &printer)
 
 KrokDruku SkryptDialogow::drukarkaZPodgladem(QPrinter &printer)
 {
+    dokumenty.append(printer.docName());
     const std::optional<OdpowiedzDruku> o = wezDruk();
     if (o && o->podglad)
         return KrokDruku::Podglad;

@@ -38,6 +38,8 @@ public:
     // "wprowadz: caption|prompt|value", "czcionka", "drukarka", "podglad", "otworz: title", "zapisz: title",
     // "folder: title").
     QStringList pokazane;
+    // The document name of every print dialog's printer, in order.
+    QStringList dokumenty;
     // What each preview drew (PlotnoZapis::opis() at 25 dpi, one grid unit a pixel).
     QList<QStringList> podglady;
     bool wszystkieZuzyte() const { return m_odpowiedzi.empty() && m_pdf.empty() && m_podglady.empty(); }
