@@ -292,4 +292,21 @@ Wynik PlikRejestru::usun(const QList<LiniaKosztu> &linie, ModelRejestru &m, int 
         konflikty);
 }
 
+Wynik utworzRejestryPobytu(const QString &korzen, const QString &klucz)
+{
+    for (int kod = 1; kod <= LiczbaKategorii; ++kod)
+        if (Wynik w = PlikRejestru(korzen, klucz, kod).utworzGdyBrak(); !w)
+            return w;
+    return Wynik::sukces();
+}
+
+Wynik czytajRejestryPobytu(const QString &korzen, const QString &klucz,
+                           std::array<RejestrKosztow, LiczbaKategorii> &rejestry)
+{
+    for (int kod = 1; kod <= LiczbaKategorii; ++kod)
+        if (Wynik w = PlikRejestru(korzen, klucz, kod).czytajPodBlokada(rejestry[kod - 1]); !w)
+            return w;
+    return Wynik::sukces();
+}
+
 } // namespace koszty

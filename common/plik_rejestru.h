@@ -15,6 +15,8 @@
 #include "common/koszty.h"
 #include "common/model_rejestru.h"
 
+#include <array>
+
 namespace koszty {
 
 // What a window tells the user when its whole-ledger save found the file changed by another program.
@@ -106,5 +108,14 @@ private:
 
     QString m_sciezka;
 };
+
+// ---- The six ledgers of a stay ----------------------------------------------------------------
+
+// Created where missing, in category order; stops at the first failure.
+[[nodiscard]] Wynik utworzRejestryPobytu(const QString &korzen, const QString &klucz);
+// Each read under its lock, as the files hold them at this moment: what a bill is drawn from. A missing
+// or damaged ledger stops there with its error.
+[[nodiscard]] Wynik czytajRejestryPobytu(const QString &korzen, const QString &klucz,
+                                         std::array<RejestrKosztow, LiczbaKategorii> &rejestry);
 
 } // namespace koszty

@@ -77,6 +77,14 @@ SumaKategorii podsumujRejestr(const RejestrKosztow &r)
     return s;
 }
 
+Podsumowanie podsumujRejestry(const std::array<RejestrKosztow, LiczbaKategorii> &rejestry)
+{
+    Podsumowanie p;
+    for (int kod = 1; kod <= LiczbaKategorii; ++kod)
+        p.dodaj(kod, podsumujRejestr(rejestry[kod - 1]));
+    return p;
+}
+
 Wynik podsumuj(const QString &korzen, const QString &klucz, Podsumowanie &p)
 {
     p = {};

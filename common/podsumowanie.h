@@ -37,8 +37,9 @@ struct Podsumowanie {
     void dodaj(int kod, const SumaKategorii &s); // category kod (1..6) read: its figures and the overall ones
 };
 
-// The figures of one ledger.
+// The figures of one ledger, and of the six ledgers of a stay.
 SumaKategorii podsumujRejestr(const RejestrKosztow &r);
+Podsumowanie podsumujRejestry(const std::array<RejestrKosztow, LiczbaKategorii> &rejestry);
 
 // Reads the six ledgers of the key in category order (it creates none). A ledger that cannot be read
 // stops the summary there with its error: p holds the categories before it (p.przeczytane of them)

@@ -6,6 +6,15 @@
 
 #include <QTableWidget>
 
+std::array<QString, koszty::LiczbaKategorii> kwotyKosztow(const koszty::Podsumowanie &podsumowanie)
+{
+    std::array<QString, koszty::LiczbaKategorii> k;
+    const QList<koszty::WierszPodsumowania> wiersze = koszty::wierszePodsumowania(podsumowanie);
+    for (int i = 0; i < koszty::LiczbaKategorii; ++i)
+        k[i] = i < wiersze.size() ? wiersze[i].suma : QString();
+    return k;
+}
+
 WypelnienieKasowe wypelnienieKasowe(kasa::Rodzaj rodzaj, const DaneFirmy &firma, const GoscSlipu &gosc,
                                     const koszty::Podsumowanie &podsumowanie)
 {
@@ -16,10 +25,10 @@ WypelnienieKasowe wypelnienieKasowe(kasa::Rodzaj rodzaj, const DaneFirmy &firma,
     w.tytuly[0] = QStringLiteral("Noclegi");
     w.kwoty[0] = gosc.razem;
     // The summary rows, named and formatted as the summary view shows them.
-    const QList<koszty::WierszPodsumowania> wiersze = koszty::wierszePodsumowania(podsumowanie);
+    const std::array<QString, koszty::LiczbaKategorii> kwoty = kwotyKosztow(podsumowanie);
     for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
         w.tytuly[k + 1] = koszty::kategoria(k + 1).wierszPodsumowania;
-        w.kwoty[k + 1] = k < wiersze.size() ? wiersze[k].suma : QString();
+        w.kwoty[k + 1] = kwoty[k];
     }
     return w;
 }

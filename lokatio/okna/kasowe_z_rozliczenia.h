@@ -23,6 +23,9 @@ struct WypelnienieKasowe {
     std::array<QString, 7> kwoty;      // razem, then S(1) to S(6) as the summary shows them
 };
 
+// The summary's amount of each cost group as the slip's rows 1 to 6 show it.
+std::array<QString, koszty::LiczbaKategorii> kwotyKosztow(const koszty::Podsumowanie &podsumowanie);
+
 WypelnienieKasowe wypelnienieKasowe(kasa::Rodzaj rodzaj, const DaneFirmy &firma, const GoscSlipu &gosc,
                                     const koszty::Podsumowanie &podsumowanie);
 

@@ -1,6 +1,8 @@
 #include "lokatio/okna/podlacz_rozliczenie.h"
 
 #include "common/korzen.h"
+#include "common/plik_rejestru.h"
+#include "common/sesja.h"
 #include "common/okna/notatnik.h"
 #include "common/zegar.h"
 #include "lokatio/okna/baza.h"
@@ -40,7 +42,16 @@ void otworzKasowy(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, k
     using P = RekordPobytu;
     const GoscSlipu gosc{tekst(baza, P::Imie), tekst(baza, P::Nazwisko), tekst(baza, P::Adres),
                          tekst(baza, P::Miejscowosc), tekst(baza, P::Razem)};
-    kasoweZRozliczenia(kp, rodzaj, korzenCichy(sesja), gosc, panel.podsumowanie());
+    if (!kasoweZRozliczenia(kp, rodzaj, korzenCichy(sesja), gosc, panel.podsumowanie()))
+        return;
+    // Printed later, the slip bills what the stay's ledgers hold then.
+    const QString korzen = sesja.korzen(), klucz = baza.pobyt().identyfikator();
+    kp.ustawKosztyPobytu(kwotyKosztow(panel.podsumowanie()), [korzen, klucz]() -> WynikZ<Tkp_f::KwotyKosztow> {
+        std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> rejestry;
+        if (Wynik w = koszty::czytajRejestryPobytu(korzen, klucz, rejestry); !w)
+            return w;
+        return kwotyKosztow(koszty::podsumujRejestry(rejestry));
+    });
 }
 
 void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik)

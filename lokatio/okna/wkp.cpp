@@ -86,6 +86,30 @@ void Tkp_f::ustawKomorki(const kasa::Tabela &t)
     }
 }
 
+void Tkp_f::ustawKosztyPobytu(const KwotyKosztow &wpisane, std::function<WynikZ<KwotyKosztow>()> odczyt)
+{
+    m_kosztyWpisane = wpisane;
+    m_odczytKosztow = std::move(odczyt);
+}
+
+bool Tkp_f::odswiezKosztyPobytu()
+{
+    if (!m_odczytKosztow)
+        return true;
+    for (int i = 0; i < koszty::LiczbaKategorii; ++i)
+        if (tekstKomorki(m_tabela, i + 1, 1) != m_kosztyWpisane[i])
+            return true; // the user's own amounts are printed as they stand
+    const WynikZ<KwotyKosztow> teraz = m_odczytKosztow();
+    if (!teraz) {
+        pokazBladPliku(teraz);
+        return false;
+    }
+    for (int i = 0; i < koszty::LiczbaKategorii; ++i)
+        ustawKomorke(m_tabela, i + 1, 1, (*teraz)[i]);
+    m_kosztyWpisane = *teraz;
+    return true;
+}
+
 bool Tkp_f::FormCreate()
 {
     m_korzen = korzenCichy(m_sesja);
@@ -284,6 +308,9 @@ void Tkp_f::SpeedButton13Click()
     if (QWidget *edytor = m_tabela->indexWidget(biezaca))
         m_tabela->itemDelegate()->setModelData(edytor, m_tabela->model(), biezaca);
     Wyrownaj();
+    // A slip of a stay's costs bills what the ledgers hold now.
+    if (!odswiezKosztyPobytu())
+        return;
     DokumentKasowy d;
     d.rodzaj = m_rodzaj;
     d.numer = m_numerkp->text();

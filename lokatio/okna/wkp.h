@@ -5,6 +5,8 @@
 //
 // Opening protocol (the main window): ustawRodzaj(1 or 2), fill the blocks and grid cells,
 // setEnabled(true), FormCreate(), show(). FormCreate never touches the blocks or the grid.
+#include "common/koszty.h"
+#include "common/wynik.h"
 #include "lokatio/dokument_kasowy.h"
 
 #include "common/okna/okno_pomocnicze.h"
@@ -38,6 +40,12 @@ public:
     QTableWidget *tabela() const { return m_tabela; }
     kasa::Tabela komorki() const;
     void ustawKomorki(const kasa::Tabela &t);
+
+    // A document filled from a stay's costs: rows 1 to 6 hold the cost groups' amounts as filled. When it
+    // is printed they are read again (odczyt: from the ledgers, as the files hold them then), unless the
+    // user changed them in the window.
+    using KwotyKosztow = std::array<QString, koszty::LiczbaKategorii>;
+    void ustawKosztyPobytu(const KwotyKosztow &wpisane, std::function<WynikZ<KwotyKosztow>()> odczyt);
 
     const QString &korzen() const { return m_korzen; }
     const QString &sciezkaNumeracji() const { return m_sciezkaNumeracji; }
@@ -82,6 +90,9 @@ private:
     QFrame *blok(const QString &nazwa, const QString &dostepna, std::array<QLabel *, 4> &linie, int pierwsza,
                  const QRect &miejsce);
     void wrocDoKorzenia() const;
+    // Rows 1 to 6 read again from the stay's ledgers when they still show what was filled in; false (the
+    // error shown) when the ledgers cannot be read.
+    bool odswiezKosztyPobytu();
 
     // State of the window.
     Sesja &m_sesja;
@@ -91,6 +102,8 @@ private:
     bool m_kolor = false;
     int m_edytowanyBlok = 1;
     int m_ostatniaKolumna = 0, m_ostatniWiersz = 0;
+    KwotyKosztow m_kosztyWpisane;
+    std::function<WynikZ<KwotyKosztow>()> m_odczytKosztow;
 
     // Controls.
     QFrame *m_panel1 = nullptr;

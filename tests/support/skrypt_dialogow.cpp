@@ -5,6 +5,7 @@
 
 #include <QPrinter>
 #include <gtest/gtest.h>
+#include <utility>
 
 SkryptDialogow::SkryptDialogow() { ustawDialogi(this); }
 SkryptDialogow::~SkryptDialogow() { ustawDialogi(nullptr); }
@@ -60,6 +61,8 @@ std::optional<WyborCzcionki> SkryptDialogow::czcionka(const WyborCzcionki &pocza
 std::optional<SkryptDialogow::OdpowiedzDruku> SkryptDialogow::wezDruk()
 {
     pokazane.append(QStringLiteral("drukarka"));
+    if (wTrakcieDruku)
+        std::exchange(wTrakcieDruku, nullptr)();
     if (m_pdf.empty()) {
         ADD_FAILURE() << "unexpected print dialog";
         return std::nullopt;

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -42,6 +43,8 @@ public:
     QStringList dokumenty;
     // What each preview drew (PlotnoZapis::opis() at 25 dpi, one grid unit a pixel).
     QList<QStringList> podglady;
+    // Run while a print dialog is open: what another desk does while the user chooses the printer.
+    std::function<void()> wTrakcieDruku;
     bool wszystkieZuzyte() const { return m_odpowiedzi.empty() && m_pdf.empty() && m_podglady.empty(); }
 
     bool pytanie(const QString &tekst) override;

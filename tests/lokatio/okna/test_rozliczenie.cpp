@@ -417,7 +417,8 @@ TEST_F(DrukRozliczenia, BrakPlikuFirmyAnulowanieINie)
     EXPECT_TRUE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_FALSE(QFile::exists(QDir(drzewo.korzen()).filePath("r_szczegoly.pdf")));
-    EXPECT_FALSE(drzewo.istnieje("\\KOSZTY\\1027_transport_vat.dat"));
+    // The bill is drawn from the stay's ledgers as they are (a missing one created empty).
+    EXPECT_EQ(drzewo.bajty("\\KOSZTY\\1027_transport_vat.dat").size(), koszty::RozmiarRejestru);
 }
 
 TEST_F(DrukRozliczenia, PodgladPokazujeStronyWydrukuINieZuzywaNumerowKasowych)
@@ -426,17 +427,18 @@ TEST_F(DrukRozliczenia, PodgladPokazujeStronyWydrukuINieZuzywaNumerowKasowych)
         ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(kasa::sciezkaNumeracji(drzewo.korzen(), r)));
     const QByteArray nrkp = drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), nrkw = drzewo.bajty("\\DOKUMENTY\\nrkw.dat");
 
-    // What the printout draws, on the recording canvas.
+    // What the printout draws, on the recording canvas: the bill of the stay's ledgers as they are.
     DaneRozliczenia d = dane();
     ASSERT_TRUE(przygotujRozliczenie(d, drzewo.korzen(), drzewo.korzen()));
     ASSERT_TRUE(CzytajFonty(QStringLiteral("font_biuro_2007.dat")));
     d.czcionka = czcionkaDruku();
+    Rejestry rejestry;
+    ASSERT_TRUE(czytajRejestrySzczegolow(drzewo.korzen(), "1027", rejestry));
+    d.podsumowanie = koszty::podsumujRejestry(rejestry);
     PlotnoZapis glowna;
     Drukarka g(glowna);
     rysujRozliczenie(g, d);
     glowna.zakoncz();
-    Rejestry rejestry;
-    ASSERT_TRUE(czytajRejestrySzczegolow(drzewo.korzen(), "1027", rejestry));
     PlotnoZapis szczegoly;
     Drukarka s(szczegoly);
     rysujSzczegoly(s, d, rejestry);
