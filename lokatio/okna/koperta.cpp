@@ -347,12 +347,6 @@ void Tkoperta_f::wczytajDomyslne(bool zNadawca)
     pokazLogo();
 }
 
-void Tkoperta_f::wrocDoKorzenia() const
-{
-    if (!m_korzen.isEmpty())
-        QDir::setCurrent(m_korzen);
-}
-
 void Tkoperta_f::SpeedButton2Click()
 {
     const koperta::Ustalenia u = ustalenia();
@@ -377,7 +371,6 @@ void Tkoperta_f::SpeedButton12Click()
 {
     if (!dialogi().pytanie(QStringLiteral("Wczytać ustawienia domyślne ?")))
         return;
-    wrocDoKorzenia();
     wczytajDomyslne(true);
 }
 
@@ -395,7 +388,6 @@ void Tkoperta_f::SpeedButton11Click()
         s += QStringLiteral(".pro");
         if (istnieje(s)
             && !dialogi().pytanie(QStringLiteral("Plik %1 już istnieje.\nCzy zastąpić go ?").arg(QDir::toNativeSeparators(s)))) {
-            wrocDoKorzenia();
             return;
         }
     }
@@ -407,7 +399,6 @@ void Tkoperta_f::SpeedButton11Click()
     p.poziomo = m_poziomo->isChecked() ? 1 : 0;
     if (Wynik w = koperta::zapiszProfil(s, p); !w)
         pokazBladPliku(w);
-    wrocDoKorzenia();
 }
 
 void Tkoperta_f::SpeedButton10Click()
@@ -418,7 +409,6 @@ void Tkoperta_f::SpeedButton10Click()
     koperta::Profil p;
     if (Wynik w = koperta::czytajProfil(*wybrany, p); !w) {
         pokazBladPliku(w);
-        wrocDoKorzenia();
         return;
     }
     pokazUstalenia(p.ustalenia, true);
@@ -431,7 +421,6 @@ void Tkoperta_f::SpeedButton10Click()
         m_poziomo->setChecked(p.poziomo == 1);
     RadioButtonClick(wybranyRozmiar());
     pokazLogo();
-    wrocDoKorzenia();
 }
 
 void Tkoperta_f::SpeedButton9Click()
@@ -486,7 +475,6 @@ void Tkoperta_f::SpeedButton6Click()
         return;
     m_nazwa->setText(*wybrany);
     pokazLogo();
-    wrocDoKorzenia();
 }
 
 void Tkoperta_f::SpeedButton7Click()

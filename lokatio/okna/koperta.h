@@ -72,7 +72,6 @@ private:
     // Size 1, both boxes off, then the logo and defaults files into the edits (the sender lines too when
     // zNadawca), the size label and the logo; a file error is shown and ends it there.
     void wczytajDomyslne(bool zNadawca);
-    void wrocDoKorzenia() const;
 
     Sesja &m_sesja;
     QString m_korzen;

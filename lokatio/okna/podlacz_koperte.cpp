@@ -32,9 +32,9 @@ void SpeedButton18Click(const Tbaza_f &baza, const Tkoperta_f &koperta)
     const QString poczta = tekst(baza, RekordPobytu::Poczta);
     if (poczta.isEmpty())
         return;
+    // The companion runs in the envelope window's data root; this program's current directory is not
+    // touched.
     const QString korzen = koperta.korzen();
-    if (!korzen.isEmpty())
-        QDir::setCurrent(korzen);
     uruchamianie().uruchom(plikProgramu(ProgramPoczty), argumentyPoczty(poczta), korzen);
 }
 

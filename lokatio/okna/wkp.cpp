@@ -238,12 +238,6 @@ void Tkp_f::listaDblClick()
     m_lista->hide();
 }
 
-void Tkp_f::wrocDoKorzenia() const
-{
-    if (!m_korzen.isEmpty())
-        QDir::setCurrent(m_korzen);
-}
-
 void Tkp_f::SpeedButton3Click()
 {
     const auto nazwa = dialogi().zapiszPlik(QStringLiteral("Zapisz dokument"), sciezka(m_korzen, QStringLiteral("\\Dokumenty")),
@@ -255,7 +249,6 @@ void Tkp_f::SpeedButton3Click()
         if (Wynik w = kasa::zapiszDokument(s, komorki()); !w)
             pokazBladPliku(w);
     }
-    wrocDoKorzenia();
 }
 
 void Tkp_f::SpeedButton4Click()
@@ -269,7 +262,6 @@ void Tkp_f::SpeedButton4Click()
         else
             ustawKomorki(t);
     }
-    wrocDoKorzenia();
 }
 
 void Tkp_f::SpeedButton14Click() { ustawKomorki(kasa::Tabela{}); }

@@ -89,7 +89,6 @@ private:
     QLineEdit *pole(const QString &nazwa, const QString &dostepna, const QRect &miejsce, QWidget *rodzic = nullptr);
     QFrame *blok(const QString &nazwa, const QString &dostepna, std::array<QLabel *, 4> &linie, int pierwsza,
                  const QRect &miejsce);
-    void wrocDoKorzenia() const;
     // Rows 1 to 6 read again from the stay's ledgers when they still show what was filled in; false (the
     // error shown) when the ledgers cannot be read.
     bool odswiezKosztyPobytu();

@@ -181,13 +181,18 @@ void Tkp_f::zbuduj()
 
     // Issuer and counterparty blocks.
     etykieta(QStringLiteral("Label7"), QStringLiteral("Wystawca"), QRect(8, 54, 200, 18));
-    blok(QStringLiteral("ramkaWystawcy"), QStringLiteral("Wystawca"), m_wystawca, 3, QRect(8, 72, 300, 84));
-    przycisk(QStringLiteral("SpeedButton7"), QStringLiteral("Edytuj"), QRect(226, 52, 70, 24), findChild<QFrame *>("ramkaWystawcy"));
+    QFrame *ramkaWystawcy = blok(QStringLiteral("ramkaWystawcy"), QStringLiteral("Wystawca"), m_wystawca, 3, QRect(8, 72, 300, 84));
+    QPushButton *edytujWystawce =
+        przycisk(QStringLiteral("SpeedButton7"), QStringLiteral("Edytuj"), QRect(226, 52, 70, 24), ramkaWystawcy);
+    connect(edytujWystawce, &QPushButton::clicked, this, &Tkp_f::SpeedButton7Click);
     m_label8 = etykieta(QStringLiteral("Label8"), QStringLiteral("Od kogo"), QRect(321, 54, 200, 18));
-    blok(QStringLiteral("ramkaKontrahenta"), QStringLiteral("Kontrahent"), m_kontrahent, 9, QRect(321, 72, 300, 84));
-    przycisk(QStringLiteral("SpeedButton8"), QStringLiteral("Edytuj"), QRect(226, 52, 70, 24), findChild<QFrame *>("ramkaKontrahenta"));
-    findChild<QPushButton *>("SpeedButton7")->setAccessibleName(QStringLiteral("Edytuj wystawcę"));
-    findChild<QPushButton *>("SpeedButton8")->setAccessibleName(QStringLiteral("Edytuj kontrahenta"));
+    QFrame *ramkaKontrahenta =
+        blok(QStringLiteral("ramkaKontrahenta"), QStringLiteral("Kontrahent"), m_kontrahent, 9, QRect(321, 72, 300, 84));
+    QPushButton *edytujKontrahenta =
+        przycisk(QStringLiteral("SpeedButton8"), QStringLiteral("Edytuj"), QRect(226, 52, 70, 24), ramkaKontrahenta);
+    connect(edytujKontrahenta, &QPushButton::clicked, this, &Tkp_f::SpeedButton8Click);
+    edytujWystawce->setAccessibleName(QStringLiteral("Edytuj wystawcę"));
+    edytujKontrahenta->setAccessibleName(QStringLiteral("Edytuj kontrahenta"));
 
     // The ten lines of the document.
     etykieta(QStringLiteral("Label13"), QStringLiteral("Tytułem :"), QRect(10, 162, 200, 18));
@@ -224,10 +229,10 @@ void Tkp_f::zbuduj()
     connect(m_lista, &QListWidget::itemDoubleClicked, this, [this] { listaDblClick(); });
 
     // Texts and saved documents.
-    przycisk(QStringLiteral("SpeedButton6"), QStringLiteral("Wstaw treść"), QRect(8, 372, 160, 24));
-    przycisk(QStringLiteral("SpeedButton5"), QStringLiteral("Edytor treści"), QRect(8, 400, 160, 24));
-    przycisk(QStringLiteral("SpeedButton4"), QStringLiteral("Czytaj dokument"), QRect(8, 428, 160, 24));
-    przycisk(QStringLiteral("SpeedButton3"), QStringLiteral("Zapisz dokument"), QRect(8, 456, 160, 24));
+    connect(przycisk(QStringLiteral("SpeedButton6"), QStringLiteral("Wstaw treść"), QRect(8, 372, 160, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton6Click);
+    connect(przycisk(QStringLiteral("SpeedButton5"), QStringLiteral("Edytor treści"), QRect(8, 400, 160, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton5Click);
+    connect(przycisk(QStringLiteral("SpeedButton4"), QStringLiteral("Czytaj dokument"), QRect(8, 428, 160, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton4Click);
+    connect(przycisk(QStringLiteral("SpeedButton3"), QStringLiteral("Zapisz dokument"), QRect(8, 456, 160, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton3Click);
 
     // Numbering explanation.
     auto *memo2 = new QPlainTextEdit(this);
@@ -251,6 +256,7 @@ void Tkp_f::zbuduj()
     kursor.mergeBlockFormat(wysrodkowany);
     memo2->setGeometry(176, 370, 240, 82);
     m_zapiszParametry = przycisk(QStringLiteral("SpeedButton15"), QStringLiteral("Zapisz parametry"), QRect(216, 456, 160, 24));
+    connect(m_zapiszParametry, &QPushButton::clicked, this, &Tkp_f::SpeedButton15Click);
     m_zapiszParametry->setEnabled(false);
 
     // Total, cash, change and colour.
@@ -278,11 +284,11 @@ void Tkp_f::zbuduj()
 
     // Actions.
     const int y = 485;
-    przycisk(QStringLiteral("SpeedButton13"), QStringLiteral("Drukuj dokument"), QRect(8, y, 128, 24));
-    przycisk(QStringLiteral("SpeedButton14"), QStringLiteral("Wyczyść dokument"), QRect(140, y, 128, 24));
-    przycisk(QStringLiteral("SpeedButton2"), QStringLiteral("Kalkulator"), QRect(272, y, 110, 24));
-    przycisk(QStringLiteral("SpeedButton11"), QStringLiteral("Pomoc"), QRect(386, y, 110, 24));
-    przycisk(QStringLiteral("SpeedButton1"), QStringLiteral("Powrót"), QRect(511, y, 110, 24));
+    connect(przycisk(QStringLiteral("SpeedButton13"), QStringLiteral("Drukuj dokument"), QRect(8, y, 128, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton13Click);
+    connect(przycisk(QStringLiteral("SpeedButton14"), QStringLiteral("Wyczyść dokument"), QRect(140, y, 128, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton14Click);
+    connect(przycisk(QStringLiteral("SpeedButton2"), QStringLiteral("Kalkulator"), QRect(272, y, 110, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton2Click);
+    connect(przycisk(QStringLiteral("SpeedButton11"), QStringLiteral("Pomoc"), QRect(386, y, 110, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton11Click);
+    connect(przycisk(QStringLiteral("SpeedButton1"), QStringLiteral("Powrót"), QRect(511, y, 110, 24)), &QPushButton::clicked, this, &Tkp_f::SpeedButton1Click);
 
     // Block editor.
     m_panel2 = new QFrame(this);
@@ -301,8 +307,8 @@ void Tkp_f::zbuduj()
     for (int i = 0; i < 4; ++i)
         m_pola[i] = pole(QStringLiteral("pole%1").arg(i + 1), QStringLiteral("Wiersz %1").arg(i + 1),
                          QRect(16, 68 + 32 * i, 381, 26), m_panel2);
-    przycisk(QStringLiteral("SpeedButton9"), QStringLiteral("Wstaw"), QRect(16, 230, 120, 28), m_panel2);
-    przycisk(QStringLiteral("SpeedButton10"), QStringLiteral("Zaniechaj"), QRect(277, 230, 120, 28), m_panel2);
+    connect(przycisk(QStringLiteral("SpeedButton9"), QStringLiteral("Wstaw"), QRect(16, 230, 120, 28), m_panel2), &QPushButton::clicked, this, &Tkp_f::SpeedButton9Click);
+    connect(przycisk(QStringLiteral("SpeedButton10"), QStringLiteral("Zaniechaj"), QRect(277, 230, 120, 28), m_panel2), &QPushButton::clicked, this, &Tkp_f::SpeedButton10Click);
     m_panel2->hide();
 
     // Help.
@@ -320,25 +326,6 @@ void Tkp_f::zbuduj()
     memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     memo1->setPlainText(tekstPomocy().join(u'\n'));
     memo1->setGeometry(6, 6, 601, 245);
-    przycisk(QStringLiteral("SpeedButton12"), QStringLiteral("Koniec pomocy"), QRect(463, 259, 144, 26), m_panel3);
+    connect(przycisk(QStringLiteral("SpeedButton12"), QStringLiteral("Koniec pomocy"), QRect(463, 259, 144, 26), m_panel3), &QPushButton::clicked, this, &Tkp_f::SpeedButton12Click);
     m_panel3->hide();
-
-    const auto klik = [this](const char *nazwa, void (Tkp_f::*obsluga)()) {
-        connect(findChild<QPushButton *>(QString::fromLatin1(nazwa)), &QPushButton::clicked, this, obsluga);
-    };
-    klik("SpeedButton1", &Tkp_f::SpeedButton1Click);
-    klik("SpeedButton2", &Tkp_f::SpeedButton2Click);
-    klik("SpeedButton3", &Tkp_f::SpeedButton3Click);
-    klik("SpeedButton4", &Tkp_f::SpeedButton4Click);
-    klik("SpeedButton5", &Tkp_f::SpeedButton5Click);
-    klik("SpeedButton6", &Tkp_f::SpeedButton6Click);
-    klik("SpeedButton7", &Tkp_f::SpeedButton7Click);
-    klik("SpeedButton8", &Tkp_f::SpeedButton8Click);
-    klik("SpeedButton9", &Tkp_f::SpeedButton9Click);
-    klik("SpeedButton10", &Tkp_f::SpeedButton10Click);
-    klik("SpeedButton11", &Tkp_f::SpeedButton11Click);
-    klik("SpeedButton12", &Tkp_f::SpeedButton12Click);
-    klik("SpeedButton13", &Tkp_f::SpeedButton13Click);
-    klik("SpeedButton14", &Tkp_f::SpeedButton14Click);
-    klik("SpeedButton15", &Tkp_f::SpeedButton15Click);
 }
