@@ -2,6 +2,7 @@
 
 #include "browser/okna/przegladarka.h"
 #include "common/korzen.h"
+#include "common/koszty.h"
 #include "common/okna/korzen_okna.h"
 #include "common/okna/dialogi.h"
 #include "common/rekord_pobytu.h"
@@ -10,6 +11,7 @@
 #include "lokatio/okna/baza_koszty.h"
 #include "lokatio/okna/podlacz_koperte.h"
 #include "lokatio/okna/podlacz_rozliczenie.h"
+#include "lokatio/koperta_ustawienia.h"
 #include "lokatio/okna/programy_towarzyszace.h"
 
 #include <QApplication>
@@ -32,11 +34,36 @@ void uruchomDaneOsobowe(const Tbaza_f &baza, const QString &korzen)
 } // namespace
 
 PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
-    : wizytowka(QStringLiteral("Powrót"), 349, Qt::darkGray), firma([&sesja] { return korzenCichy(sesja); }),
-      definicje([&sesja] { return sesja.korzen(); }), kp(sesja),
-      historia([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }),
-      notatnik([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }), koperta(sesja),
-      narzedzia(baza.historiaUruchomien())
+    : wizytowka([] { return std::make_unique<Tform3>(QStringLiteral("Powrót"), 349, Qt::darkGray); }),
+      firma([&sesja] { return korzenCichy(sesja); }), definicje([&sesja] {
+          auto okno = std::make_unique<Tdefinicje_f>([&sesja] { return sesja.korzen(); });
+          okno->FormCreate();
+          return okno;
+      }),
+      kp([this, &sesja] {
+          auto okno = std::make_unique<Tkp_f>(sesja);
+          okno->FormCreate();
+          // "Edytor treści" of the cash document opens the notepad.
+          QObject::connect(okno.get(), &Tkp_f::edytorTresci, &notatnik,
+                           qOverload<const QString &, const QString &>(&Tlogowania_f::otworz));
+          return okno;
+      }),
+      historia([&sesja] {
+          auto okno = std::make_unique<Thisto_f>([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); });
+          if (!okno->FormCreate())
+              QCoreApplication::exit(0); // the network data root can no longer be reached
+          return okno;
+      }),
+      notatnik([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }), koperta([&sesja] {
+          auto okno = std::make_unique<Tkoperta_f>(sesja);
+          okno->FormCreate();
+          return okno;
+      }),
+      narzedzia([&baza] {
+          auto okno = std::make_unique<Tnarzedzia_f>(baza.historiaUruchomien());
+          okno->FormCreate();
+          return okno;
+      })
 {
 }
 
@@ -81,29 +108,28 @@ void OknaLokatio::dokonczStart()
     qApp->removeEventFilter(this);
     m_pozostale = std::make_unique<PozostaleOkna>(sesja, baza);
     PozostaleOkna &o = *m_pozostale;
-    // The other windows' creation handlers in their order. (The fonts window joins here when it comes.)
+    // The creation handlers of the windows made now, in their order; of the others, the files their
+    // creation lays down, so that the data root holds after the start what it always held.
     o.firma.FormCreate();
-    o.definicje.FormCreate();
-    o.kp.FormCreate();
-    if (!o.historia.FormCreate() || !o.notatnik.FormCreate()) {
+    pokazBladPliku(koszty::utworzDefinicjeGdyBrak(koszty::sciezkaDefinicji(sesja.korzen())));
+    if (!o.notatnik.FormCreate()) {
         m_gotowe = false;
         m_zebrane.reset();
         QCoreApplication::exit(0); // the network data root can no longer be reached
         return;
     }
-    o.koperta.FormCreate();
-    o.narzedzia.FormCreate();
-    QObject::connect(&baza, &Tbaza_f::wizytowka, &o.wizytowka, &Tform3::pokaz);
-    QObject::connect(&baza, &Tbaza_f::historiaUruchomienWybrana, &o.historia, [&o] {
-        if (!o.historia.otworz())
+    pokazBladPliku(koperta::utworzGdyBrak(korzenCichy(sesja)));
+    QObject::connect(&baza, &Tbaza_f::wizytowka, &baza, [&o] { o.wizytowka().pokaz(); });
+    QObject::connect(&baza, &Tbaza_f::historiaUruchomienWybrana, &baza, [&o] {
+        if (!o.historia().otworz())
             QCoreApplication::exit(0); // the network data root can no longer be reached
     });
-    QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &o.narzedzia, [&o] { o.narzedzia.otworz(); });
+    QObject::connect(&baza, &Tbaza_f::narzedziaAdministratora, &baza, [&o] { o.narzedzia().otworz(); });
     QObject::connect(&baza, &Tbaza_f::daneOsobowe, &baza, [this] { uruchomDaneOsobowe(baza, sesja.korzen()); });
     new ProgramyTowarzyszace(sesja, baza, o.notatnik);
-    podlaczOknaKosztow(baza, o.firma, o.definicje, o.notatnik);
-    podlaczRozliczenie(sesja, baza, baza.panelKosztow(), o.kp, o.notatnik);
-    podlaczKoperte(baza, o.koperta);
+    podlaczOknaKosztow(baza, o.firma, std::ref(o.definicje), o.notatnik);
+    podlaczRozliczenie(sesja, baza, baza.panelKosztow(), std::ref(o.kp));
+    podlaczKoperte(baza, std::ref(o.koperta));
     baza.przegladarka()->zapiszZaleglaListe();
     m_zebrane.reset();
 }

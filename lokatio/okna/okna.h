@@ -1,7 +1,8 @@
 #pragma once
 // The windows of lokatio in their start order, each created hidden except the main window, and
 // plugged together: the cost panel, guest exchange, contact card, company data, definitions, cash
-// documents, run history, notepad, envelopes, administrator tools.
+// documents, run history, notepad, envelopes, administrator tools. The main window is made before its
+// first painting; the company data and the notepad right after it; the others at their first need.
 #include "browser/silnik_listy.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/firma_f.h"
@@ -15,20 +16,42 @@
 #include "lokatio/okna/narzedzia.h"
 #include "lokatio/okna/wkp.h"
 
+#include <functional>
+#include <memory>
 #include <optional>
 
+// A window made at its first need: created, started (its FormCreate) and plugged in by `utworz`, before
+// whoever asked shows it. A small house's start then pays only for the windows it opens.
+template <class T> class OknoNaZadanie {
+public:
+    explicit OknoNaZadanie(std::function<std::unique_ptr<T>()> utworz) : m_utworz(std::move(utworz)) {}
+    T &operator()()
+    {
+        if (!m_okno)
+            m_okno = m_utworz();
+        return *m_okno;
+    }
+    bool utworzone() const { return m_okno != nullptr; }
+
+private:
+    std::function<std::unique_ptr<T>()> m_utworz;
+    std::unique_ptr<T> m_okno;
+};
+
 // The windows after the main one, in their start order. Each resolves its data root when it is made.
+// The company data and the notepad are made with the rest of the start (the start lays down the company
+// file and checks the network data root through them); the others are made at their first need.
 struct PozostaleOkna {
     PozostaleOkna(Sesja &sesja, Tbaza_f &baza);
 
-    Tform3 wizytowka;
+    OknoNaZadanie<Tform3> wizytowka;
     Tfirma_f firma;
-    Tdefinicje_f definicje;
-    Tkp_f kp;
-    Thisto_f historia;
+    OknoNaZadanie<Tdefinicje_f> definicje;
+    OknoNaZadanie<Tkp_f> kp;
+    OknoNaZadanie<Thisto_f> historia;
     Tlogowania_f notatnik;
-    Tkoperta_f koperta;
-    Tnarzedzia_f narzedzia;
+    OknoNaZadanie<Tkoperta_f> koperta;
+    OknoNaZadanie<Tnarzedzia_f> narzedzia;
 };
 
 class OknaLokatio : public QObject {

@@ -40,6 +40,11 @@ void SpeedButton18Click(const Tbaza_f &baza, const Tkoperta_f &koperta)
 
 void podlaczKoperte(Tbaza_f &baza, Tkoperta_f &koperta)
 {
-    QObject::connect(&baza, &Tbaza_f::koperta, &koperta, [&baza, &koperta] { SpeedButton19Click(baza, koperta); });
-    QObject::connect(&baza, &Tbaza_f::email, &koperta, [&baza, &koperta] { SpeedButton18Click(baza, koperta); });
+    podlaczKoperte(baza, [&koperta]() -> Tkoperta_f & { return koperta; });
+}
+
+void podlaczKoperte(Tbaza_f &baza, std::function<Tkoperta_f &()> koperta)
+{
+    QObject::connect(&baza, &Tbaza_f::koperta, &baza, [&baza, koperta] { SpeedButton19Click(baza, koperta()); });
+    QObject::connect(&baza, &Tbaza_f::email, &baza, [&baza, koperta] { SpeedButton18Click(baza, koperta()); });
 }

@@ -1,10 +1,14 @@
 #pragma once
 // The stay form's "Koperta" and "E-mail": the envelope window opened with the company as sender and the
 // guest as receiver, and the mail companion started with the guest's address.
+#include <functional>
+
 class Tbaza_f;
 class Tkoperta_f;
 
 void podlaczKoperte(Tbaza_f &baza, Tkoperta_f &koperta);
+// The same with the envelope window made at its first need: `koperta` makes it then.
+void podlaczKoperte(Tbaza_f &baza, std::function<Tkoperta_f &()> koperta);
 
 // "Koperta": the company lines 1-3 as sender (n4 empty), the guest as receiver, then the window opens.
 // A company file that cannot be read is reported and the window stays closed.

@@ -56,15 +56,20 @@ void otworzKasowy(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, k
 
 void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik)
 {
+    podlaczRozliczenie(sesja, baza, panel, [&kp]() -> Tkp_f & { return kp; });
+    QObject::connect(&kp, &Tkp_f::edytorTresci, &notatnik,
+                     qOverload<const QString &, const QString &>(&Tlogowania_f::otworz));
+}
+
+void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, std::function<Tkp_f &()> kp)
+{
     QObject::connect(&panel, &PanelKosztow::rozliczenie, &baza,
                      [&sesja, &baza, &panel] { SpeedButton21Click(sesja, baza, panel); });
-    const auto kasowy = [&sesja, &baza, &panel, &kp](kasa::Rodzaj r) {
-        return [&sesja, &baza, &panel, &kp, r] { otworzKasowy(sesja, baza, panel, kp, r); };
+    const auto kasowy = [&sesja, &baza, &panel, kp](kasa::Rodzaj r) {
+        return [&sesja, &baza, &panel, kp, r] { otworzKasowy(sesja, baza, panel, kp(), r); };
     };
     QObject::connect(&panel, &PanelKosztow::kp, &baza, kasowy(kasa::KP));
     QObject::connect(&panel, &PanelKosztow::kw, &baza, kasowy(kasa::KW));
     QObject::connect(&baza, &Tbaza_f::kp, &baza, kasowy(kasa::KP));
     QObject::connect(&baza, &Tbaza_f::kw, &baza, kasowy(kasa::KW));
-    QObject::connect(&kp, &Tkp_f::edytorTresci, &notatnik,
-                     qOverload<const QString &, const QString &>(&Tlogowania_f::otworz));
 }

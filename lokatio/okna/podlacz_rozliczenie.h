@@ -4,6 +4,8 @@
 // fails (a ledger missing, shown by the panel) stops the action.
 #include "lokatio/dokument_kasowy.h"
 
+#include <functional>
+
 class PanelKosztow;
 class Sesja;
 class Tbaza_f;
@@ -18,3 +20,6 @@ void otworzKasowy(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, k
 // Once the cash document window and the notepad exist: the panel's signals, the menu items Kp1 and Kw1,
 // and "Edytor treści" of the cash document window opening the notepad.
 void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, Tkp_f &kp, Tlogowania_f &notatnik);
+// The same with the cash document window made at its first need by `kp` (which plugs in its "Edytor
+// treści" itself).
+void podlaczRozliczenie(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel, std::function<Tkp_f &()> kp);

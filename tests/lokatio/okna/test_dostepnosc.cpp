@@ -15,11 +15,11 @@ TEST(Dostepnosc, EveryWindowIsAnnouncedAsAWindowAndNamesEveryControl)
     StalyZegar zegar;
     OknaLokatio program;
     ASSERT_TRUE(program.gotowe());
-    const PozostaleOkna &o = program.pozostale();
+    PozostaleOkna &o = program.pozostale();
     const QList<QPair<const char *, const QWidget *>> okna = {
-        {"Tbaza_f", &program.baza}, {"Tfirma_f", &o.firma},        {"Tdefinicje_f", &o.definicje},
-        {"Tkp_f", &o.kp},           {"Tlogowania_f", &o.notatnik}, {"Tkoperta_f", &o.koperta},
-        {"Tform3", &o.wizytowka},   {"Thisto_f", &o.historia},     {"Tnarzedzia_f", &o.narzedzia}};
+        {"Tbaza_f", &program.baza}, {"Tfirma_f", &o.firma},          {"Tdefinicje_f", &o.definicje()},
+        {"Tkp_f", &o.kp()},         {"Tlogowania_f", &o.notatnik},   {"Tkoperta_f", &o.koperta()},
+        {"Tform3", &o.wizytowka()}, {"Thisto_f", &o.historia()},     {"Tnarzedzia_f", &o.narzedzia()}};
     for (const auto &[nazwa, okno] : okna) {
         EXPECT_EQ(kontrolkiBezNazwy(okno).join(", ").toStdString(), "") << nazwa;
         // Each is announced as a window with its title, never as a panel.
@@ -42,7 +42,7 @@ TEST(Dostepnosc, LabelsThatShowAValueSpeakTheValue)
     program.baza.Timer1Timer();
     const QStringList baza{"Label12", "Label9", "Label6", "Label1", "Label28", "Label8", "Label23"};
     EXPECT_EQ(etykietyNieczytajaceWartosci(&program.baza, baza).join('\n').toStdString(), "");
-    Tkp_f &okno = program.pozostale().kp;
+    Tkp_f &okno = program.pozostale().kp();
     okno.ustawRodzaj(kasa::KW);
     okno.ustawWystawce({"Pensjonat", "ul. Leśna 1", "Zakopane", "NIP 1"});
     okno.ustawKontrahenta({"Jan Kowalski", "ul. Polna 7", "Kraków", ""});

@@ -39,7 +39,7 @@ TEST(HistoriaOkno, FirstRunShowsAnEmptyRecordAndTheSecondTheFirstRunsStart)
         wersja.replace(1, budowa::wersja().size(), budowa::wersja().toLatin1());
         EXPECT_EQ(drzewo.bajty("\\Admini\\wer.dat"), wersja);
 
-        Thisto_f &historia = program.pozostale().historia;
+        Thisto_f &historia = program.pozostale().historia();
         EXPECT_FALSE(historia.isVisible());
         program.baza.findChild<QAction *>("Historiauruchomie1")->trigger();
         EXPECT_TRUE(historia.isVisible());
@@ -57,20 +57,20 @@ TEST(HistoriaOkno, FirstRunShowsAnEmptyRecordAndTheSecondTheFirstRunsStart)
         OknaLokatio program;
         program.baza.findChild<QAction *>("Historiauruchomie1")->trigger();
         const QStringList pierwszy{"05-03-2008", "09:07:03", "1 razy", budowa::wersja()};
-        EXPECT_EQ(etykiety(program.pozostale().historia), pierwszy);
+        EXPECT_EQ(etykiety(program.pozostale().historia()), pierwszy);
         dialogi.tak();
         program.baza.findChild<QAction *>("Wyjciezprogramu1")->trigger(); // not recorded
     }
     {
         OknaLokatio program;
-        program.pozostale().historia.otworz();
-        EXPECT_EQ(tekst(program.pozostale().historia, "Label6"), "1 razy");
+        program.pozostale().historia().otworz();
+        EXPECT_EQ(tekst(program.pozostale().historia(), "Label6"), "1 razy");
         koniec(program, dialogi);
     }
     OknaLokatio program;
-    program.pozostale().historia.otworz();
+    program.pozostale().historia().otworz();
     const QStringList drugi{"06-03-2008", "18:00:00", "2 razy", budowa::wersja()};
-    EXPECT_EQ(etykiety(program.pozostale().historia), drugi);
+    EXPECT_EQ(etykiety(program.pozostale().historia()), drugi);
     EXPECT_TRUE(dialogi.wszystkieZuzyte());
 }
 

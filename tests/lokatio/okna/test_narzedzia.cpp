@@ -274,13 +274,13 @@ TEST(NarzedziaProgramu, ErasedHistoryShowsEmptyAndTheNextKoniecStoresOne)
         OknaLokatio program;
         EXPECT_EQ(program.baza.historiaUruchomien().numer, "42");
         program.baza.findChild<QAction *>("Narzdziaadministratora1")->trigger();
-        ASSERT_TRUE(program.pozostale().narzedzia.isVisible());
-        program.pozostale().narzedzia.findChild<QRadioButton *>("op3")->click();
+        ASSERT_TRUE(program.pozostale().narzedzia().isVisible());
+        program.pozostale().narzedzia().findChild<QRadioButton *>("op3")->click();
         dialogi.tak();
-        program.pozostale().narzedzia.findChild<QPushButton *>("SpeedButton2")->click();
-        program.pozostale().historia.otworz();
-        EXPECT_EQ(program.pozostale().historia.findChild<QLabel *>("Label4")->text(), "");
-        EXPECT_EQ(program.pozostale().historia.findChild<QLabel *>("Label6")->text(), " razy");
+        program.pozostale().narzedzia().findChild<QPushButton *>("SpeedButton2")->click();
+        program.pozostale().historia().otworz();
+        EXPECT_EQ(program.pozostale().historia().findChild<QLabel *>("Label4")->text(), "");
+        EXPECT_EQ(program.pozostale().historia().findChild<QLabel *>("Label6")->text(), " razy");
         dialogi.tak();
         program.baza.findChild<QPushButton *>("BitBtn6")->click();
     }

@@ -1,12 +1,14 @@
 // The start of lokatio as main() runs it: the first list is built ahead, the main window is made and
-// shown first; the other windows and the first list's file come right after its first painting, or
-// before the first input that reaches the program if that is sooner.
+// shown first; the company data and notepad windows, the files the others lay down and the first list's
+// file come right after its first painting, or before the first input that reaches the program if that
+// is sooner; every other window is made at its first need.
 #include "lokatio/okna/okna.h"
 #include "lokatio/parametry_rejestru.h"
 #include "okno_bazy.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,7 +22,7 @@ int oknaPomocnicze()
 }
 } // namespace
 
-TEST(StartLokatio, OtherWindowsAndTheListFileFollowTheFirstPaintingOrTheFirstInput)
+TEST(StartLokatio, OtherWindowsAndTheListFileFollowTheFirstPaintingOrTheFirstInputOrTheirFirstNeed)
 {
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
@@ -36,11 +38,16 @@ TEST(StartLokatio, OtherWindowsAndTheListFileFollowTheFirstPaintingOrTheFirstInp
         EXPECT_FALSE(drzewo.istnieje("\\ADMINI\\firma.dat"));
         EXPECT_FALSE(drzewo.istnieje("\\DANE\\umowy_n_lista.dat"));
         program.baza.show();
-        EXPECT_TRUE(QTest::qWaitFor([] { return oknaPomocnicze() == 8; }));
+        EXPECT_TRUE(QTest::qWaitFor([] { return oknaPomocnicze() == 2; })); // company data, notepad
         EXPECT_TRUE(drzewo.istnieje("\\ADMINI\\firma.dat")); // the company data window's creation
+        // What the windows made later lay down at their creation is there after the start all the same.
+        EXPECT_EQ(drzewo.bajty("\\KOSZTY\\def_konsumpcja.dat").size(), 153153);
         EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n_lista.dat"), baza);
         program.baza.findChild<QAction *>("Historiauruchomie1")->trigger();
-        EXPECT_TRUE(program.pozostale().historia.isVisible());
+        EXPECT_EQ(oknaPomocnicze(), 3);
+        EXPECT_TRUE(program.pozostale().historia().isVisible());
+        // Made and started (its FormCreate) at its first need.
+        EXPECT_TRUE(program.pozostale().historia().findChild<QLabel *>("Label6")->text().endsWith(" razy"));
         dialogi.tak();
         program.baza.findChild<QPushButton *>("BitBtn6")->click();
     }
@@ -49,7 +56,7 @@ TEST(StartLokatio, OtherWindowsAndTheListFileFollowTheFirstPaintingOrTheFirstInp
     OknaLokatio program(listaStartowa(drzewo.korzen()), PoMalowaniu);
     QKeyEvent klawisz(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QApplication::sendEvent(&program.baza, &klawisz);
-    EXPECT_EQ(oknaPomocnicze(), 8);
+    EXPECT_EQ(oknaPomocnicze(), 2);
     EXPECT_EQ(drzewo.bajty("\\DANE\\umowy_n_lista.dat"), baza);
     EXPECT_EQ(dialogi.pokazane, QStringList{"pytanie: Koniec pracy ?"});
 }
