@@ -42,9 +42,9 @@ Tskrzyniak_f::Tskrzyniak_f(const QString &korzen, QWidget *parent)
     m_lista = tabela(this, QStringLiteral("listaKopii"), QStringLiteral("Kopie w folderze"),
                      {QStringLiteral("Kopia"), QStringLiteral("Data"), QStringLiteral("Rozmiar"), QStringLiteral("Uwagi")},
                      {10, 72, 600, 224});
-    m_lista->header()->resizeSection(0, 250);
+    m_lista->header()->resizeSection(0, 245);
     m_lista->header()->resizeSection(1, 135);
-    m_lista->header()->resizeSection(2, 70);
+    m_lista->header()->resizeSection(2, 80);
     m_lista->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     m_szyfruj = pole_wyboru(this, QStringLiteral("szyfruj"), QStringLiteral("Sz&yfruj nowe kopie hasłem (AES-256)"),
                             {10, 302, 600, 22});
@@ -106,6 +106,7 @@ Wynik Tskrzyniak_f::BudujListe(const QString &zaznaczyc)
         auto *e = new QTreeWidgetItem(m_lista, {k.nazwa, k.data.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
                                                  opisRozmiaru(k.rozmiar), uwagi.join(QStringLiteral(", "))});
         e->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+        e->setToolTip(3, e->text(3)); // the whole remark, should the column cut it
         e->setData(0, RolaSciezki, k.sciezka);
         if (k.sciezka == zaznaczyc)
             m_lista->setCurrentItem(e);

@@ -218,3 +218,20 @@ TEST_F(OknoKopii, KoniecZamykaOkno)
     kliknij("koniec");
     EXPECT_FALSE(okno->isVisible());
 }
+
+TEST_F(OknoKopii, ObrazOknaZKopiami)
+{
+    pierwszyStartLokatio();
+    skrzyniak::UstawieniaKopii u;
+    u.folder = kopie.path();
+    ASSERT_TRUE(skrzyniak::zapiszUstawienia(drzewo.korzen(), u).ok);
+    uruchom();
+    kliknij("utworzKopie");
+    kopiaZOpisem(kopie.filePath("kopia_lokatio_2008-02-01_120000.zip"), "0b0b0b0b-0000-4000-8000-00000000000b",
+                 QDateTime(QDate(2008, 2, 1), QTime(12, 0)));
+    okno->FormCreate();
+    okno->grab().save(katalogArtefaktow() + "/skrzyniak_okno.png"); // to look at
+    ASSERT_EQ(wiersze().size(), 2);
+    // A remark longer than its column is whole in the row's tip.
+    EXPECT_EQ(w<QTreeWidget>("listaKopii")->topLevelItem(1)->toolTip(3), "innego folderu danych");
+}
