@@ -8,12 +8,15 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
 #include <QTranslator>
+
+#include <optional>
 
 namespace {
 // Where Qt's Polish translation may lie: Qt's own translations folder (the system's, from the package
@@ -27,16 +30,58 @@ QStringList katalogiTlumaczen()
             QDir::cleanPath(program + QStringLiteral("/translations"))};
 }
 
+// The program's icon from its files, read at its first use (a platform that shows window icons asks for
+// them as the window is made) instead of at the start of every program: a small house's start is short
+// enough for six pictures to count.
+class IkonaZPlikow : public QIconEngine {
+public:
+    explicit IkonaZPlikow(QList<QPair<int, QString>> pliki) : m_pliki(std::move(pliki)) {}
+    void paint(QPainter *p, const QRect &r, QIcon::Mode m, QIcon::State s) override
+    {
+        ikona().paint(p, r, Qt::AlignCenter, m, s);
+    }
+    QPixmap pixmap(const QSize &r, QIcon::Mode m, QIcon::State s) override { return ikona().pixmap(r, m, s); }
+    QPixmap scaledPixmap(const QSize &r, QIcon::Mode m, QIcon::State s, qreal skala) override
+    {
+        return ikona().pixmap(r, skala, m, s);
+    }
+    QSize actualSize(const QSize &r, QIcon::Mode m, QIcon::State s) override { return ikona().actualSize(r, m, s); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> rozmiary;
+        for (const auto &[rozmiar, plik] : m_pliki)
+            rozmiary.append(QSize(rozmiar, rozmiar));
+        return rozmiary;
+    }
+    bool isNull() override { return m_pliki.isEmpty(); }
+    QIconEngine *clone() const override { return new IkonaZPlikow(m_pliki); }
+    QString key() const override { return QStringLiteral("IkonaZPlikow"); }
+
+private:
+    QIcon &ikona()
+    {
+        if (!m_ikona) {
+            m_ikona.emplace();
+            for (const auto &[rozmiar, plik] : m_pliki)
+                m_ikona->addFile(plik, QSize(rozmiar, rozmiar));
+        }
+        return *m_ikona;
+    }
+
+    QList<QPair<int, QString>> m_pliki;
+    std::optional<QIcon> m_ikona;
+};
+
 // The program's icon in every size its menu entry has (built in), else the desktop theme's.
 QIcon ikonaProgramu(const QString &wpis)
 {
-    QIcon ikona;
+    QList<QPair<int, QString>> pliki;
     for (int rozmiar : {16, 32, 48, 64, 128, 256}) {
         const QString png = QStringLiteral(":/ikony/hicolor/%1x%1/apps/%2.png").arg(rozmiar).arg(wpis);
         if (QFile::exists(png))
-            ikona.addFile(png, QSize(rozmiar, rozmiar));
+            pliki.append({rozmiar, png});
     }
-    return ikona.isNull() ? QIcon::fromTheme(wpis) : ikona;
+    return pliki.isEmpty() ? QIcon::fromTheme(wpis) : QIcon(new IkonaZPlikow(pliki));
 }
 
 // Holds the data root's "in use" lock while the program runs.

@@ -90,6 +90,7 @@ TEST(OknaProgramu, IkonaINazwaWpisuWMenu)
         const QIcon ikona = QApplication::windowIcon();
         for (int r : {16, 32, 48, 64, 128, 256})
             EXPECT_TRUE(ikona.availableSizes().contains(QSize(r, r))) << wpis.toStdString() << " " << r;
+        EXPECT_EQ(ikona.pixmap(32).size(), QSize(32, 32)) << wpis.toStdString(); // read at its first use
         QFile desktop(ZRODLA "/instalacja/aplikacje/" + wpis + ".desktop");
         ASSERT_TRUE(desktop.open(QIODevice::ReadOnly)) << wpis.toStdString();
         const QByteArray d = desktop.readAll();
