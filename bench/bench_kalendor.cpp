@@ -120,9 +120,8 @@ int main(int argc, char **argv)
     const Korzen korzen(rezerwacje, gdzie);
     if (!gdzie.isEmpty())
         return 0;
-    std::printf("rezerwacje: %d, %d apartamentow, plik %.1f MB; rdzenie: %d\n", rezerwacje, Apartamenty,
-                korzen.rozmiar / 1048576.0, QThread::idealThreadCount());
-    std::fflush(stdout);
+    std::printf("rezerwacje: %d, %d apartamentow, plik %.1f MB\n", rezerwacje, Apartamenty, korzen.rozmiar / 1048576.0);
+    pomiar::wypiszMaszyne();
     std::vector<pomiar::Wiersz> wiersze;
 
     // The start, up to the first painting of today's month, against the bare window's.

@@ -363,6 +363,17 @@ qint64 SilnikListy::odszukaj(qint64 k, const QByteArray &przeczytany, QByteArray
     return gdzie;
 }
 
+bool SilnikListy::bazaBezZmian() const
+{
+    plik::Znacznik teraz;
+    return plik::znacznik(sciezka(m_korzen, m_pliki.baza), teraz) && teraz == m_baza.znacznik();
+}
+
+Wynik SilnikListy::czytajRekord(qint64 k, QByteArray &rekord) const
+{
+    return plik::czytaj(sciezka(m_korzen, m_pliki.baza), m_p.rozmiarRekordu, k, rekord);
+}
+
 Wynik SilnikListy::dopisz(const QByteArray &rekord)
 {
     m_zawczasu.reset();

@@ -74,6 +74,10 @@ public:
     qint64 odszukaj(qint64 k, const QByteArray &przeczytany, QByteArray *teraz = nullptr) const;
     // The stamp of the base file as this engine last read or wrote it.
     const plik::Znacznik &znacznikBazy() const { return m_baza.znacznik(); }
+    // Whether the base file on disk is still as this engine last read or wrote it.
+    bool bazaBezZmian() const;
+    // Record k (0-based) of the base file as it is on disk now.
+    [[nodiscard]] Wynik czytajRekord(qint64 k, QByteArray &rekord) const;
 
 private:
     // Waits for the list built ahead (passing its progress on) and takes it when it is the one asked

@@ -29,15 +29,3 @@ DaneFirmy DaneFirmy::zBajtow(const QByteArray &rekord)
 QString sciezkaFirmy(const QString &korzen) { return sciezka(korzen, QStringLiteral("\\ADMINI\\firma.dat")); }
 
 PlikRekordu<DaneFirmy> plikFirmy(const QString &korzen) { return PlikRekordu<DaneFirmy>(sciezkaFirmy(korzen)); }
-
-Wynik utworzFirmeGdyBrak(const QString &korzen) { return plikFirmy(korzen).utworzGdyBrak({}); }
-
-Wynik czytajFirme(const QString &korzen, DaneFirmy &dane)
-{
-    WynikZ<DaneFirmy> w = plikFirmy(korzen).czytaj();
-    if (w)
-        dane = *w;
-    return w;
-}
-
-Wynik zapiszFirme(const QString &korzen, const DaneFirmy &dane) { return plikFirmy(korzen).zapisz(dane); }

@@ -34,10 +34,3 @@ struct DaneFirmy {
 QString sciezkaFirmy(const QString &korzen); // korzen + "\ADMINI\firma.dat"
 // The store of the company file under the data root.
 PlikRekordu<DaneFirmy> plikFirmy(const QString &korzen);
-
-// Creates the file as 306 zero bytes when it is missing; an existing file is never touched.
-Wynik utworzFirmeGdyBrak(const QString &korzen);
-// Reads record 0; a missing or short file is an error and leaves dane unchanged.
-Wynik czytajFirme(const QString &korzen, DaneFirmy &dane);
-// Replaces the file with one new record (atomically: a failure leaves the old file).
-Wynik zapiszFirme(const QString &korzen, const DaneFirmy &dane);

@@ -2,7 +2,6 @@
 
 #include "common/kwoty.h"
 #include "common/plik.h"
-#include "common/plik_rejestru.h"
 #include "common/pole.h"
 #include "common/sciezki.h"
 
@@ -116,22 +115,6 @@ Wynik sprawdzSciezkeRejestru(const QString &sciezka)
     }
     return zlyKlucz(sciezka, nazwa);
 }
-
-Wynik utworzRejestrGdyBrak(const QString &sciezka) { return PlikRejestru(sciezka).utworzGdyBrak(); }
-
-Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz)
-{
-    if (!kluczPoprawny(klucz))
-        return zlyKlucz(katalogKosztow(korzen, QString()), klucz);
-    for (int kod = 1; kod <= LiczbaKategorii; ++kod)
-        if (Wynik w = utworzRejestrGdyBrak(sciezkaRejestru(korzen, klucz, kod)); !w)
-            return w;
-    return Wynik::sukces();
-}
-
-Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r) { return PlikRejestru(sciezka).czytaj(r); }
-
-Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r) { return PlikRejestru(sciezka).zastap(r); }
 
 LiniaKosztu normalizujLinie(const LiniaKosztu &k)
 {

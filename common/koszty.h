@@ -95,18 +95,6 @@ bool kluczPoprawny(const QString &klucz);
 // else gives the file error that names the key.
 Wynik sprawdzSciezkeRejestru(const QString &sciezka);
 
-// Shorthands of the ledger store (common/plik_rejestru.h), which owns the lock: every write runs under it.
-// Creates an empty ledger (76500 zero bytes) when the file is missing; an existing file is untouched.
-[[nodiscard]] Wynik utworzRejestrGdyBrak(const QString &sciezka);
-// The six ledgers of a key, created where missing in category order; stops at the first failure.
-[[nodiscard]] Wynik utworzRejestryGdyBrak(const QString &korzen, const QString &klucz);
-// Reads the first 76500 bytes; a missing or shorter file is an error and leaves r unchanged.
-[[nodiscard]] Wynik czytajRejestr(const QString &sciezka, RejestrKosztow &r);
-// Replaces the file with the one record, whatever it holds now. A window that loaded the ledger saves
-// with PlikRejestru::zastapJesliBezZmian instead, so it never writes over another program's lines.
-[[nodiscard]] Wynik zapiszRejestr(const QString &sciezka, const RejestrKosztow &r);
-[[nodiscard]] inline Wynik oproznijRejestr(const QString &sciezka) { return zapiszRejestr(sciezka, {}); }
-
 // A grid line as lokatio's "Zapisz koszty" stores it: the description cut to 50 characters; for a
 // described line the amount as "%8.2f" and the rate as "%5.2f" of their numbers (an empty amount
 // becomes "    0.00", an empty rate " 0.00"); a line without description loses amount and rate.

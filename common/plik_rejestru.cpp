@@ -141,20 +141,6 @@ template <class Zmiana> Wynik PlikRejestru::zmien(Zmiana &&zmiana, RejestrKoszto
     return Wynik::sukces();
 }
 
-Wynik PlikRejestru::zastapJesliBezZmian(const RejestrKosztow &wczytany, const RejestrKosztow &nowy, bool &zapisany,
-                                        RejestrKosztow &teraz) const
-{
-    zapisany = false;
-    return zmien(
-        [&](RejestrKosztow &r) {
-            if (r.linie != wczytany.linie)
-                return false;
-            r = nowy;
-            return zapisany = true;
-        },
-        teraz);
-}
-
 Wynik PlikRejestru::zaksieguj(const LiniaKosztu &linia, int &numer, RejestrKosztow &teraz) const
 {
     numer = 0;

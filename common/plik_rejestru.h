@@ -44,13 +44,6 @@ public:
     // Replaces the file with the record, whatever it holds now.
     [[nodiscard]] Wynik zastap(const RejestrKosztow &r) const;
 
-    // A window's whole-ledger save: writes nowy only while the file still holds wczytany (the ledger as
-    // the window loaded it; texts compared, bytes after them are not significant). zapisany tells
-    // whether it was written; teraz is what the file holds afterwards (nowy, or the other program's
-    // version, untouched).
-    [[nodiscard]] Wynik zastapJesliBezZmian(const RejestrKosztow &wczytany, const RejestrKosztow &nowy, bool &zapisany,
-                                            RejestrKosztow &teraz) const;
-
     // Books the line at the first free row (no description) of the file as it is now, the other rows
     // untouched. numer: that row, 1 to 500, or 0 when every row is in use (nothing written).
     [[nodiscard]] Wynik zaksieguj(const LiniaKosztu &linia, int &numer, RejestrKosztow &teraz) const;

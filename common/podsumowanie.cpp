@@ -1,4 +1,5 @@
 #include "common/podsumowanie.h"
+#include "common/plik_rejestru.h"
 
 #include "common/kwoty.h"
 
@@ -90,7 +91,7 @@ Wynik podsumuj(const QString &korzen, const QString &klucz, Podsumowanie &p)
     p = {};
     for (int kod = 1; kod <= LiczbaKategorii; ++kod) {
         RejestrKosztow r;
-        if (Wynik w = czytajRejestr(sciezkaRejestru(korzen, klucz, kod), r); !w)
+        if (Wynik w = PlikRejestru(korzen, klucz, kod).czytaj(r); !w)
             return w;
         p.dodaj(kod, podsumujRejestr(r));
     }

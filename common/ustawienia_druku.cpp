@@ -51,27 +51,4 @@ Wynik utworzDomyslneUstawieniaDruku(const QString &korzen)
     return plikTrybuDruku(korzen).utworzGdyBrak({1});
 }
 
-Wynik czytajUstawienieTekstowe(const QString &s, QString &tekst)
-{
-    WynikZ<UstawienieTekstowe> w = PlikRekordu<UstawienieTekstowe>(s).czytaj();
-    if (w)
-        tekst = w->tekst;
-    return w;
-}
-
-Wynik zapiszUstawienieTekstowe(const QString &s, const QString &tekst)
-{
-    return PlikRekordu<UstawienieTekstowe>(s).zapisz({tekst});
-}
-
-Wynik czytajTrybDruku(const QString &korzen, int &tryb)
-{
-    WynikZ<TrybDruku> w = plikTrybuDruku(korzen).czytaj();
-    if (w)
-        tryb = w->tryb;
-    return w;
-}
-
 QString opisTrybuDruku(int tryb) { return tryb == 0 ? QStringLiteral("Druk bez PL") : QStringLiteral("Druk PL"); }
-
-Wynik ustawTrybDruku(const QString &korzen, int tryb) { return plikTrybuDruku(korzen).zapisz({tryb}); }

@@ -36,14 +36,5 @@ PlikRekordu<TrybDruku> plikTrybuDruku(const QString &korzen);
 // files that exist are never touched. Stops at the first failure.
 Wynik utworzDomyslneUstawieniaDruku(const QString &korzen);
 
-// The text of a settings file as stored (no conversion; readers turn it into a number).
-Wynik czytajUstawienieTekstowe(const QString &sciezka, QString &tekst);
-// Replaces the file with one new record holding the text cut to 60 characters.
-Wynik zapiszUstawienieTekstowe(const QString &sciezka, const QString &tekst);
-
-// Print mode: 1 = Polish letters, 0 = without; a byte other than 0 reads as 1.
-Wynik czytajTrybDruku(const QString &korzen, int &tryb);
+// Print mode: 1 = Polish letters, 0 = without; a byte other than 0 reads as 1 (TrybDruku).
 QString opisTrybuDruku(int tryb); // "Druk PL" / "Druk bez PL"
-
-// Replaces druk.dat with the one byte of the mode (1 or 0).
-[[nodiscard]] Wynik ustawTrybDruku(const QString &korzen, int tryb);

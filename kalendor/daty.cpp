@@ -37,10 +37,21 @@ QDate czytajDate(QStringView tekst)
     return data(Znaki{tekst}, true);
 }
 
-qint64 dzienZBajtow(QByteArrayView tekst)
+qint64 dzienZBajtow(QByteArrayView t)
 {
-    const QDate d = data(tekst, true);
-    return d.isValid() ? d.toJulianDay() : 0;
+    if (t.size() != 10 || t[4] != '-' || t[7] != '-')
+        return 0;
+    const int r = liczba(t, 0, 4), m = liczba(t, 5, 2), d = liczba(t, 8, 2);
+    if (r < PierwszyRok || r > OstatniRok || m < 1 || m > 12 || d < 1 || d > dniMiesiaca(r, m))
+        return 0;
+    return dzienJulianski(r, m, d);
+}
+
+int dniMiesiaca(int rok, int miesiac)
+{
+    static constexpr int Dni[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool przestepny = (rok % 4 == 0 && rok % 100 != 0) || rok % 400 == 0;
+    return miesiac == 2 && przestepny ? 29 : Dni[miesiac - 1];
 }
 
 QString tekstDaty(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }

@@ -16,6 +16,16 @@ QDate czytajDate(QStringView tekst);
 // The same straight from a record's bytes (the text of a short text field, without its length byte):
 // the Julian day, or 0 when the bytes are no such date.
 qint64 dzienZBajtow(QByteArrayView tekst);
+// The Julian day of a real day (year, month 1-12, day of that month), as QDate::toJulianDay() gives it
+// but without building a QDate: the reservations file holds two dates in each of its records.
+constexpr qint64 dzienJulianski(int rok, int miesiac, int dzien)
+{
+    const int a = (14 - miesiac) / 12;
+    const qint64 r = rok + 4800 - a;
+    const int m = miesiac + 12 * a - 3;
+    return dzien + (153 * m + 2) / 5 + 365 * r + r / 4 - r / 100 + r / 400 - 32045;
+}
+int dniMiesiaca(int rok, int miesiac);
 // "RRRR-MM-DD".
 QString tekstDaty(const QDate &d);
 bool wZakresie(const QDate &d);

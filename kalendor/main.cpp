@@ -2,6 +2,7 @@
 // lokatio starts it there with the argument "Rezerwacja", and it opens on today's plan.
 #include "common/okna/aplikacja.h"
 #include "common/okna/pomiar_startu.h"
+#include "common/sterta.h"
 #include "kalendor/okna/okna.h"
 
 #include <QApplication>
@@ -9,8 +10,11 @@
 
 int main(int argc, char **argv)
 {
+    stertaNaDuzychStronach();
     QApplication app(argc, argv);
     przygotujAplikacje(app);
+    if (!zajmijKorzen(app))
+        return 1; // the data root is unusable, or a copy is being restored there: the user was told
     OknaKalendora okna(QDir::currentPath());
     zglaszajPierwszeMalowanie(okna.terminarz);
     pokazNaSrodku(okna.terminarz);

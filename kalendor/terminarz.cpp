@@ -15,8 +15,9 @@
 #endif
 
 #include <algorithm>
-#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace kalendor {
 
@@ -118,6 +119,34 @@ Wynik Terminarz::odswiez(bool &zmiana)
     return wynik;
 }
 
+namespace {
+// The bytes of a short text field of a whole record (its length byte clamped to the capacity), the
+// fast way: the loop below takes three of them from each of 100000 records.
+inline QByteArrayView tekstPola(const char *b, rekord::Pole p)
+{
+    return QByteArrayView(b + p.offset + 1, std::min<int>(quint8(b[p.offset]), p.pojemnosc));
+}
+
+// The entries sorted by arrival, keeping the file's order among equal arrivals: counted by day, since
+// arrivals lie within a hundred years.
+template <class Wpis> void sortujPoPrzyjezdzie(std::vector<Wpis> &wpisy)
+{
+    if (wpisy.size() < 2)
+        return;
+    const auto [mn, mx] = std::minmax_element(wpisy.begin(), wpisy.end(), [](const Wpis &x, const Wpis &y) { return x.od < y.od; });
+    const qint64 pierwszy = mn->od;
+    std::vector<qsizetype> miejsca(size_t(mx->od - pierwszy + 2), 0);
+    for (const Wpis &w : wpisy)
+        ++miejsca[size_t(w.od - pierwszy + 1)];
+    for (size_t i = 1; i < miejsca.size(); ++i)
+        miejsca[i] += miejsca[i - 1];
+    std::vector<Wpis> posortowane(wpisy.size());
+    for (const Wpis &w : wpisy)
+        posortowane[size_t(miejsca[size_t(w.od - pierwszy)]++)] = w;
+    wpisy.swap(posortowane);
+}
+} // namespace
+
 int Terminarz::zbudujIndeks()
 {
     int uszkodzone = 0;
@@ -128,14 +157,20 @@ int Terminarz::zbudujIndeks()
     const plik::Rekordy &r = m_rekordy.rekordy();
     m_indeks.reserve(size_t(r.size()));
     przygotujStrony(r);
-    // An apartment's row by the bytes of its field: each distinct text is turned into a key once.
-    std::unordered_map<std::string, qint32> wiersze;
-    QSet<QString> zameldowane;
+    // An apartment's row by the bytes of its field (views into the records): each distinct text is turned
+    // into a key once.
+    std::unordered_map<std::string_view, qint32> wiersze;
+    // The stay identifiers of checked-in reservations, looked up only when the base holds stays.
+    std::vector<QByteArrayView> zameldowane;
     for (qsizetype i = 0; i < r.size(); ++i) {
-        const QByteArrayView b = r[i];
+        // Every field the pass needs lies in the first 64 bytes of a record: a record a few ahead is asked
+        // for while this one is read, so that the pass is not one wait for memory per record.
+        if (i + 8 < r.size())
+            __builtin_prefetch(r[i + 8].data());
+        const char *const b = r[i].data();
         const quint8 s = quint8(b[rekord::Stan]);
-        const qint64 od = dzienZBajtow(bajtyPola(b, rekord::Przyjazd.offset, rekord::Przyjazd.pojemnosc));
-        const qint64 doDnia = dzienZBajtow(bajtyPola(b, rekord::Wyjazd.offset, rekord::Wyjazd.pojemnosc));
+        const qint64 od = dzienZBajtow(tekstPola(b, rekord::Przyjazd));
+        const qint64 doDnia = dzienZBajtow(tekstPola(b, rekord::Wyjazd));
         bool zly = od == 0 || doDnia <= od || s < quint8(Status::Wstepna) || s > quint8(Status::Anulowana) ||
                    quint8(b[rekord::Zrodlo]) < quint8(Zrodlo::Wpisany) || quint8(b[rekord::Zrodlo]) > quint8(Zrodlo::Import);
         // The fields at the head of the record only; the rest is looked at by sprawdzRekordy(), after the
@@ -160,22 +195,27 @@ int Terminarz::zbudujIndeks()
             ++uszkodzone;
             continue; // a damaged record: reported, not shown
         }
-        const QByteArrayView a = bajtyPola(b, rekord::Apartament.offset, rekord::Apartament.pojemnosc);
-        auto [it, nowy] = wiersze.try_emplace(std::string(a.data(), size_t(a.size())), -1);
+        const QByteArrayView a = tekstPola(b, rekord::Apartament);
+        auto [it, nowy] = wiersze.try_emplace(std::string_view(a.data(), size_t(a.size())), -1);
         if (nowy)
             it->second = wiersz(zCp1250(a.data(), a.size()));
         m_indeks.push_back({od, doDnia, i, nr, it->second, Status(s)});
         m_najdluzsza = std::max(m_najdluzsza, doDnia - od);
-        if (Status(s) == Status::Zameldowana) {
-            const QByteArrayView id = bajtyPola(b, rekord::IdPobytu.offset, rekord::IdPobytu.pojemnosc);
-            zameldowane.insert(zCp1250(id.data(), id.size()));
+        if (Status(s) == Status::Zameldowana && !m_pobyty.isEmpty())
+            zameldowane.push_back(tekstPola(b, rekord::IdPobytu));
+    }
+    sortujPoPrzyjezdzie(m_indeks);
+    m_pobytyUkryte.clear();
+    if (!zameldowane.empty()) {
+        std::unordered_set<std::string_view> id;
+        for (const QByteArrayView v : zameldowane)
+            id.insert(std::string_view(v.data(), size_t(v.size())));
+        for (qsizetype i = 0; i < m_pobyty.size(); ++i) {
+            const QByteArray b = doCp1250(m_pobyty[i].id);
+            if (id.count(std::string_view(b.constData(), size_t(b.size()))))
+                m_pobytyUkryte.push_back(i);
         }
     }
-    std::stable_sort(m_indeks.begin(), m_indeks.end(), [](const Wpis &x, const Wpis &y) { return x.od < y.od; });
-    m_pobytyUkryte.clear();
-    for (qsizetype i = 0; i < m_pobyty.size(); ++i)
-        if (zameldowane.contains(m_pobyty[i].id))
-            m_pobytyUkryte.push_back(i);
     return uszkodzone;
 }
 

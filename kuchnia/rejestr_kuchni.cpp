@@ -70,9 +70,11 @@ QStringList listaProduktow(const DefinicjeKonsumpcji &d)
     return lista;
 }
 
-Wynik czytajDefinicjeKuchni(const QString &korzen, DefinicjeKonsumpcji &d)
+Wynik czytajDefinicjeKuchni(const QString &korzen, DefinicjeKonsumpcji &d, plik::Znacznik *odczytany)
 {
     const QString s = sciezkaDefinicji(korzen);
+    if (odczytany)
+        plik::znacznik(s, *odczytany);
     if (Wynik w = utworzDefinicjeGdyBrak(s); !w)
         return w;
     return czytajDefinicje(s, d);

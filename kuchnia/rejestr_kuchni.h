@@ -2,6 +2,7 @@
 // The kitchen's consumption register: the quantity keypad, the line a booking writes, the record the
 // register's save writes, the sum, and the product list from the consumption definitions.
 #include "common/koszty.h"
+#include "common/plik.h"
 #include "common/wynik.h"
 
 #include <QStringList>
@@ -47,7 +48,9 @@ QString tekstSumy(const QStringList &kwoty);
 
 // The product list: entry k = 1 to 1001 as "name price", empty entries included.
 QStringList listaProduktow(const koszty::DefinicjeKonsumpcji &d);
-// The consumption definitions, created when missing (153153 zero bytes), read whole.
-[[nodiscard]] Wynik czytajDefinicjeKuchni(const QString &korzen, koszty::DefinicjeKonsumpcji &d);
+// The consumption definitions, created when missing (153153 zero bytes), read whole. odczytany: the
+// file's stamp taken before the reading, so that a change made during it is seen again.
+[[nodiscard]] Wynik czytajDefinicjeKuchni(const QString &korzen, koszty::DefinicjeKonsumpcji &d,
+                                          plik::Znacznik *odczytany = nullptr);
 
 } // namespace kuchnia

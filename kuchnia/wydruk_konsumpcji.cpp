@@ -159,9 +159,14 @@ void rysujRozliczenieKonsumpcji(Drukarka &dr, const DaneWydrukuKonsumpcji &d)
 
 Wynik przygotujWydrukKonsumpcji(const QString &korzen, DaneWydrukuKonsumpcji &d)
 {
-    if (Wynik w = czytajFirme(korzen, d.firma); !w)
-        return w;
-    return czytajUstawienieTekstowe(sciezkaDlugosciStrony(korzen), d.dlugoscStrony);
+    const WynikZ<DaneFirmy> firma = plikFirmy(korzen).czytaj();
+    if (!firma)
+        return firma;
+    d.firma = *firma;
+    const WynikZ<UstawienieTekstowe> dlugosc = plikDlugosciStrony(korzen).czytaj();
+    if (dlugosc)
+        d.dlugoscStrony = dlugosc->tekst;
+    return dlugosc;
 }
 
 } // namespace kuchnia

@@ -45,6 +45,12 @@ double Pobyt::cena() const { return zaokraglij2(czytajLiczbe(m_teksty[R::Cena]))
 
 QString Pobyt::cenaDoZapisu() const { return kwotaTekst(cena(), 8); }
 
+QString Pobyt::cenaDoWydruku() const
+{
+    const QString &t = m_teksty[R::Cena];
+    return t.isEmpty() || jestLiczba(t) ? t : cenaDoZapisu();
+}
+
 double Pobyt::razem() const { return czytajKwote(m_teksty[R::Razem]); }
 
 QByteArray Pobyt::doRekorduJakWpisano(const QByteArray &podstawa) const

@@ -34,6 +34,9 @@ public:
     // The price as it will be stored, and its stored text ("  150.00").
     double cena() const;
     QString cenaDoZapisu() const;
+    // The price text a printout shows: the form's text when it is wholly a number (as typed, "150"),
+    // otherwise the price as it will be stored ("    0.00"), never a damaged text beside a total of 0.
+    QString cenaDoWydruku() const;
     // The lodging total as the form shows it, as a number.
     double razem() const;
     // "Cena" as it will be stored (what saving and "Zapamiętaj wpis" do on the form).

@@ -1,4 +1,5 @@
 #include "lokatio/rozliczenie.h"
+#include "common/plik_rejestru.h"
 
 #include "common/drukarka.h"
 #include "common/kwoty.h"
@@ -330,11 +331,19 @@ void rysujSzczegoly(Drukarka &drukarka, const DaneRozliczenia &d,
 
 Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy)
 {
-    Wynik w = czytajFirme(korzenFirmy, d.firma);
-    if (w)
-        w = czytajUstawienieTekstowe(sciezkaStawkiVat(korzenDanych), d.stawkaNoclegu);
-    if (w)
-        w = czytajUstawienieTekstowe(sciezkaDlugosciStrony(korzenDanych), d.dlugoscStrony);
+    const WynikZ<DaneFirmy> firma = plikFirmy(korzenFirmy).czytaj();
+    if (!firma)
+        return firma;
+    d.firma = *firma;
+    const WynikZ<UstawienieTekstowe> stawka = plikStawkiVat(korzenDanych).czytaj();
+    if (!stawka)
+        return stawka;
+    d.stawkaNoclegu = stawka->tekst;
+    const WynikZ<UstawienieTekstowe> dlugosc = plikDlugosciStrony(korzenDanych).czytaj();
+    if (!dlugosc)
+        return dlugosc;
+    d.dlugoscStrony = dlugosc->tekst;
+    Wynik w = Wynik::sukces();
     // A page length no page can have (a damaged file, "-1e300") is refused, never wrapped into a number.
     if (w && !dlugoscStronyWZakresie(czytajKwote(d.dlugoscStrony)))
         w = Wynik::blad(sciezkaDlugosciStrony(korzenDanych),
@@ -348,10 +357,10 @@ Wynik czytajRejestrySzczegolow(const QString &korzenDanych, const QString &klucz
                                std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry)
 {
     for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
-        const QString s = koszty::sciezkaRejestru(korzenDanych, klucz, k + 1);
-        Wynik w = koszty::utworzRejestrGdyBrak(s);
+        const koszty::PlikRejestru plik(korzenDanych, klucz, k + 1);
+        Wynik w = plik.utworzGdyBrak();
         if (w)
-            w = koszty::czytajRejestr(s, rejestry[k]);
+            w = plik.czytaj(rejestry[k]);
         if (!w)
             return w;
     }

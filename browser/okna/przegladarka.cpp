@@ -298,7 +298,7 @@ void Przegladarka::odswiezZPliku()
     if (m_korzen.isEmpty())
         return;
     // Nothing to do when the base is still as the list was built from it.
-    if (plik::Znacznik teraz; plik::znacznik(sciezka(m_korzen, m_pliki.baza), teraz) && teraz == m_silnik.znacznikBazy())
+    if (m_silnik.bazaBezZmian())
         return;
     const int poprzednia = zaznaczona();
     const QStringList wzorce = m_wzorce.value_or(QStringList());
@@ -405,7 +405,7 @@ void Przegladarka::pokazLinie(int w)
 {
     const qint64 n = m_model->linie().pozycja(w);
     QByteArray rekord;
-    if (Wynik wynik = plik::czytaj(sciezka(m_korzen, m_pliki.baza), m_p.rozmiarRekordu, n - 1, rekord); !wynik) {
+    if (Wynik wynik = m_silnik.czytajRekord(n - 1, rekord); !wynik) {
         pokazBladPliku(wynik);
         return;
     }

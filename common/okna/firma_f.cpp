@@ -72,15 +72,16 @@ bool Tfirma_f::FormCreate()
     for (QLineEdit *e : m_pola)
         e->clear();
     m_korzen = m_regula();
-    if (Wynik w = utworzFirmeGdyBrak(m_korzen); !w) {
+    if (Wynik w = plikFirmy(m_korzen).utworzGdyBrak({}); !w) {
         pokazBladPliku(w);
         return true;
     }
-    DaneFirmy d;
-    if (Wynik w = czytajFirme(m_korzen, d); !w) {
-        pokazBladPliku(w);
+    const WynikZ<DaneFirmy> dane = plikFirmy(m_korzen).czytaj();
+    if (!dane) {
+        pokazBladPliku(dane);
         return true;
     }
+    const DaneFirmy &d = *dane;
     for (int i = 0; i < LICZBA_POL_FIRMY; ++i)
         m_pola[i]->setText(d.linie[i]);
     return true;
@@ -91,7 +92,7 @@ void Tfirma_f::Button1Click()
     DaneFirmy d;
     for (int i = 0; i < LICZBA_POL_FIRMY; ++i)
         d.linie[i] = m_pola[i]->text();
-    if (Wynik w = zapiszFirme(m_korzen, d); !w) {
+    if (Wynik w = plikFirmy(m_korzen).zapisz(d); !w) {
         pokazBladPliku(w);
         return;
     }

@@ -7,15 +7,16 @@
 namespace {
 bool edytuj(const QString &sciezkaPliku, const QString &tytul, const QString &pytanie)
 {
-    QString obecny;
-    if (Wynik w = czytajUstawienieTekstowe(sciezkaPliku, obecny); !w) {
-        pokazBladPliku(w);
+    const PlikRekordu<UstawienieTekstowe> plik(sciezkaPliku);
+    const WynikZ<UstawienieTekstowe> obecny = plik.czytaj();
+    if (!obecny) {
+        pokazBladPliku(obecny);
         return false;
     }
-    const std::optional<QString> nowy = dialogi().wprowadz(tytul, pytanie, obecny);
+    const std::optional<QString> nowy = dialogi().wprowadz(tytul, pytanie, obecny->tekst);
     if (!nowy)
         return false;
-    const Wynik w = zapiszUstawienieTekstowe(sciezkaPliku, *nowy);
+    const Wynik w = plik.zapisz({*nowy});
     pokazBladPliku(w);
     return w.ok;
 }
@@ -33,7 +34,7 @@ bool edytujDlugoscStrony(const QString &korzen)
 
 bool zmienTrybDruku(const QString &korzen, int tryb)
 {
-    const Wynik w = ustawTrybDruku(korzen, tryb);
+    const Wynik w = plikTrybuDruku(korzen).zapisz({tryb});
     pokazBladPliku(w);
     return w.ok;
 }

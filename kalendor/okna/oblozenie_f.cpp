@@ -5,19 +5,14 @@
 #include "common/okna/kontrolki.h"
 #include "common/okna/wydruk.h"
 #include "kalendor/daty.h"
+#include "kalendor/okna/wykres_oblozenia.h"
 #include "kalendor/wydruki.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
 
 namespace kalendor {
@@ -56,18 +51,25 @@ Toblozenie_f::Toblozenie_f(Sesja &sesja, QWidget *rodzic) : OknoPomocnicze(rodzi
     setMinimumSize(700, 600);
 }
 
+Toblozenie_f::~Toblozenie_f() = default;
+
 void Toblozenie_f::ustawMiesiac(const QDate &d) { m_miesiac = d; }
 
 bool Toblozenie_f::FormCreate()
 {
-    // The chart is made at the first opening, not while the program starts.
-    if (!m_wykres) {
-        m_wykres = new QChartView(this);
-        m_wykres->setObjectName(QStringLiteral("wykres"));
-        m_wykres->setAccessibleName(QStringLiteral("Wykres obłożenia"));
-        m_wykres->setRenderHint(QPainter::Antialiasing);
-        m_wykres->setMinimumHeight(260);
-        static_cast<QVBoxLayout *>(layout())->addWidget(m_wykres, 1);
+    // The chart and its library are loaded at the first opening, not while the program starts.
+    if (!m_wykres && !m_bezWykresu) {
+        m_wykres = wczytajWykres(this);
+        auto *uklad = static_cast<QVBoxLayout *>(layout());
+        if (m_wykres) {
+            m_wykres->widget()->setMinimumHeight(260);
+            uklad->addWidget(m_wykres->widget(), 1);
+        } else {
+            m_bezWykresu = true;
+            uklad->addWidget(kontrolki::etykieta(this, QStringLiteral("brakWykresu"),
+                                                 QStringLiteral("Wykresu nie można pokazać: brak biblioteki wykresów "
+                                                                "programu. Tabela podaje te same liczby.")));
+        }
     }
     m_data->blockSignals(true);
     m_data->setDate(m_miesiac);
@@ -81,14 +83,13 @@ void Toblozenie_f::pokaz()
 {
     m_o = oblozenie(m_sesja.terminarz, m_miesiac);
     m_tabela->clear();
-    auto *zestaw = new QBarSet(QStringLiteral("Obłożenie %"));
-    zestaw->setColor(QColor(74, 134, 206));
-    QStringList kategorie;
+    QStringList apartamenty;
+    QList<double> procenty;
     for (const ObciazenieApartamentu &a : m_o.apartamenty) {
         new QTreeWidgetItem(m_tabela, {a.apartament, QString::number(a.noce), tekstProcentu(a.procent),
                                        tekstKwoty(a.przychodGrosze, 0)});
-        *zestaw << a.procent;
-        kategorie << a.apartament;
+        apartamenty << a.apartament;
+        procenty << a.procent;
     }
     auto *razem = new QTreeWidgetItem(m_tabela, {QStringLiteral("Razem"), QString::number(m_o.noce),
                                                  tekstProcentu(m_o.procent), tekstKwoty(m_o.przychodGrosze, 0)});
@@ -98,26 +99,10 @@ void Toblozenie_f::pokaz()
         razem->setFont(i, f);
         m_tabela->resizeColumnToContents(i);
     }
-
-    auto *seria = new QBarSeries;
-    seria->append(zestaw);
-    auto *wykres = new QChart;
-    wykres->addSeries(seria);
-    wykres->setTitle(QStringLiteral("Obłożenie w miesiącu %1 (razem %2)")
-                         .arg(m_o.miesiac.toString(QStringLiteral("MM.yyyy")), tekstProcentu(m_o.procent)));
-    wykres->legend()->hide();
-    auto *osX = new QBarCategoryAxis;
-    osX->append(kategorie);
-    wykres->addAxis(osX, Qt::AlignBottom);
-    seria->attachAxis(osX);
-    auto *osY = new QValueAxis;
-    osY->setRange(0, 100);
-    osY->setLabelFormat(QStringLiteral("%d %%"));
-    wykres->addAxis(osY, Qt::AlignLeft);
-    seria->attachAxis(osY);
-    QChart *stary = m_wykres->chart();
-    m_wykres->setChart(wykres);
-    delete stary;
+    if (m_wykres)
+        m_wykres->pokaz(QStringLiteral("Obłożenie w miesiącu %1 (razem %2)")
+                            .arg(m_o.miesiac.toString(QStringLiteral("MM.yyyy")), tekstProcentu(m_o.procent)),
+                        apartamenty, procenty);
 }
 
 void Toblozenie_f::Drukuj1Click()

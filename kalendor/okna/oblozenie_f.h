@@ -5,16 +5,20 @@
 #include "kalendor/sesja.h"
 #include "kalendor/zestawienia.h"
 
-class QChartView;
+#include <memory>
+
 class QDateEdit;
 class QTreeWidget;
 
 namespace kalendor {
 
+class WykresOblozenia;
+
 class Toblozenie_f : public OknoPomocnicze {
     Q_OBJECT
 public:
     explicit Toblozenie_f(Sesja &sesja, QWidget *rodzic = nullptr);
+    ~Toblozenie_f() override;
     void ustawMiesiac(const QDate &d); // before otworz()
     bool FormCreate() override;
     void Drukuj1Click(); // "Drukuj"
@@ -27,7 +31,8 @@ private:
     Oblozenie m_o;
     QDateEdit *m_data;
     QTreeWidget *m_tabela;
-    QChartView *m_wykres = nullptr;
+    std::unique_ptr<WykresOblozenia> m_wykres; // made at the first opening
+    bool m_bezWykresu = false;                 // its library could not be loaded
 };
 
 } // namespace kalendor

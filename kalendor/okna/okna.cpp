@@ -1,26 +1,80 @@
 #include "kalendor/okna/okna.h"
 
+#include <QApplication>
+
 using namespace kalendor;
 
-OknaKalendora::OknaKalendora(const QString &korzen)
-    : sesja(korzen), terminarz(sesja), rezerwacja(sesja), goscie(korzen), apartamenty(sesja), przyjazdy(sesja), oblozenie(sesja)
+PozostaleOknaKalendora::PozostaleOknaKalendora(Sesja &sesja)
+    : rezerwacja(sesja), goscie(sesja.korzen), apartamenty(sesja), przyjazdy(sesja), oblozenie(sesja)
 {
-    QObject::connect(&terminarz, &Tterminarz_f::formularz, &rezerwacja, [this](const Rezerwacja &r, bool nowa) {
-        rezerwacja.ustaw(r, nowa);
-        rezerwacja.otworz();
+}
+
+OknaKalendora::OknaKalendora(const QString &korzen) : sesja(korzen), terminarz(sesja)
+{
+    // What the plan asks of the other windows makes them first.
+    QObject::connect(&terminarz, &Tterminarz_f::formularz, this, [this](const Rezerwacja &r, bool nowa) {
+        Trezerwacja_f &f = pozostale().rezerwacja;
+        f.ustaw(r, nowa);
+        f.otworz();
     });
-    QObject::connect(&rezerwacja, &Trezerwacja_f::zapisano, &terminarz, [this](qint32) { terminarz.odswiezPlan(); });
-    QObject::connect(&rezerwacja, &Trezerwacja_f::bazaGosci, &goscie, [this] { goscie.otworz(); });
-    QObject::connect(&goscie, &Tgoscie_f::wybrano, &rezerwacja, &Trezerwacja_f::wstawGoscia);
-    QObject::connect(&terminarz, &Tterminarz_f::apartamenty, &apartamenty, [this] { apartamenty.otworz(); });
-    QObject::connect(&apartamenty, &Tapartamenty_f::zmieniono, &terminarz, &Tterminarz_f::odswiezPlan);
-    QObject::connect(&terminarz, &Tterminarz_f::przyjazdy, &przyjazdy, [this](const QDate &d) {
-        przyjazdy.ustawDzien(d);
-        przyjazdy.otworz();
+    QObject::connect(&terminarz, &Tterminarz_f::apartamenty, this, [this] { pozostale().apartamenty.otworz(); });
+    QObject::connect(&terminarz, &Tterminarz_f::przyjazdy, this, [this](const QDate &d) {
+        Tprzyjazdy_f &p = pozostale().przyjazdy;
+        p.ustawDzien(d);
+        p.otworz();
     });
-    QObject::connect(&terminarz, &Tterminarz_f::oblozenie, &oblozenie, [this](const QDate &d) {
-        oblozenie.ustawMiesiac(d);
-        oblozenie.otworz();
+    QObject::connect(&terminarz, &Tterminarz_f::oblozenie, this, [this](const QDate &d) {
+        Toblozenie_f &o = pozostale().oblozenie;
+        o.ustawMiesiac(d);
+        o.otworz();
     });
     terminarz.FormCreate();
+    // The plan's first painting is followed by an event of low priority: it is handled after whatever
+    // else was waiting then (the rest of the reservations read).
+    qApp->installEventFilter(this);
 }
+
+OknaKalendora::~OknaKalendora()
+{
+    if (!m_pozostale)
+        qApp->removeEventFilter(this);
+}
+
+PozostaleOknaKalendora &OknaKalendora::pozostale()
+{
+    if (m_pozostale)
+        return *m_pozostale;
+    qApp->removeEventFilter(this);
+    m_pozostale = std::make_unique<PozostaleOknaKalendora>(sesja);
+    PozostaleOknaKalendora &o = *m_pozostale;
+    QObject::connect(&o.rezerwacja, &Trezerwacja_f::zapisano, &terminarz, [this](qint32) { terminarz.odswiezPlan(); });
+    QObject::connect(&o.rezerwacja, &Trezerwacja_f::bazaGosci, &o.goscie, [&o] { o.goscie.otworz(); });
+    QObject::connect(&o.goscie, &Tgoscie_f::wybrano, &o.rezerwacja, &Trezerwacja_f::wstawGoscia);
+    QObject::connect(&o.apartamenty, &Tapartamenty_f::zmieniono, &terminarz, &Tterminarz_f::odswiezPlan);
+    return o;
+}
+
+bool OknaKalendora::eventFilter(QObject *obiekt, QEvent *zdarzenie)
+{
+    switch (zdarzenie->type()) {
+    case QEvent::Paint:
+        if (obiekt == &terminarz && !m_pozostale)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        break;
+    case QEvent::KeyPress:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::Close:
+        pozostale(); // what the user does next may need them
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void OknaKalendora::customEvent(QEvent *) { pozostale(); }

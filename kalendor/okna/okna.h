@@ -1,6 +1,7 @@
 #pragma once
 // The windows of kalendor, created and plugged together in one place for the program and its tests: the
-// plan (the main window), the reservation form, the guest base picker, the apartment list, the arrivals and departures, the occupancy.
+// plan (the main window), then the reservation form, the guest base picker, the apartment list, the
+// arrivals and departures, the occupancy.
 #include "kalendor/okna/apartamenty_f.h"
 #include "kalendor/okna/goscie_f.h"
 #include "kalendor/okna/oblozenie_f.h"
@@ -9,16 +10,36 @@
 #include "kalendor/okna/terminarz_f.h"
 #include "kalendor/sesja.h"
 
-class OknaKalendora {
-public:
-    // The data root is the directory the program was started in.
-    explicit OknaKalendora(const QString &korzen);
+#include <memory>
 
-    kalendor::Sesja sesja;
-    kalendor::Tterminarz_f terminarz;
+// The windows after the plan.
+struct PozostaleOknaKalendora {
+    explicit PozostaleOknaKalendora(kalendor::Sesja &sesja);
+
     kalendor::Trezerwacja_f rezerwacja;
     kalendor::Tgoscie_f goscie;
     kalendor::Tapartamenty_f apartamenty;
     kalendor::Tprzyjazdy_f przyjazdy;
     kalendor::Toblozenie_f oblozenie;
+};
+
+class OknaKalendora : public QObject {
+public:
+    // The data root is the directory the program was started in. The plan is made and read at once; the
+    // other windows once it has been painted for the first time, so that it is seen sooner, or before
+    // that when one of them is asked for or the user does anything.
+    explicit OknaKalendora(const QString &korzen);
+    ~OknaKalendora() override;
+
+    // The windows after the plan (made now, if they have not been).
+    PozostaleOknaKalendora &pozostale();
+
+    kalendor::Sesja sesja;
+    kalendor::Tterminarz_f terminarz;
+
+private:
+    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
+    void customEvent(QEvent *zdarzenie) override;
+
+    std::unique_ptr<PozostaleOknaKalendora> m_pozostale;
 };

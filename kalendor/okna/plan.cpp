@@ -101,6 +101,7 @@ void PlanRezerwacji::odswiez()
     m_wiersz = qBound(0, m_wiersz, qMax(0, int(m_terminarz.apartamenty().size()) - 1));
     odswiezPrzewijanie();
     viewport()->update();
+    ogloszKursor(); // what stands under the cursor may have changed
 }
 
 void PlanRezerwacji::odswiezPrzewijanie()

@@ -3,8 +3,8 @@
 #include "common/czcionki.h"
 #include "common/korzen.h"
 #include "common/kwoty.h"
-#include "common/plik.h"
 #include "common/sciezki.h"
+#include "common/sesja.h"
 #include "common/zegar.h"
 #include "common/okna/tylko_do_odczytu.h"
 #include "common/okna/aplikacja.h"
@@ -219,8 +219,9 @@ const QString ZnikniecieProduktu =
 
 } // namespace
 
-Tkuchnia_f::Tkuchnia_f(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint)
+Tkuchnia_f::Tkuchnia_f(Sesja &sesja, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
+      m_sesja(sesja)
 {
     oglosJakoOkno(*this); // a window to screen readers, not a panel
     setObjectName(QStringLiteral("kuchnia_f"));
@@ -501,7 +502,7 @@ void Tkuchnia_f::FormCreate()
     m_label14->clear();
     m_panel1->setGeometry(20, 8, 905, 653);
     pokazPanelGosci(true);
-    m_korzen = korzenLokalny();
+    m_korzen = m_sesja.korzen();
     // A data root that cannot be written opens read-only: said once, in the title and a notice.
     m_tylkoDoOdczytu = oznaczTylkoDoOdczytu(*this, m_korzen);
     m_goscie->clear();
@@ -583,8 +584,7 @@ bool Tkuchnia_f::wypelnijListeProduktow(bool odswiezanie, bool poZmianie)
     DefinicjeKonsumpcji d;
     const QString plik = sciezkaDefinicji(m_korzen);
     plik::Znacznik z;
-    plik::znacznik(plik, z); // before reading: a change made meanwhile is seen again
-    const Wynik w = czytajDefinicjeKuchni(m_korzen, d);
+    const Wynik w = czytajDefinicjeKuchni(m_korzen, d, &z);
     if (!w && poZmianie) {
         QTimer::singleShot(PonowienieMs, this, [this] { wypelnijListeProduktow(true); });
         return false;
@@ -963,8 +963,7 @@ Tkuchnia_f::Druk Tkuchnia_f::drukuj(bool zZewnatrz, QList<LiniaKosztu> *rachunek
     if (!drukowac)
         return Druk::Anulowano;
     const bool wydrukowano = drukowanie.wykonaj([&](Drukarka &drukarka) {
-        CzytajFonty(QStringLiteral("font_biuro_2007.dat"));
-        d.czcionka = czcionkaDruku();
+        CzytajFonty(m_sesja, d.czcionka);
         rysujRozliczenieKonsumpcji(drukarka, d);
     });
     return wydrukowano ? Druk::Wydrukowano : Druk::Anulowano;

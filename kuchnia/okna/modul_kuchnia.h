@@ -28,11 +28,13 @@ class QPushButton;
 class QTableWidget;
 class QTableWidgetItem;
 class QTimer;
+class Sesja;
 
 class Tkuchnia_f : public QWidget {
     Q_OBJECT
 public:
-    explicit Tkuchnia_f(QWidget *parent = nullptr);
+    // The session gives the data root and the print font.
+    explicit Tkuchnia_f(Sesja &sesja, QWidget *parent = nullptr);
 
     // Creation: the data root, the current base created when missing and listed, the grid's headers.
     void FormCreate();
@@ -117,6 +119,7 @@ private:
     void pokazIlosc();                   // the quantity typed so far, and "Ok" by it
     bool klawiszKlawiatury(QKeyEvent *e); // a key of the keyboard on the open keypad; false: not its
 
+    Sesja &m_sesja;
     QString m_korzen;
     bool m_tylkoDoOdczytu = false; // the data root cannot be written: every write is refused
     QString m_gosc;                  // the chosen guest's list line; empty until one is chosen

@@ -4,17 +4,13 @@
 
 #include <QCoreApplication>
 
-namespace {
-bool korzenKuchni(QString &korzen)
-{
-    korzen = korzenLokalny();
-    return true;
-}
-} // namespace
-
 OknaKuchni::OknaKuchni()
-    : wizytowka(QStringLiteral("Zamknij okno"), 317, QColor(0, 0, 128), nullptr, 48), firma(korzenLokalny),
-      notatnik(korzenKuchni)
+    : sesja(korzenLokalny()), kuchnia(sesja),
+      wizytowka(QStringLiteral("Zamknij okno"), 317, QColor(0, 0, 128), nullptr, 48),
+      firma([this] { return sesja.korzen(); }), notatnik([this](QString &korzen) {
+          korzen = sesja.korzen();
+          return true;
+      })
 {
     kuchnia.FormCreate();
     firma.FormCreate();

@@ -72,10 +72,10 @@ void Tbaza_f::FormCreate()
         zglosUstawienie(utworzDomyslneUstawieniaDruku(m_korzen));
     }
     int tryb = 1;
-    if (Wynik w = czytajTrybDruku(m_korzen, tryb); !w) {
+    if (const WynikZ<TrybDruku> w = plikTrybuDruku(m_korzen).czytaj(); !w)
         zglosUstawienie(w);
-        tryb = 1;
-    }
+    else
+        tryb = w->tryb;
     pokazTrybDruku(tryb);
     m_formaplatnosci->clear();
     m_przegladarka->coszukac()->clear();

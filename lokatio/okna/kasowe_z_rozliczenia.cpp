@@ -55,11 +55,11 @@ void otworzDokumentKasowy(Tkp_f &okno, const WypelnienieKasowe &w)
 bool kasoweZRozliczenia(Tkp_f &okno, kasa::Rodzaj rodzaj, const QString &korzenFirmy, const GoscSlipu &gosc,
                         const koszty::Podsumowanie &podsumowanie)
 {
-    DaneFirmy firma;
-    if (Wynik w = czytajFirme(korzenFirmy, firma); !w) {
-        pokazBladPliku(w);
+    const WynikZ<DaneFirmy> firma = plikFirmy(korzenFirmy).czytaj();
+    if (!firma) {
+        pokazBladPliku(firma);
         return false;
     }
-    otworzDokumentKasowy(okno, wypelnienieKasowe(rodzaj, firma, gosc, podsumowanie));
+    otworzDokumentKasowy(okno, wypelnienieKasowe(rodzaj, *firma, gosc, podsumowanie));
     return true;
 }

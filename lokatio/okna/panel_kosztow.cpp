@@ -429,7 +429,7 @@ QString PanelKosztow::sumaKategoriiTekst(int kod) const
 
 bool PanelKosztow::PokazKosztyPobytu()
 {
-    if (Wynik w = utworzRejestryGdyBrak(m_korzen(), m_identyfikator()); !w) {
+    if (Wynik w = utworzRejestryPobytu(m_korzen(), m_identyfikator()); !w) {
         pokazBladPliku(w);
         return false;
     }

@@ -15,15 +15,15 @@ QString tekst(const Tbaza_f &baza, RekordPobytu::Pole p) { return baza.pobyt().t
 
 void SpeedButton19Click(const Tbaza_f &baza, Tkoperta_f &koperta)
 {
-    DaneFirmy firma;
-    if (Wynik w = czytajFirme(koperta.korzen(), firma); !w) {
-        pokazBladPliku(w);
+    const WynikZ<DaneFirmy> firma = plikFirmy(koperta.korzen()).czytaj();
+    if (!firma) {
+        pokazBladPliku(firma);
         return;
     }
     using P = RekordPobytu;
     koperta.ustawOdbiorce({tekst(baza, P::Imie) + ' ' + tekst(baza, P::Nazwisko), tekst(baza, P::Miejscowosc),
                            tekst(baza, P::Adres), tekst(baza, P::Wojewodztwo)});
-    koperta.ustawNadawce({firma.nazwa1(), firma.nazwa2(), firma.nazwa3(), QString()});
+    koperta.ustawNadawce({firma->nazwa1(), firma->nazwa2(), firma->nazwa3(), QString()});
     koperta.otworz();
 }
 

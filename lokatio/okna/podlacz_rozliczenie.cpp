@@ -26,7 +26,7 @@ void SpeedButton21Click(Sesja &sesja, Tbaza_f &baza, PanelKosztow &panel)
     DaneRozliczenia d;
     d.formularz = {tekst(baza, P::Nazwisko), tekst(baza, P::Imie),    tekst(baza, P::Adres),
                    tekst(baza, P::Miejscowosc), tekst(baza, P::Oddaty), tekst(baza, P::Dodaty),
-                   tekst(baza, P::Ilenocy), tekst(baza, P::Cena),       tekst(baza, P::Razem),
+                   tekst(baza, P::Ilenocy), baza.pobyt().cenaDoWydruku(), tekst(baza, P::Razem),
                    tekst(baza, P::Formaplatnosci)};
     d.podsumowanie = panel.podsumowanie();
     d.trybDruku = baza.trybDruku();

@@ -147,12 +147,13 @@ QList<Operacja> operacje()
                  .zaksieguj({"Kawa", "    8.00", "23.00"}, numer, teraz);
          }},
         {"zapis siatki kosztów", [](const QString &k) {
-             koszty::RejestrKosztow wczytany, nowy, teraz;
-             wczytany.linie[0] = {"Obiad", "   45.00", " 8.00"};
-             nowy = wczytany;
-             nowy.linie[1] = {"Taxi", "   30.00", " 8.00"};
-             bool zapisany = false;
-             return koszty::PlikRejestru(k, "12", koszty::Konsumpcja).zastapJesliBezZmian(wczytany, nowy, zapisany, teraz);
+             const koszty::PlikRejestru plik(k, "12", koszty::Konsumpcja);
+             koszty::ModelRejestru model;
+             if (Wynik w = plik.wczytaj(model); !w)
+                 return w;
+             model.ustaw(2, {"Taxi", "   30.00", " 8.00"});
+             QList<koszty::KonfliktLinii> konflikty;
+             return plik.zapisz(model, koszty::normalizujLinie, konflikty);
          }},
         {"numer KP", [](const QString &k) {
              kasa::Numeracja n;

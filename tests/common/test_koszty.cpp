@@ -1,4 +1,5 @@
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/kwoty.h"
 #include "common/podsumowanie.h"
 #include "support/srodowisko.h"
@@ -98,20 +99,20 @@ TEST(RejestrKosztow, CategoriesAndLedgerPaths)
 TEST(RejestrKosztow, SixLedgersCreatedOnceAndNeverReset)
 {
     DrzewoDanych d;
-    ASSERT_TRUE(utworzRejestryGdyBrak(d.korzen(), "1027"));
+    ASSERT_TRUE(utworzRejestryPobytu(d.korzen(), "1027"));
     for (int kod = 1; kod <= 6; ++kod)
         EXPECT_EQ(d.bajty("KOSZTY/1027" + kategoria(kod).przyrostek), QByteArray(76500, '\0')) << kod;
     const RejestrKosztow r = rejestr({{"Taxi", "   40.00", "23.00"}});
-    ASSERT_TRUE(zapiszRejestr(plikRejestru(d, Transport), r));
+    ASSERT_TRUE(PlikRejestru(plikRejestru(d, Transport)).zastap(r));
     d.zapisz("KOSZTY/1027_inne_vat.dat", "krotki"); // even a damaged file is left as it is
-    ASSERT_TRUE(utworzRejestryGdyBrak(d.korzen(), "1027"));
+    ASSERT_TRUE(utworzRejestryPobytu(d.korzen(), "1027"));
     EXPECT_EQ(d.bajty("KOSZTY/1027_transport_vat.dat"), doBajtow(r));
     EXPECT_EQ(d.bajty("KOSZTY/1027_inne_vat.dat"), QByteArray("krotki"));
-    ASSERT_TRUE(utworzRejestryGdyBrak(d.korzen(), "")); // the archive's empty first entry
+    ASSERT_TRUE(utworzRejestryPobytu(d.korzen(), "")); // the archive's empty first entry
     EXPECT_EQ(d.bajty("KOSZTY/_inne_vat.dat"), QByteArray(76500, '\0'));
 
     DrzewoDanych bezKatalogow(false); // the programs never create directories
-    const Wynik w = utworzRejestryGdyBrak(bezKatalogow.korzen(), "5");
+    const Wynik w = utworzRejestryPobytu(bezKatalogow.korzen(), "5");
     EXPECT_FALSE(w);
     EXPECT_TRUE(w.plik.endsWith("5_konsumpcja_vat.dat"));
 }
@@ -121,29 +122,29 @@ TEST(RejestrKosztow, ReadWriteAndDamagedFiles)
     DrzewoDanych d;
     const QString s = plikRejestru(d, Konsumpcja);
     const RejestrKosztow r = rejestr({{"Obiad", "   45.00", " 8.00"}, {}, {"Wino", "   60.00", "23.00"}});
-    ASSERT_TRUE(zapiszRejestr(s, r));
+    ASSERT_TRUE(PlikRejestru(s).zastap(r));
     EXPECT_EQ(d.bajty("KOSZTY/1027_konsumpcja_vat.dat").size(), 76500);
     RejestrKosztow z;
-    ASSERT_TRUE(czytajRejestr(s, z));
+    ASSERT_TRUE(PlikRejestru(s).czytaj(z));
     EXPECT_EQ(z.linie, r.linie);
 
     // A longer file: the first record counts, a rewrite leaves exactly one record.
     d.zapisz("KOSZTY/1027_konsumpcja_vat.dat", doBajtow(r) + QByteArray("smieci"));
-    ASSERT_TRUE(czytajRejestr(s, z));
+    ASSERT_TRUE(PlikRejestru(s).czytaj(z));
     EXPECT_EQ(z.linie, r.linie);
 
     // A truncated file is an error; the ledger in memory and the file stay as they were.
     const QByteArray uciety = doBajtow(r).left(76499);
     d.zapisz("KOSZTY/1027_konsumpcja_vat.dat", uciety);
     RejestrKosztow nietkniety = rejestr({{"bez zmian", "1", "8"}});
-    const Wynik w = czytajRejestr(s, nietkniety);
+    const Wynik w = PlikRejestru(s).czytaj(nietkniety);
     EXPECT_FALSE(w);
     EXPECT_FALSE(w.powod.isEmpty());
     EXPECT_EQ(nietkniety.linie[0].opis, QStringLiteral("bez zmian"));
     EXPECT_EQ(d.bajty("KOSZTY/1027_konsumpcja_vat.dat"), uciety);
 
-    EXPECT_FALSE(czytajRejestr(plikRejestru(d, Internet), z)); // missing
-    ASSERT_TRUE(oproznijRejestr(s));
+    EXPECT_FALSE(PlikRejestru(plikRejestru(d, Internet)).czytaj(z)); // missing
+    ASSERT_TRUE(PlikRejestru(s).zastap({}));
     EXPECT_EQ(d.bajty("KOSZTY/1027_konsumpcja_vat.dat"), QByteArray(76500, '\0'));
 }
 
@@ -256,11 +257,11 @@ TEST(Podsumowanie, ByRateFiguresOfOneLedger)
 TEST(Podsumowanie, SixLedgersRowsAndTotals)
 {
     DrzewoDanych d;
-    ASSERT_TRUE(utworzRejestryGdyBrak(d.korzen(), "1027"));
-    ASSERT_TRUE(zapiszRejestr(plikRejestru(d, Konsumpcja), rejestr({{"Obiad", "  100.00", "23.00"},
+    ASSERT_TRUE(utworzRejestryPobytu(d.korzen(), "1027"));
+    ASSERT_TRUE(PlikRejestru(plikRejestru(d, Konsumpcja)).zastap(rejestr({{"Obiad", "  100.00", "23.00"},
                                                                      {"Piwo", "   10.00", " 5.00"}})));
-    ASSERT_TRUE(zapiszRejestr(plikRejestru(d, Transport), rejestr({{"Taxi", "   50.00", " 8.00"}})));
-    ASSERT_TRUE(zapiszRejestr(plikRejestru(d, Inne), rejestr({{"Pranie", "   20.00", " 8.00"}})));
+    ASSERT_TRUE(PlikRejestru(plikRejestru(d, Transport)).zastap(rejestr({{"Taxi", "   50.00", " 8.00"}})));
+    ASSERT_TRUE(PlikRejestru(plikRejestru(d, Inne)).zastap(rejestr({{"Pranie", "   20.00", " 8.00"}})));
 
     Podsumowanie p;
     ASSERT_TRUE(podsumuj(d.korzen(), "1027", p));

@@ -113,23 +113,6 @@ TEST_F(Magazyn, WithdrawingALineNoLongerThereWritesNothing)
     EXPECT_EQ(drzewo.bajty(wzgledna), przed);
 }
 
-TEST_F(Magazyn, WholeSaveWritesOnlyOverWhatTheWindowLoaded)
-{
-    const RejestrKosztow wczytany = rejestr({Obiad45});
-    zapisz(wczytany);
-    bool zapisany = false;
-    RejestrKosztow teraz;
-    ASSERT_TRUE(plik.zastapJesliBezZmian(wczytany, rejestr({Obiad45, Woda4}), zapisany, teraz));
-    EXPECT_TRUE(zapisany);
-    EXPECT_EQ(naDysku(), rejestr({Obiad45, Woda4}));
-
-    // The file moved on (a line booked elsewhere): the stale grid is not written.
-    ASSERT_TRUE(plik.zastapJesliBezZmian(wczytany, rejestr({Obiad45, Kawa2}), zapisany, teraz));
-    EXPECT_FALSE(zapisany);
-    EXPECT_EQ(teraz, rejestr({Obiad45, Woda4}));
-    EXPECT_EQ(naDysku(), rejestr({Obiad45, Woda4}));
-}
-
 TEST_F(Magazyn, BadFilesGiveAnErrorAndStayAsTheyAre)
 {
     const QByteArray krotki(RozmiarRejestru - 1, 'x');
@@ -139,7 +122,6 @@ TEST_F(Magazyn, BadFilesGiveAnErrorAndStayAsTheyAre)
     RejestrKosztow teraz = rejestr({Kawa2});
     EXPECT_FALSE(plik.zaksieguj(Kawa2, numer, teraz));
     EXPECT_FALSE(plik.wycofaj(1, Kawa2, flaga, teraz));
-    EXPECT_FALSE(plik.zastapJesliBezZmian({}, rejestr({Kawa2}), flaga, teraz));
     EXPECT_FALSE(plik.czytaj(teraz));
     EXPECT_EQ(teraz, rejestr({Kawa2})) << "nothing handed back after a failure";
     EXPECT_EQ(drzewo.bajty(wzgledna), krotki);

@@ -12,6 +12,7 @@
 #include "common/firma.h"
 #include "common/korzen.h"
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/kwoty.h"
 #include "common/plik.h"
 #include "common/pole.h"
@@ -243,9 +244,9 @@ QList<Czytelnik> czytelnicy()
              if (koszty::kluczPoprawny(klucz))
                  zapisz(s, g.plik(koszty::RozmiarRejestru, koszty::doBajtow(wzor)));
              koszty::RejestrKosztow r;
-             uzyj(koszty::czytajRejestr(s, r));
+             uzyj(koszty::PlikRejestru(s).czytaj(r));
              dodajKwote(koszty::sumaKategorii(r));
-             uzyj(koszty::utworzRejestryGdyBrak(k, klucz));
+             uzyj(koszty::utworzRejestryPobytu(k, klucz));
              const QString d = koszty::sciezkaDefinicji(k);
              zapisz(d, g.plik(koszty::RozmiarDefinicji, koszty::doBajtow(koszty::DefinicjeKonsumpcji{})));
              koszty::DefinicjeKonsumpcji def;
@@ -261,16 +262,15 @@ QList<Czytelnik> czytelnicy()
              zapisz(sciezkaDlugosciStrony(k), g.plik(ROZMIAR_USTAWIENIA_TEKSTOWEGO, tekstowe));
              zapisz(sciezkaStawkiVat(k), g.plik(ROZMIAR_USTAWIENIA_TEKSTOWEGO, tekstowe));
              zapisz(sciezkaTrybuDruku(k), g.plik(1, QByteArray(1, '\1')));
-             QString t;
-             if (czytajUstawienieTekstowe(sciezkaDlugosciStrony(k), t).ok) {
+             if (const auto dlugosc = plikDlugosciStrony(k).czytaj(); dlugosc.ok) {
+                 const QString t = dlugosc->tekst;
                  DaneRozliczenia d;
                  d.dlugoscStrony = t;
                  dodaj(quint64(d.liczbaWierszyStrony()) + quint64(dlugoscStronyWZakresie(czytajKwote(t))));
              }
              DaneRozliczenia d;
              uzyj(przygotujRozliczenie(d, k, k));
-             int tryb = 0;
-             uzyj(czytajTrybDruku(k, tryb));
+             uzyj(plikTrybuDruku(k).czytaj());
              UstawienieSieci wzor;
              wzor.lokalna = k;
              zapisz(sciezka(k, "\\Admini\\siec.dat"), g.plik(UstawienieSieci::Rozmiar, wzor.doBajtow()));
@@ -309,8 +309,7 @@ QList<Czytelnik> czytelnicy()
              if (czytajRekordCzcionki(s, r).ok)
                  dodaj(quint64(wyborZRekordu(r).font.pointSize()));
              zapisz(sciezka(k, "\\ADMINI\\firma.dat"), g.plik(306, QByteArray(306, '\0')));
-             DaneFirmy f;
-             uzyj(czytajFirme(k, f));
+             uzyj(plikFirmy(k).czytaj());
              zapisz(sciezka(k, "\\DANE\\formyplatnosci.dat"), g.tekst());
              QStringList formy;
              uzyj(czytajFormyPlatnosci(k, formy));

@@ -4,6 +4,7 @@
 #include "common/okna/dialogi_qt.h"
 #include "common/okna/wydruk.h"
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/plik.h"
 #include "common/rekord_pobytu.h"
 #include "common/sciezki.h"
@@ -59,7 +60,7 @@ TEST(PlikPdf, KuchniaIKopertaMajaNazwyDokumentow)
     r.ustaw(RekordPobytu::Apartament, "12");
     r.ustaw(RekordPobytu::Nazwisko, "Żółkiewska");
     ASSERT_TRUE(plik::zastap(sciezka(drzewo.korzen(), "\\DANE\\umowy_n.dat"), r.bajty()).ok);
-    ASSERT_TRUE(koszty::utworzRejestryGdyBrak(drzewo.korzen(), "100").ok);
+    ASSERT_TRUE(koszty::utworzRejestryPobytu(drzewo.korzen(), "100").ok);
     {
         OknaKuchni okna;
         auto *goscie = okna.kuchnia.findChild<QListWidget *>("listagosci");

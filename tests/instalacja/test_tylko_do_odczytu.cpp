@@ -2,6 +2,7 @@
 // start, in its window title and a notice, and refuses a write with the same notice, the root left as it
 // was. The programs' windows run in a child process with its own read-only mount of the root.
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/okna/tylko_do_odczytu.h"
 #include "common/plik.h"
 #include "common/rekord_goscia.h"
@@ -100,7 +101,7 @@ TEST(TylkoDoOdczytu, KlienciIKuchniaMowiaToRazIOdmawiajaZapisu)
     r.ustaw(RekordPobytu::Apartament, "12");
     r.ustaw(RekordPobytu::Nazwisko, "Nowak");
     ASSERT_TRUE(plik::zastap(sciezka(korzen, "\\DANE\\umowy_n.dat"), r.bajty()).ok);
-    ASSERT_TRUE(koszty::utworzRejestryGdyBrak(korzen, "100").ok);
+    ASSERT_TRUE(koszty::utworzRejestryPobytu(korzen, "100").ok);
     koszty::DefinicjeKonsumpcji definicje;
     ASSERT_TRUE(kuchnia::czytajDefinicjeKuchni(korzen, definicje).ok);
     RekordGoscia g;

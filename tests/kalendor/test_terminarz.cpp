@@ -1,4 +1,5 @@
 // The plan's model: bars of a month from the three files, read again only when one changed.
+#include "kalendor/daty.h"
 #include "kalendor/terminarz.h"
 #include "pomoc_kalendora.h"
 
@@ -43,6 +44,19 @@ TEST(Terminarz, PaskiMiesiacaZRezerwacjiIPobytow)
     ASSERT_TRUE(t.odswiez(zmiana).ok);
     EXPECT_TRUE(zmiana);
     EXPECT_EQ(t.paski(grudzien, styczen, false).size(), 4u);
+
+    // A reservation checked in as stay 40 shows that stay: one bar, the reservation's.
+    Rezerwacja zameldowana = pomoc::rez(QStringLiteral("12"), "2026-12-14", "2026-12-18", QStringLiteral("Kowalski"));
+    zameldowana.status = Status::Zameldowana;
+    zameldowana.idPobytu = QStringLiteral("40");
+    zameldowana.numer = 6;
+    k.drzewo.zapisz(SciezkaRezerwacji, k.plikRezerwacji() + doRekordu(zameldowana)); // as check-in leaves it
+    ASSERT_TRUE(t.odswiez(zmiana).ok);
+    p = t.paski(grudzien, styczen, false);
+    ASSERT_EQ(p.size(), 4u);
+    EXPECT_TRUE(t.pobytRezerwacji(0));
+    EXPECT_FALSE(t.pobytRezerwacji(1));
+    EXPECT_TRUE(std::none_of(p.begin(), p.end(), [](const Pasek &b) { return b.rodzaj == Pasek::Rodzaj::Pobyt; }));
 }
 
 TEST(Terminarz, UszkodzonyPlikNazwanyRazAPozostalePokazane)
@@ -61,4 +75,16 @@ TEST(Terminarz, UszkodzonyPlikNazwanyRazAPozostalePokazane)
     EXPECT_TRUE(t.tylkoDoOdczytu());
     EXPECT_EQ(t.paski(QDate(2026, 12, 1).toJulianDay(), QDate(2027, 1, 1).toJulianDay(), true).size(), 1u);
     EXPECT_TRUE(t.odswiez(zmiana).ok); // told once, until the file changes again
+}
+
+TEST(DatyKalendarza, DzienZBajtowJakZQDate)
+{
+    for (QDate d(PierwszyRok, 1, 1); d.year() <= OstatniRok; d = d.addDays(1)) {
+        const QByteArray t = d.toString(QStringLiteral("yyyy-MM-dd")).toLatin1();
+        ASSERT_EQ(dzienZBajtow(t), d.toJulianDay()) << t.constData();
+    }
+    for (const char *zly : {"2026-02-29", "2100-02-29", "1999-12-31", "2100-01-01", "2026-13-01", "2026-00-10",
+                            "2026-12-00", "2026-12-32", "2026-04-31", "2026/12/01", "2026-12-1 ", "20261201"})
+        EXPECT_EQ(dzienZBajtow(zly), 0) << zly;
+    EXPECT_EQ(dzienZBajtow("2024-02-29"), QDate(2024, 2, 29).toJulianDay());
 }

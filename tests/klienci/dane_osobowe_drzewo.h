@@ -8,6 +8,7 @@
 #include "common/cp1250.h"
 #include "common/firma.h"
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/pole.h"
 #include "common/rekord_goscia.h"
 #include "common/rekord_pobytu.h"
@@ -147,11 +148,9 @@ inline Uklad poloz(const DrzewoDanych &d)
     d.zapisz("\\DOKUMENTY\\karta_jana.txt",
              tekst({Nazwisko + " " + Imie, "", "Adres Długa 5", "Miejscowość Zakopane", "Województwo małopolskie",
                     "E-mail " + Poczta, "Telefon " + Telefon}));
-    (void)koszty::utworzRejestryGdyBrak(d.korzen(), "2");
-    (void)koszty::zapiszRejestr(koszty::sciezkaRejestru(d.korzen(), "2", koszty::Konsumpcja),
-                                rejestr("Obiad", "  100.00", " 8.00"));
-    (void)koszty::zapiszRejestr(koszty::sciezkaRejestru(d.korzen(), "2", koszty::Transport),
-                                rejestr("Taxi dla Grzegżółka", "   50.00", "23.00"));
+    (void)koszty::utworzRejestryPobytu(d.korzen(), "2");
+    (void)koszty::PlikRejestru(d.korzen(), "2", koszty::Konsumpcja).zastap(rejestr("Obiad", "  100.00", " 8.00"));
+    (void)koszty::PlikRejestru(d.korzen(), "2", koszty::Transport).zastap(rejestr("Taxi dla Grzegżółka", "   50.00", "23.00"));
     QDir(d.korzen()).mkdir("Kalendor");
     u.rezerwacje = rezerwacja(1, kalendor::Status::Potwierdzona, "12", {2027, 1, 10}, {2027, 1, 12}, Imie, Nazwisko) +
                    rezerwacja(2, kalendor::Status::Wstepna, "4", {2027, 2, 1}, {2027, 2, 3}, "Anna", "Nowak") +

@@ -188,9 +188,9 @@ TEST(WydrukKonsumpcji, ReadsTheCompanyAndThePageLengthOrStops)
     DrzewoDanych drzewo;
     DaneWydrukuKonsumpcji d;
     EXPECT_FALSE(przygotujWydrukKonsumpcji(drzewo.korzen(), d)); // no firma.dat
-    ASSERT_TRUE(utworzFirmeGdyBrak(drzewo.korzen()));
+    ASSERT_TRUE(plikFirmy(drzewo.korzen()).utworzGdyBrak({}));
     EXPECT_FALSE(przygotujWydrukKonsumpcji(drzewo.korzen(), d)); // no wiersze.dat
-    ASSERT_TRUE(zapiszUstawienieTekstowe(sciezkaDlugosciStrony(drzewo.korzen()), "12"));
+    ASSERT_TRUE(PlikRekordu<UstawienieTekstowe>(sciezkaDlugosciStrony(drzewo.korzen())).zapisz({"12"}));
     ASSERT_TRUE(przygotujWydrukKonsumpcji(drzewo.korzen(), d));
     EXPECT_EQ(d.liczbaWierszyStrony(), 12);
 }

@@ -1,6 +1,7 @@
 #include "pomoc_kopii.h"
 
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/plik.h"
 #include "common/rekord_goscia.h"
 #include "common/rekord_pobytu.h"
@@ -27,11 +28,11 @@ void dzienPracy()
         r.ustaw(RekordPobytu::Apartament, QString::number(12 + i));
         r.ustaw(RekordPobytu::Nazwisko, nazwiska[i]);
         ASSERT_TRUE(plik::dopisz(sciezka(korzen, "\\DANE\\umowy_n.dat"), RekordPobytu::Rozmiar, r.bajty()).ok);
-        ASSERT_TRUE(koszty::utworzRejestryGdyBrak(korzen, id).ok);
+        ASSERT_TRUE(koszty::utworzRejestryPobytu(korzen, id).ok);
         koszty::RejestrKosztow rejestr;
         rejestr.linie[0] = {"Obiad", "   45.00", " 8.00"};
         rejestr.linie[1] = {"Kawa (X2)", "   16.00", "23.00"};
-        ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(korzen, id, koszty::Konsumpcja), rejestr).ok);
+        ASSERT_TRUE(koszty::PlikRejestru(korzen, id, koszty::Konsumpcja).zastap(rejestr).ok);
         ASSERT_TRUE(plik::zapiszLinie(sciezka(korzen, "\\OPISY\\" + id + "_szczegoly.dat"), {"Późny przyjazd"}).ok);
     }
     ASSERT_TRUE(plik::zapiszLinie(sciezka(korzen, "\\LOKATIO\\Łąka 1_apartament.dat"), {"Widok na łąkę"}).ok);

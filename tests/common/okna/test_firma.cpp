@@ -43,12 +43,11 @@ TEST(DaneFirmy, RecordOfSixFieldsByteForByte)
 TEST(DaneFirmy, ReadingNeedsTheWholeRecord)
 {
     DrzewoDanych drzewo;
-    DaneFirmy d;
-    d.linie[0] = "Stare";
-    EXPECT_FALSE(czytajFirme(drzewo.korzen(), d)); // missing
+    EXPECT_FALSE(plikFirmy(drzewo.korzen()).czytaj()); // missing
     drzewo.zapisz("\\Admini\\firma.dat", QByteArray(100, '\0'));
-    EXPECT_FALSE(czytajFirme(drzewo.korzen(), d)); // short
-    EXPECT_EQ(d.nazwa1(), "Stare");
+    const WynikZ<DaneFirmy> krotki = plikFirmy(drzewo.korzen()).czytaj();
+    EXPECT_FALSE(krotki);
+    EXPECT_FALSE(krotki.powod.isEmpty());
 }
 
 TEST(OknoFirmy, FirstOpeningCreatesEmptyFileAndKoniecSavesEdits)

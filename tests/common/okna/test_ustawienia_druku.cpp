@@ -59,10 +59,9 @@ TEST(UstawieniaDruku, DefaultsCreatedByteForByteAndNeverReset)
     EXPECT_EQ(drzewo.bajty("\\Admini\\noclegi_vat.dat"), rekord61("22.00"));
     EXPECT_EQ(drzewo.bajty("\\Admini\\wiersze.dat"), rekord61("35"));
     EXPECT_EQ(drzewo.bajty("\\Admini\\druk.dat"), QByteArray(1, '\1'));
-    int tryb = -1;
-    ASSERT_TRUE(czytajTrybDruku(drzewo.korzen(), tryb));
-    EXPECT_EQ(tryb, 1);
-    EXPECT_EQ(opisTrybuDruku(tryb), QStringLiteral("Druk PL"));
+    const auto tryb = [&] { return plikTrybuDruku(drzewo.korzen()).czytaj().wartoscLub({-1}).tryb; };
+    EXPECT_EQ(tryb(), 1);
+    EXPECT_EQ(opisTrybuDruku(tryb()), QStringLiteral("Druk PL"));
 
     // A changed file stays as the user left it, even when it is not a well-formed record.
     drzewo.zapisz("\\Admini\\noclegi_vat.dat", rekord61("8"));
@@ -71,12 +70,10 @@ TEST(UstawieniaDruku, DefaultsCreatedByteForByteAndNeverReset)
     ASSERT_TRUE(utworzDomyslneUstawieniaDruku(drzewo.korzen()));
     EXPECT_EQ(drzewo.bajty("\\Admini\\noclegi_vat.dat"), rekord61("8"));
     EXPECT_EQ(drzewo.bajty("\\Admini\\wiersze.dat"), QByteArray("xx"));
-    ASSERT_TRUE(czytajTrybDruku(drzewo.korzen(), tryb));
-    EXPECT_EQ(tryb, 0);
-    EXPECT_EQ(opisTrybuDruku(tryb), QStringLiteral("Druk bez PL"));
+    EXPECT_EQ(tryb(), 0);
+    EXPECT_EQ(opisTrybuDruku(tryb()), QStringLiteral("Druk bez PL"));
 
-    QString tekst;
-    EXPECT_FALSE(czytajUstawienieTekstowe(sciezkaDlugosciStrony(drzewo.korzen()), tekst)); // too short
+    EXPECT_FALSE(plikDlugosciStrony(drzewo.korzen()).czytaj()); // too short
 }
 
 TEST(UstawieniaDruku, MissingAdminiDirectoryIsAFileErrorAndNothingIsCreated)
@@ -155,14 +152,12 @@ TEST(UstawieniaDruku, PrintModeReplacesTheOneByte)
     ASSERT_TRUE(utworzDomyslneUstawieniaDruku(drzewo.korzen()));
     EXPECT_TRUE(zmienTrybDruku(drzewo.korzen(), 0));
     EXPECT_EQ(drzewo.bajty("\\ADMINI\\DRUK.DAT"), QByteArray(1, '\0'));
-    int tryb = -1;
-    ASSERT_TRUE(czytajTrybDruku(drzewo.korzen(), tryb));
-    EXPECT_EQ(tryb, 0);
+    const auto tryb = [&] { return plikTrybuDruku(drzewo.korzen()).czytaj().wartoscLub({-1}).tryb; };
+    EXPECT_EQ(tryb(), 0);
     EXPECT_TRUE(zmienTrybDruku(drzewo.korzen(), 1));
     EXPECT_EQ(drzewo.bajty("\\Admini\\druk.dat"), QByteArray(1, '\1'));
     drzewo.zapisz("\\Admini\\druk.dat", QByteArray(1, '\7'));
-    ASSERT_TRUE(czytajTrybDruku(drzewo.korzen(), tryb));
-    EXPECT_EQ(tryb, 1);
+    EXPECT_EQ(tryb(), 1);
 }
 
 TEST(KolorWindows, ValuesMapBothWays)

@@ -66,7 +66,7 @@ TEST_F(OknoKalendarza, KlawiaturaRezerwujeOtwieraIAnuluje)
     klawisz(Qt::Key_Right, Qt::ShiftModifier);
     klawisz(Qt::Key_Right, Qt::ShiftModifier);
     klawisz(Qt::Key_Insert);
-    Trezerwacja_f &f = okna->rezerwacja;
+    Trezerwacja_f &f = okna->pozostale().rezerwacja;
     ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(w<QComboBox>(&f, "apartament")->currentData().toString(), QStringLiteral("2"));
     EXPECT_EQ(w<QDateEdit>(&f, "przyjazd")->date(), d("2026-12-18"));
@@ -128,7 +128,7 @@ TEST_F(OknoKalendarza, MyszRezerwujePrzesuwaIWydluza)
     otworz();
     // A drag over 10 to 12 December of apartment 1 reserves the nights 10, 11 and 12.
     ciagnij(0, "2026-12-10", 0, "2026-12-12");
-    Trezerwacja_f &f = okna->rezerwacja;
+    Trezerwacja_f &f = okna->pozostale().rezerwacja;
     ASSERT_TRUE(f.isVisible());
     EXPECT_EQ(w<QDateEdit>(&f, "przyjazd")->date(), d("2026-12-10"));
     EXPECT_EQ(w<QDateEdit>(&f, "wyjazd")->date(), d("2026-12-13"));
@@ -177,7 +177,7 @@ TEST_F(OknoKalendarza, MeldunekZFormularzaPokazujeZameldowanaRezerwacje)
     k.dodaj(rez("1", "2026-12-17", "2026-12-19", "Gość"));
     otworz();
     klawisz(Qt::Key_Return);
-    Trezerwacja_f &f = okna->rezerwacja;
+    Trezerwacja_f &f = okna->pozostale().rezerwacja;
     ASSERT_TRUE(f.isVisible());
     dialogi.tak();
     w<QPushButton>(&f, "Zamelduj")->click();

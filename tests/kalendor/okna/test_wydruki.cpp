@@ -1,8 +1,8 @@
 // Arrivals and departures printed to a PDF through the print dialog and its preview, the occupancy
-// window with its chart, and a portal's file imported from the menu (a hostile one refused).
+// window with its chart (Qt Charts loaded only then), and a portal's file imported from the menu (a
+// hostile one refused).
 #include "okno_kalendarza.h"
 
-#include <QChartView>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -13,6 +13,15 @@ using namespace kalendor;
 using pomoc::d;
 using pomoc::rez;
 
+namespace {
+// Whether the library is loaded into this process.
+bool zaladowana(const char *biblioteka)
+{
+    QFile mapy(QStringLiteral("/proc/self/maps"));
+    return mapy.open(QIODevice::ReadOnly) && mapy.readAll().contains(biblioteka);
+}
+} // namespace
+
 TEST_F(OknoKalendarza, PrzyjazdyIWyjazdyNaEkranieIWPdf)
 {
     k.dodaj(rez("12", "2026-12-17", "2026-12-20", "Przyjezdna"));
@@ -20,7 +29,7 @@ TEST_F(OknoKalendarza, PrzyjazdyIWyjazdyNaEkranieIWPdf)
     k.pobyty({pomoc::pobyt("4", "1", "Kowalski", "2026-12-10", "2026-12-17")});
     otworz();
     okna->terminarz.findChild<QAction *>("Przyjazdy1")->trigger();
-    Tprzyjazdy_f &p = okna->przyjazdy;
+    Tprzyjazdy_f &p = okna->pozostale().przyjazdy;
     ASSERT_TRUE(p.isVisible());
     EXPECT_EQ(w<QTreeWidget>(&p, "przyjazdy")->topLevelItemCount(), 1);
     EXPECT_EQ(w<QTreeWidget>(&p, "wyjazdy")->topLevelItemCount(), 2); // today's stay, tomorrow's reservation
@@ -48,15 +57,20 @@ TEST_F(OknoKalendarza, OblozenieTabelaWykresIWydruk)
     k.dodaj(rez("2", "2026-12-20", "2026-12-27", "Świąteczny", 25000));
     k.dodaj(rez("Poddasze", "2026-12-28", "2027-01-04", "Sylwester", 40000));
     otworz();
+    EXPECT_FALSE(zaladowana("libQt6Charts")); // not at the start
     okna->terminarz.findChild<QAction *>("Oblozenie1")->trigger();
-    Toblozenie_f &o = okna->oblozenie;
+    EXPECT_TRUE(zaladowana("libQt6Charts"));
+    Toblozenie_f &o = okna->pozostale().oblozenie;
     ASSERT_TRUE(o.isVisible());
     QTreeWidget *t = w<QTreeWidget>(&o, "oblozenie");
     ASSERT_EQ(t->topLevelItemCount(), 5); // four apartments and the total
     EXPECT_EQ(t->topLevelItem(0)->text(2), QStringLiteral("48.4 %")); // 15 of 31 nights
     EXPECT_EQ(t->topLevelItem(4)->text(1), QStringLiteral("26"));
     EXPECT_EQ(t->topLevelItem(4)->text(3), QStringLiteral("4850.00"));
-    EXPECT_NE(w<QChartView>(&o, "wykres")->chart(), nullptr);
+    QWidget *wykres = w(&o, "wykres");
+    ASSERT_NE(wykres, nullptr);
+    EXPECT_STREQ(wykres->metaObject()->className(), "QChartView");
+    EXPECT_EQ(wykres->accessibleName(), QStringLiteral("Wykres obłożenia"));
     o.grab().save(QDir(katalogArtefaktow()).filePath(QStringLiteral("kalendor_oblozenie.png")));
     if (QDir(QStringLiteral("/work/obrazy")).exists())
         o.grab().save(QStringLiteral("/work/obrazy/kalendor_oblozenie.png"));

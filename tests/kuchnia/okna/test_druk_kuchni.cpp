@@ -25,7 +25,7 @@ struct DrukKuchni : ::testing::Test, Kuchnia {
                          {QStringLiteral("Zupa grzybowa z łazankami i śmietaną, porcja duża"), "18.50", "8"}});
         DaneFirmy f;
         f.linie = {"Pensjonat Pod Jodłą", "ul. Leśna 1", "34-500 Zakopane", "736-000-11-22", "", ""};
-        ASSERT_TRUE(zapiszFirme(drzewo.korzen(), f));
+        ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz(f));
         zapiszRejestr("1a", {Kawa2, Obiad});
         zapiszRejestr("1027", {Kawa2});
         start();

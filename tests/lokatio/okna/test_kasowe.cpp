@@ -1,6 +1,7 @@
 // Cash slips from the settlement: the cash document window opened with the issuer, the guest and the
 // summary's category sums.
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/korzen.h"
 #include "common/okna/notatnik.h"
 #include "lokatio/okna/baza_koszty.h"
@@ -53,7 +54,7 @@ TEST(KasoweZRozliczenia, OknoKpWypelnioneZPodsumowania)
     StalyZegar zegar;
     DaneFirmy firma;
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "konto", "bank"};
-    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+    ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz(firma));
 
     for (const kasa::Rodzaj rodzaj : {kasa::KP, kasa::KW}) {
         // What an earlier document left in rows 7 to 9 is not carried into the slip.
@@ -107,7 +108,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     bazaZ({pobyt("1", "12", "Kowalski", "Jan")});
     DaneFirmy firma;
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
-    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+    ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz(firma));
     okno = std::make_unique<Tbaza_f>(sesja);
     PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();
@@ -119,7 +120,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     podlaczRozliczenie(sesja, *okno, *panel, kp, notatnik);
     koszty::RejestrKosztow konsumpcja;
     konsumpcja.linie[0] = {"Obiad", "  100.00", "23.00"};
-    ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(drzewo.korzen(), "1", 1), konsumpcja));
+    ASSERT_TRUE(koszty::PlikRejestru(drzewo.korzen(), "1", 1).zastap(konsumpcja));
     pole("razem")->setText("  300.00");
 
     menu("Kw1");
@@ -149,7 +150,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
     bazaZ({rekord.bajty()});
     DaneFirmy firma;
     firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
-    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+    ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz(firma));
     okno = std::make_unique<Tbaza_f>(sesja);
     PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();

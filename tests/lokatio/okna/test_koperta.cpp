@@ -345,7 +345,7 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
     podlaczKoperte(baza, koperta);
     DaneFirmy firma;
     firma.linie = {QStringLiteral("Pensjonat Łąka"), "sp. j.", "Zakopane", "736-000-11-22", "", ""};
-    ASSERT_TRUE(zapiszFirme(koperta.korzen(), firma));
+    ASSERT_TRUE(plikFirmy(koperta.korzen()).zapisz(firma));
 
     using P = RekordPobytu;
     baza.findChild<QLineEdit *>("imie")->setText("Jan");
@@ -367,7 +367,7 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
     EXPECT_EQ(tekst("o5"), QStringLiteral("łódzkie"));
     EXPECT_EQ(tekst("l1"), "50");
 
-    // E-mail: nothing while the field is empty, the current directory stays.
+    // E-mail: nothing while the field is empty; the program's current directory is never changed.
     const QString gdzieIndziej = QDir(drzewo.korzen()).filePath("Dane");
     QDir::setCurrent(gdzieIndziej);
     baza.findChild<QPushButton *>("SpeedButton18")->click();
@@ -378,6 +378,6 @@ TEST(OtwarcieKoperty, StayFormFillsSenderAndReceiverAndStartsTheMailCompanion)
     baza.findChild<QPushButton *>("SpeedButton18")->click();
     EXPECT_EQ(uruchomienia.zapis,
               QStringList({plikProgramu("listonek") + " jan.kowalski@example.pl @" + koperta.korzen()}));
-    EXPECT_EQ(QDir::currentPath(), QDir(koperta.korzen()).canonicalPath());
+    EXPECT_EQ(QDir::currentPath(), QDir(gdzieIndziej).canonicalPath()) << "the companion runs there; the program stays";
     EXPECT_TRUE(dialogi.pokazane.isEmpty()) << dialogi.pokazane.join('\n').toStdString();
 }

@@ -79,7 +79,7 @@ struct Okno {
     QString tekst(const char *pole) { return w<QLineEdit>(pole)->text(); }
     bool wlaczony(const char *nazwa) { return w<QAbstractButton>(nazwa)->isEnabled(); }
     QString plik(int kod) { return sciezkaRejestru(drzewo.korzen(), klucz, kod); }
-    void zapiszRejestr(int kod, const RejestrKosztow &r) { ASSERT_TRUE(koszty::zapiszRejestr(plik(kod), r)); }
+    void zapiszRejestr(int kod, const RejestrKosztow &r) { ASSERT_TRUE(koszty::PlikRejestru(plik(kod)).zastap(r)); }
     void dwuklik(int c, int r)
     {
         const QRect pole = tabelka()->visualItemRect(tabelka()->item(r - 1, c));
@@ -93,7 +93,7 @@ struct Okno {
 TEST(PanelKosztow, CategoryViewShowsTheLedgerAndItsSum)
 {
     Okno o;
-    ASSERT_TRUE(utworzRejestryGdyBrak(o.drzewo.korzen(), Klucz));
+    ASSERT_TRUE(utworzRejestryPobytu(o.drzewo.korzen(), Klucz));
     o.panel->SpeedButton13Click();
     o.zapiszRejestr(Transport, rejestr({{"Taxi", "   50.00", " 8.00"}, {}, {"Bus", "   13.00", " 5.00"}}));
 
@@ -271,7 +271,7 @@ TEST(PanelKosztow, OnlyALineChangedHereAndOnDiskTooIsNamedToBeTypedAgain)
 TEST(PanelKosztow, LeavingACategoryViewWithTypedLinesAsksFirst)
 {
     Okno o;
-    ASSERT_TRUE(utworzRejestryGdyBrak(o.drzewo.korzen(), Klucz));
+    ASSERT_TRUE(utworzRejestryPobytu(o.drzewo.korzen(), Klucz));
     o.zapiszRejestr(Inne, rejestr({{"Pranie", "   20.00", "23.00"}}));
     o.kliknij("SpeedButton16");
     o.wpisz(1, 2, "Parking");
@@ -428,7 +428,7 @@ TEST(PanelKosztow, SummaryCountsEveryRate)
 TEST(PanelKosztow, SummaryStopsAtAMissingLedger)
 {
     Okno o;
-    ASSERT_TRUE(utworzRejestryGdyBrak(o.drzewo.korzen(), Klucz));
+    ASSERT_TRUE(utworzRejestryPobytu(o.drzewo.korzen(), Klucz));
     o.zapiszRejestr(Transport, rejestr({{"Taxi", "  123.00", "23.00"}}));
     ASSERT_TRUE(QFile::remove(o.plik(Kawa)));
     EXPECT_FALSE(o.panel->SpeedButton13Click());

@@ -41,7 +41,7 @@ protected:
         bazaZ(pobyty);
         DaneFirmy firma;
         firma.linie = {"Pensjonat", "ul. Leśna 1", "Zakopane", "736-000-11-22", "", ""};
-        ASSERT_TRUE(zapiszFirme(drzewo.korzen(), firma));
+        ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz(firma));
         uruchom();
         kp = std::make_unique<Tkp_f>(sesja);
         kp->FormCreate();
@@ -122,6 +122,16 @@ TEST_F(Rachunki, CenaKtoraNieJestLiczbaToZeroNaFormularzuSlipieIWPliku)
     menu("Kp1");
     EXPECT_EQ(komorka(kp->tabela(), 0, 1), "    0.00");
     kp->SpeedButton1Click();
+    // The settlement charges and shows the same price.
+    const QString pdf = QDir(drzewo.korzen()).filePath("rozliczenie.pdf");
+    dialogi.pdf(pdf).nie();
+    kliknij("SpeedButton21");
+    const QString rozliczenie = tekstPdf(pdf);
+    if (!rozliczenie.isEmpty()) {
+        EXPECT_TRUE(rozliczenie.contains(QRegularExpression("Noclegi \\( 3 +X +0\\.00\\)"))) << rozliczenie.toStdString();
+        EXPECT_FALSE(rozliczenie.contains("189")) << rozliczenie.toStdString();
+        EXPECT_FALSE(rozliczenie.contains("567")) << rozliczenie.toStdString();
+    }
 
     // A price typed with three decimals: the total is from the price as it will be stored.
     pole("cena")->setText("12.345");

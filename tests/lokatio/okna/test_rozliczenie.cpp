@@ -2,6 +2,7 @@
 // the detail list's page breaks; and a real PDF through the print dialog seam.
 #include "common/drukarka.h"
 #include "common/koszty.h"
+#include "common/plik_rejestru.h"
 #include "common/plotno_zapis.h"
 #include "common/okna/czcionka_druku.h"
 #include "common/ustawienia_druku.h"
@@ -367,12 +368,11 @@ struct DrukRozliczenia : ::testing::Test {
     void SetUp() override
     {
         ASSERT_TRUE(utworzDomyslneUstawieniaDruku(drzewo.korzen()));
-        ASSERT_TRUE(zapiszUstawienieTekstowe(sciezkaStawkiVat(drzewo.korzen()), "8"));
+        ASSERT_TRUE(PlikRekordu<UstawienieTekstowe>(sciezkaStawkiVat(drzewo.korzen())).zapisz({"8"}));
         DaneFirmy f;
         f.linie = {"Pensjonat Pod Jodłą", "ul. Leśna 1", "34-500 Zakopane", "736-000-11-22", "12 1020 3040", "Bank Górski"};
-        ASSERT_TRUE(zapiszFirme(drzewo.korzen(), f));
-        ASSERT_TRUE(koszty::zapiszRejestr(koszty::sciezkaRejestru(drzewo.korzen(), "1027", 1),
-                                          rejestr({{"Obiad", "  100.00", "23.00"}, {"Woda", "    5.00", " 5.00"}})));
+        ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz(f));
+        ASSERT_TRUE(koszty::PlikRejestru(drzewo.korzen(), "1027", 1).zastap(rejestr({{"Obiad", "  100.00", "23.00"}, {"Woda", "    5.00", " 5.00"}})));
     }
     DaneRozliczenia dane()
     {
@@ -407,7 +407,7 @@ TEST_F(DrukRozliczenia, BrakPlikuFirmyAnulowanieINie)
     ASSERT_EQ(skrypt.pokazane.size(), 1);
     EXPECT_TRUE(skrypt.pokazane[0].startsWith("blad: ")) << "before the print dialog";
 
-    ASSERT_TRUE(zapiszFirme(drzewo.korzen(), {}));
+    ASSERT_TRUE(plikFirmy(drzewo.korzen()).zapisz({}));
     skrypt.pdf(QString());
     EXPECT_FALSE(drukujRozliczenie(sesja, dane(), drzewo.korzen(), "1027"));
     EXPECT_EQ(skrypt.pokazane.last(), "drukarka");
