@@ -23,7 +23,7 @@ install(FILES ${LOKATIO_INSTALACJA}/systemd/kopia.conf DESTINATION ${CMAKE_INSTA
 
 # Manual pages from one source (instalacja/man/strony.txt): a Polish and an English page for every
 # command, the Polish one shown where the language is Polish. Every command installed into bin needs one.
-set(LOKATIO_STRONY_MAN lokatio kuchnia klienci skrzyniak lokatio-uruchom lokatio-drzewo)
+set(LOKATIO_STRONY_MAN lokatio kuchnia klienci skrzyniak kalendor lokatio-uruchom lokatio-drzewo)
 string(TIMESTAMP LOKATIO_DATA_STRON "%Y-%m-%d" UTC)
 set(LOKATIO_MAN ${CMAKE_BINARY_DIR}/man)
 set(LOKATIO_STRONY_PLIKI)

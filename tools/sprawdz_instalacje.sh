@@ -19,6 +19,7 @@ zle() { echo "$1"; bledy=1; }
 programy=(lokatio kuchnia klienci)
 wpisy=(lokatio lokatio-kuchnia lokatio-klienci)
 if [ -f "$budowa/bin/skrzyniak" ]; then programy+=(skrzyniak); wpisy+=(lokatio-skrzyniak); fi
+if [ -f "$budowa/bin/kalendor" ]; then programy+=(kalendor); wpisy+=(lokatio-kalendor); fi
 for p in "${programy[@]}" lokatio-drzewo lokatio-uruchom; do
   [ -x "$prefiks/bin/$p" ] || brak "bin/$p"
 done
