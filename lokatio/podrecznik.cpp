@@ -10,6 +10,9 @@
 
 QString zainstalowanyPodrecznik()
 {
+    // As for the tree tool: $LOKATIO_PODRECZNIK names another copy when set, and none when empty.
+    if (qEnvironmentVariableIsSet("LOKATIO_PODRECZNIK"))
+        return qEnvironmentVariable("LOKATIO_PODRECZNIK");
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/doc/lokatio/lokatio.pdf"));
 }
 

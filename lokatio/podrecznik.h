@@ -6,7 +6,8 @@
 
 #include <QString>
 
-// The manual as installed with the programs (it may be missing, in a build without it).
+// The manual as installed with the programs (it may be missing, in a build without it); the environment's
+// LOKATIO_PODRECZNIK, when set, names another one (empty: none).
 QString zainstalowanyPodrecznik();
 
 // The data root's manual, "lokatio.pdf" in whatever letter case it is there.

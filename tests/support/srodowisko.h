@@ -36,11 +36,27 @@ public:
     bool wynik = true;
 };
 
+// An environment variable set to `wartosc` for the lifetime of the object (then as it was, or unset).
+class ZmiennaSrodowiska {
+public:
+    ZmiennaSrodowiska(const char *nazwa, const QString &wartosc)
+        : m_nazwa(nazwa), m_byla(qEnvironmentVariableIsSet(nazwa)), m_poprzednia(qgetenv(nazwa))
+    {
+        qputenv(nazwa, wartosc.toLocal8Bit());
+    }
+    ~ZmiennaSrodowiska() { m_byla ? qputenv(m_nazwa, m_poprzednia) : qunsetenv(m_nazwa); }
+    ZmiennaSrodowiska(const ZmiennaSrodowiska &) = delete;
+    ZmiennaSrodowiska &operator=(const ZmiennaSrodowiska &) = delete;
+
+private:
+    const char *m_nazwa;
+    bool m_byla;
+    QByteArray m_poprzednia;
+};
+
 // The system's search path (PATH) set to `sciezka` for the lifetime of the object.
-struct SciezkaSzukania {
-    QByteArray poprzednia = qgetenv("PATH");
-    explicit SciezkaSzukania(const QString &sciezka) { qputenv("PATH", sciezka.toLocal8Bit()); }
-    ~SciezkaSzukania() { qputenv("PATH", poprzednia); }
+struct SciezkaSzukania : ZmiennaSrodowiska {
+    explicit SciezkaSzukania(const QString &sciezka) : ZmiennaSrodowiska("PATH", sciezka) {}
 };
 
 // A temporary data root laid down as the install step lays it (directories spelled as the backup

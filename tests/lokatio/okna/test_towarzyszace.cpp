@@ -151,6 +151,7 @@ TEST_F(Towarzyszace, AProgramPlantedInTheSharedDataRootIsNeverRun)
 
 TEST_F(Towarzyszace, ManualOpensOnlyWhenItIsThere)
 {
+    const ZmiennaSrodowiska bezPodrecznika("LOKATIO_PODRECZNIK", ""); // whether the build made one or not
     uruchom({gosc("17", "12", "Jan", "Nowak", "", "")});
     ZapisUruchomien zapis;
     menu("Opis1");
