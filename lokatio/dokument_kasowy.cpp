@@ -34,16 +34,6 @@ QString wzglednaSciezkaTresci(Rodzaj rodzaj)
 
 QString sciezkaTresci(const QString &korzen, Rodzaj rodzaj) { return sciezka(korzen, wzglednaSciezkaTresci(rodzaj)); }
 
-Wynik utworzNumeracjeGdyBrak(const QString &sciezka) { return plikNumeracji(sciezka).utworzGdyBrak({}); }
-
-Wynik czytajNumeracje(const QString &sciezka, Numeracja &n)
-{
-    WynikZ<Numeracja> w = plikNumeracji(sciezka).czytaj();
-    if (w)
-        n = *w;
-    return w;
-}
-
 Wynik wezNumer(const QString &sciezka, Numeracja &wziety)
 {
     WynikZ<Numeracja> w = plikNumeracji(sciezka).zmien([&sciezka](Numeracja &n) {

@@ -32,10 +32,8 @@ inline PlikRekordu<Numeracja> plikNumeracji(const QString &sciezka) { return Pli
 QString sciezkaTresci(const QString &korzen, Rodzaj rodzaj);    // \DOKUMENTY\kptresc.dat or kwtresc.dat
 QString wzglednaSciezkaTresci(Rodzaj rodzaj);                   // "\DOKUMENTY\kptresc.dat" ...
 
-// Creates the numbering file with number 1 and an empty extension when it is missing.
-Wynik utworzNumeracjeGdyBrak(const QString &sciezka);
-// Reads the one record; a missing or short file is an error.
-Wynik czytajNumeracje(const QString &sciezka, Numeracja &n);
+// The numbering file's store: utworzGdyBrak({}) makes it with number 1 and an empty extension; a missing
+// or short file does not read.
 // Takes a number for a printout, under a lock between desktops: reads the record, writes it back with
 // the number plus one, and gives what was read. When the file cannot be read or written back nothing
 // is taken (the file is unchanged) and the error is returned.

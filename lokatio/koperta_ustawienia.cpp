@@ -175,14 +175,5 @@ Wynik zapiszDomyslne(const QString &korzen, const Ustalenia &u, const Logo &l, c
     return logo.zapisz(l);
 }
 
-Wynik czytajProfil(const QString &sciezka, Profil &p)
-{
-    WynikZ<Profil> w = plikProfilu(sciezka).czytaj();
-    if (w)
-        p = *w;
-    return w;
-}
-
-Wynik zapiszProfil(const QString &sciezka, const Profil &p) { return plikProfilu(sciezka).zapisz(p); }
 
 } // namespace koperta

@@ -93,8 +93,4 @@ struct Domyslne {
 [[nodiscard]] Wynik zapiszDomyslne(const QString &korzen, const Ustalenia &u, const Logo &l, const Domyslne &wczytane,
                                    bool &zmienione);
 
-// A profile file: read its first record (a file shorter than 726 bytes is an error), or replace the file.
-[[nodiscard]] Wynik czytajProfil(const QString &sciezka, Profil &p);
-[[nodiscard]] Wynik zapiszProfil(const QString &sciezka, const Profil &p);
-
 } // namespace koperta

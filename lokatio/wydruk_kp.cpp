@@ -127,10 +127,14 @@ Wynik wydrukujDokumentKasowy(Drukarka &drukarka, DokumentKasowy &d, const QStrin
 {
     kasa::Numeracja n;
     // A preview shows the number the document will get, without taking it.
-    const Wynik w = drukarka.podglad() ? kasa::czytajNumeracje(sciezkaNumeracji, n)
-                                       : kasa::wezNumer(sciezkaNumeracji, n);
-    if (!w)
+    if (drukarka.podglad()) {
+        const WynikZ<kasa::Numeracja> biezaca = kasa::plikNumeracji(sciezkaNumeracji).czytaj();
+        if (!biezaca)
+            return biezaca;
+        n = *biezaca;
+    } else if (Wynik w = kasa::wezNumer(sciezkaNumeracji, n); !w) {
         return w;
+    }
     d.numer = QString::number(n.numer);
     d.rozszerzenie = n.rozszerzenie;
     rysujDokumentKasowy(drukarka, d, czcionka);

@@ -2,7 +2,7 @@
 
 #include "common/okna/aplikacja.h"
 #include "common/czcionki.h"
-#include "common/plik.h"
+#include "common/plik_notatnika.h"
 #include "common/sciezki.h"
 #include "common/okna/wydruk.h"
 #include "common/wydruk_notatnika.h"
@@ -84,13 +84,8 @@ bool Tlogowania_f::FormCreate()
     m_memo->clear();
     m_wczytany = false;
     m_memo->setReadOnly(true);
-    const QString s = sciezkaPliku();
-    if (Wynik w = plik::utworzGdyBrak(s, {}); !w) {
-        pokazBladPliku(w);
-        return true;
-    }
     QStringList linie;
-    if (Wynik w = plik::czytajLinie(s, linie); !w) {
+    if (Wynik w = czytajNotatnik(sciezkaPliku(), linie); !w) {
         pokazBladPliku(w);
         return true;
     }
@@ -132,7 +127,7 @@ void Tlogowania_f::SpeedButton4Click()
         zamknij();
         return;
     }
-    if (Wynik w = plik::zapiszLinie(sciezkaPliku(), linieMemo()); !w) {
+    if (Wynik w = zapiszNotatnik(sciezkaPliku(), linieMemo()); !w) {
         pokazBladPliku(w);
         return;
     }

@@ -8,11 +8,11 @@ namespace {
 // "KP_12" for the number the document will get (the PDF file name proposed).
 QString nazwaDokumentu(const DokumentKasowy &d, const QString &sciezkaNumeracji)
 {
-    kasa::Numeracja n;
     const QString rodzaj = d.rodzaj == kasa::KW ? QStringLiteral("KW") : QStringLiteral("KP");
-    if (!kasa::czytajNumeracje(sciezkaNumeracji, n))
+    const WynikZ<kasa::Numeracja> n = kasa::plikNumeracji(sciezkaNumeracji).czytaj();
+    if (!n)
         return rodzaj;
-    return rodzaj + u'_' + QString::number(n.numer);
+    return rodzaj + u'_' + QString::number(n->numer);
 }
 } // namespace
 

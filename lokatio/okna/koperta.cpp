@@ -397,7 +397,7 @@ void Tkoperta_f::SpeedButton11Click()
     p.rozmiar = quint8(wybranyRozmiar());
     p.drukujObrazek = m_logo->isChecked() ? 1 : 0;
     p.poziomo = m_poziomo->isChecked() ? 1 : 0;
-    if (Wynik w = koperta::zapiszProfil(s, p); !w)
+    if (Wynik w = koperta::plikProfilu(s).zapisz(p); !w)
         pokazBladPliku(w);
 }
 
@@ -406,11 +406,12 @@ void Tkoperta_f::SpeedButton10Click()
     const auto wybrany = dialogi().otworzPlik(QStringLiteral("Czytaj profil"), koperta::katalogProfili(m_korzen), FiltrProfili);
     if (!wybrany)
         return;
-    koperta::Profil p;
-    if (Wynik w = koperta::czytajProfil(*wybrany, p); !w) {
-        pokazBladPliku(w);
+    const WynikZ<koperta::Profil> wczytany = koperta::plikProfilu(*wybrany).czytaj();
+    if (!wczytany) {
+        pokazBladPliku(wczytany);
         return;
     }
+    const koperta::Profil &p = *wczytany;
     pokazUstalenia(p.ustalenia, true);
     pokazLogoZRekordu(p.logo);
     if (p.rozmiar >= 1 && p.rozmiar <= koperta::LiczbaRozmiarow)

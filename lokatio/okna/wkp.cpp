@@ -123,7 +123,7 @@ bool Tkp_f::FormCreate()
     setWindowTitle(kasa::tytulOkna(m_rodzaj));
     m_label8->setText(kasa::etykietaKontrahenta(m_rodzaj));
     m_sciezkaNumeracji = kasa::sciezkaNumeracji(m_korzen, m_rodzaj);
-    if (Wynik w = kasa::utworzNumeracjeGdyBrak(m_sciezkaNumeracji); !w) {
+    if (Wynik w = kasa::plikNumeracji(m_sciezkaNumeracji).utworzGdyBrak({}); !w) {
         pokazBladPliku(w);
         return true;
     }

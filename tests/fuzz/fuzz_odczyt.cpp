@@ -293,7 +293,7 @@ QList<Czytelnik> czytelnicy()
              const QString nr = kasa::sciezkaNumeracji(k, g.liczba(0, 1) ? kasa::KP : kasa::KW);
              zapisz(nr, g.plik(kasa::RozmiarNumeracji, kasa::Numeracja{g.liczba(1, 100), "2008"}.doBajtow()));
              kasa::Numeracja n;
-             uzyj(kasa::czytajNumeracje(nr, n));
+             uzyj(kasa::plikNumeracji(nr).czytaj());
              uzyj(kasa::wezNumer(nr, n));
              zapisz(kasa::sciezkaTresci(k, kasa::KP), g.tekst());
              QStringList linie;

@@ -88,11 +88,11 @@ TEST(UstawieniaKoperty, ProfileRoundTripByteForByte)
 
     DrzewoDanych drzewo;
     const QString plik = drzewo.sciezka("\\Koperty\\biuro.pro");
-    ASSERT_TRUE(zapiszProfil(plik, p));
+    ASSERT_TRUE(plikProfilu(plik).zapisz(p));
     EXPECT_EQ(drzewo.bajty("\\Koperty\\biuro.pro"), b);
-    Profil z;
-    ASSERT_TRUE(czytajProfil(plik, z));
-    EXPECT_EQ(z, p);
+    const WynikZ<Profil> z = plikProfilu(plik).czytaj();
+    ASSERT_TRUE(z);
+    EXPECT_EQ(*z, p);
 }
 
 TEST(UstawieniaKoperty, TextsAreCutToTheirWidths)
@@ -119,11 +119,10 @@ TEST(UstawieniaKoperty, ProfileShorterThanItsRecordIsRefused)
 {
     DrzewoDanych drzewo;
     drzewo.zapisz("\\Koperty\\krotki.pro", przykladowyProfil().doBajtow().left(725));
-    Profil p;
-    p.logo.nazwa = "bez zmian";
-    EXPECT_FALSE(czytajProfil(drzewo.sciezka("\\Koperty\\krotki.pro"), p));
-    EXPECT_EQ(p.logo.nazwa, "bez zmian");
-    EXPECT_FALSE(czytajProfil(drzewo.sciezka("\\Koperty\\brak.pro"), p));
+    const WynikZ<Profil> krotki = plikProfilu(drzewo.sciezka("\\Koperty\\krotki.pro")).czytaj();
+    EXPECT_FALSE(krotki);
+    EXPECT_FALSE(krotki.powod.isEmpty());
+    EXPECT_FALSE(plikProfilu(drzewo.sciezka("\\Koperty\\brak.pro")).czytaj());
 }
 
 TEST(UstawieniaKoperty, SavingDefaultsKeepsWhatAnotherDeskSavedMeanwhile)

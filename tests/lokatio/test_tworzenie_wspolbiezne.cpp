@@ -50,7 +50,7 @@ void runda(const QString &korzen, int nr, bool rodzic)
     const QString numeracja = kasa::sciezkaNumeracji(k, kasa::KP);
     QStringList numery;
     for (int i = 0; i < Numery; ++i) {
-        ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(numeracja).ok);
+        ASSERT_TRUE(kasa::plikNumeracji(numeracja).utworzGdyBrak({}).ok);
         kasa::Numeracja n;
         ASSERT_TRUE(kasa::wezNumer(numeracja, n).ok);
         numery.append(QString::number(n.numer));

@@ -424,7 +424,7 @@ TEST_F(DrukRozliczenia, BrakPlikuFirmyAnulowanieINie)
 TEST_F(DrukRozliczenia, PodgladPokazujeStronyWydrukuINieZuzywaNumerowKasowych)
 {
     for (kasa::Rodzaj r : {kasa::KP, kasa::KW})
-        ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(kasa::sciezkaNumeracji(drzewo.korzen(), r)));
+        ASSERT_TRUE(kasa::plikNumeracji(kasa::sciezkaNumeracji(drzewo.korzen(), r)).utworzGdyBrak({}));
     const QByteArray nrkp = drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), nrkw = drzewo.bajty("\\DOKUMENTY\\nrkw.dat");
 
     // What the printout draws, on the recording canvas: the bill of the stay's ledgers as they are.

@@ -62,7 +62,7 @@ TEST(NumeracjaKasowa, NowyPlikTrzymaJedynkeIPusteRozszerzenie)
     DrzewoDanych drzewo;
     Sesja sesja{drzewo.korzen()};
     const QString s = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KP);
-    ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(s));
+    ASSERT_TRUE(kasa::plikNumeracji(s).utworzGdyBrak({}));
     QByteArray oczekiwane(15, '\0');
     oczekiwane[0] = 1;
     EXPECT_EQ(drzewo.bajty("\\DOKUMENTY\\nrkp.dat"), oczekiwane);

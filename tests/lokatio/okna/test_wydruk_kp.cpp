@@ -190,8 +190,8 @@ struct NumeracjaWydruku : ::testing::Test {
     QString kw = kasa::sciezkaNumeracji(drzewo.korzen(), kasa::KW);
     void SetUp() override
     {
-        ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(kp));
-        ASSERT_TRUE(kasa::utworzNumeracjeGdyBrak(kw));
+        ASSERT_TRUE(kasa::plikNumeracji(kp).utworzGdyBrak({}));
+        ASSERT_TRUE(kasa::plikNumeracji(kw).utworzGdyBrak({}));
     }
     qint32 numerWPliku(const char *plik) { return czytajInt(drzewo.bajty(plik), 0); }
 };
