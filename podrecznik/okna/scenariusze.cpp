@@ -7,6 +7,7 @@
 #include "common/zegar.h"
 #include "kalendor/okna/okna.h"
 #include "klienci/okna/okna.h"
+#include "kuchnia/okna/dialogi_dotykowe.h"
 #include "kuchnia/okna/okna.h"
 #include "lokatio/okna/okna.h"
 #include "skrzyniak/okna/skrzyniak_f.h"
@@ -41,6 +42,13 @@ public:
     ~DialogiZdjec() override { ustawDialogi(nullptr); }
     std::optional<QString> wybierzFolder(const QString &, const QString &) override { return folder; }
     QString folder;
+};
+
+// kuchnia's questions and print step, made for a finger, installed as its start installs them.
+class DialogiKuchni : public DialogiDotykowe {
+public:
+    DialogiKuchni() { ustawDialogi(this); }
+    ~DialogiKuchni() override { ustawDialogi(nullptr); }
 };
 
 // A top-level window of the program by its objectName.
@@ -97,8 +105,11 @@ void lokatio(Zdjecia &z)
     auto &tabelka = z.znajdz<QTableWidget>(baza, QStringLiteral("tabelka"));
     tabelka.setCurrentCell(6, 1);
     tabelka.scrollToTop();
-    const QRect komorka = tabelka.visualRect(tabelka.model()->index(6, 1));
-    QTest::mouseDClick(tabelka.viewport(), Qt::LeftButton, {}, komorka.center());
+    // The grid's double-click signal, as a user's double click gives it: QTest's synthetic one comes
+    // without the press before it, and the grid takes it for a press.
+    emit tabelka.cellDoubleClicked(6, 1);
+    if (!z.znajdz<QWidget>(baza, QStringLiteral("lista_konsumcji")).isVisible())
+        Zdjecia::blad(QStringLiteral("Lista konsumpcji nie otworzyła się."));
     z.zdjecie(baza, QStringLiteral("lokatio_lista_konsumpcji"));
     QTest::keyClick(&z.znajdz<QWidget>(baza, QStringLiteral("lista_konsumcji")), Qt::Key_Escape);
 
@@ -135,6 +146,7 @@ void lokatio(Zdjecia &z)
 // The kitchen: the guest list, the first stay's register, the keypad with two coffees typed.
 void kuchnia(Zdjecia &z)
 {
+    DialogiKuchni dotykowe;
     OknaKuchni okna;
     QWidget &k = okno(QStringLiteral("kuchnia_f"));
     pokazNaSrodku(k);
@@ -148,6 +160,7 @@ void kuchnia(Zdjecia &z)
     z.kliknij(k, QStringLiteral("BitBtn19"));
     z.zdjecie(k, QStringLiteral("kuchnia_ilosc"));
     z.kliknij(k, QStringLiteral("BitBtn16"));
+    z.zdjecieDialogu([&] { z.kliknij(k, QStringLiteral("BitBtn30")); }, QStringLiteral("kuchnia_drukowanie"));
 }
 
 void klienci(Zdjecia &z)
@@ -156,6 +169,9 @@ void klienci(Zdjecia &z)
     QWidget &b = okno(QStringLiteral("baza_f"));
     pokazNaSrodku(b);
     z.zdjecie(b, QStringLiteral("klienci"));
+    // The personal data of the guest on the form (the first one, Kowalska Anna), found everywhere.
+    z.wybierz(b, QStringLiteral("DaneGoscia1"));
+    z.zdjecie(okno(QStringLiteral("dane_osobowe_f")), QStringLiteral("klienci_dane_osobowe"));
 }
 
 // skrzyniak with two nightly copies in its folder, the newest chosen.
