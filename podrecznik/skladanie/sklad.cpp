@@ -116,6 +116,24 @@ public:
     }
 };
 
+// Scales every picture of the block.
+void zmniejszObrazy(const QTextBlock &b, double skala)
+{
+    QList<QPair<int, QTextImageFormat>> obrazy; // gathered first: a changed format may merge fragments
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (const QTextFragment fr = it.fragment(); fr.charFormat().isImageFormat())
+            for (int i = 0; i < fr.length(); ++i)
+                obrazy.append({fr.position() + i, fr.charFormat().toImageFormat()});
+    for (auto &[pozycja, f] : obrazy) {
+        f.setWidth(f.width() * skala);
+        f.setHeight(f.height() * skala);
+        QTextCursor c(b);
+        c.setPosition(pozycja);
+        c.setPosition(pozycja + 1, QTextCursor::KeepAnchor);
+        c.setCharFormat(f);
+    }
+}
+
 struct Naglowek {
     QTextBlock blok;
     int poziom;
@@ -129,6 +147,7 @@ public:
 
 private:
     void ustawStrone();
+    void podkreslSkroty();
     void formatujNaglowki();
     void formatujKod();
     void formatujTabele(QTextFrame *ramka);
@@ -137,6 +156,8 @@ private:
     void stronaTytulowa(const QString &wersja);
     void spisTresci();
     int strona(const QTextBlock &b) const;
+    int stronaPierwszegoWiersza(const QTextBlock &b) const;
+    bool trzymajRazem(QString *ktory = nullptr);
     bool uzupelnijNumery();
     void rysuj();
 
@@ -169,6 +190,38 @@ void Sklad::ustawStrone()
     m_dok.setDefaultTextOption(opcje);
     m_dok.setDocumentMargin(0);
     m_dok.setPageSize(m_strona);
+}
+
+// The chapters quote the programs' captions as the code spells them („&Baza”): the letter after "&" is
+// the Alt shortcut, shown underlined as in the window ("&&" is a plain "&"). Only inside „…”, so that
+// commands such as `2>&1` keep theirs.
+void Sklad::podkreslSkroty()
+{
+    for (QTextBlock b = m_dok.begin(); b.isValid(); b = b.next()) {
+        const QString t = b.text();
+        QList<int> skroty; // positions of the "&" to take out, in the block
+        int cudzyslow = 0;
+        for (int i = 0; i < t.size(); ++i) {
+            if (t[i] == u'„')
+                ++cudzyslow;
+            else if (t[i] == u'”' && cudzyslow > 0)
+                --cudzyslow;
+            else if (t[i] == u'&' && cudzyslow > 0 && i + 1 < t.size() && (t[i + 1] == u'&' || t[i + 1].isLetterOrNumber()))
+                skroty.append(i++);
+        }
+        for (auto i = skroty.crbegin(); i != skroty.crend(); ++i) {
+            QTextCursor c(b);
+            c.setPosition(b.position() + *i);
+            c.setPosition(b.position() + *i + 1, QTextCursor::KeepAnchor);
+            c.removeSelectedText();
+            if (t[*i + 1] == u'&')
+                continue;
+            c.setPosition(b.position() + *i + 1, QTextCursor::KeepAnchor);
+            QTextCharFormat f;
+            f.setFontUnderline(true);
+            c.mergeCharFormat(f);
+        }
+    }
 }
 
 // Chapters begin on a new page; headings get the manual's sizes; every heading goes into the contents.
@@ -229,7 +282,6 @@ void Sklad::formatujTabele(QTextFrame *ramka)
         f.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         f.setTopMargin(4);
         f.setBottomMargin(8);
-        f.setHeaderRowCount(1);
         t->setFormat(f);
         for (int k = 0; k < t->columns(); ++k) {
             QTextTableCell c = t->cellAt(0, k);
@@ -397,12 +449,68 @@ int Sklad::strona(const QTextBlock &b) const
     return int(std::floor((r.top() + 1) / m_strona.height())) + 1;
 }
 
+int Sklad::stronaPierwszegoWiersza(const QTextBlock &b) const
+{
+    const QRectF r = m_dok.documentLayout()->blockBoundingRect(b);
+    const double y = b.layout() && b.layout()->lineCount() > 0 ? r.top() + b.layout()->lineAt(0).y() : r.top();
+    return int(std::floor((y + 1) / m_strona.height())) + 1;
+}
+
+bool obrazWBloku(const QTextBlock &b)
+{
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+        if (it.fragment().charFormat().isImageFormat())
+            return true;
+    return false;
+}
+
+// A heading never stays alone at the foot of a page, nor a picture's caption ("Rys. …") apart from its
+// picture: the heading goes to the next page; the picture shrinks a little to let its caption in, or
+// goes to the next page with it when that would take too much of it. True when nothing moved.
+bool Sklad::trzymajRazem(QString *ktory)
+{
+    constexpr double NajmniejszaSkala = 0.8;
+    bool bez = true;
+    for (QTextBlock b = m_dok.begin(); b.isValid() && b.next().isValid(); b = b.next()) {
+        const QTextBlock nastepny = b.next();
+        const bool naglowek = b.blockFormat().headingLevel() >= 2;
+        const bool obraz = obrazWBloku(b) && nastepny.text().startsWith(QLatin1String("Rys."));
+        if (!naglowek && !obraz)
+            continue;
+        const int s = stronaPierwszegoWiersza(b);
+        // Already on a page of its own: nothing more can be done for it.
+        if (stronaPierwszegoWiersza(nastepny) == s || (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore))
+            continue;
+        bez = false;
+        if (ktory)
+            *ktory = obraz ? nastepny.text() : b.text();
+        if (obraz) {
+            // How much is missing for the caption below the picture on the picture's page: the caption's
+            // top lies where it would begin there, its lines were pushed on to the next page.
+            const QRectF podpis = m_dok.documentLayout()->blockBoundingRect(nastepny);
+            const QTextLayout *l = nastepny.layout();
+            const double wiersze = l->lineAt(l->lineCount() - 1).rect().bottom() - l->lineAt(0).y();
+            const double brak = podpis.top() + wiersze + 4 - s * m_strona.height();
+            const double wysokosc = b.layout()->lineAt(0).height();
+            const double skala = (wysokosc - brak) / wysokosc;
+            if (skala >= NajmniejszaSkala) {
+                zmniejszObrazy(b, skala);
+                continue;
+            }
+        }
+        QTextBlockFormat f = b.blockFormat();
+        f.setPageBreakPolicy(f.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(b).setBlockFormat(f);
+    }
+    return bez;
+}
+
 // The page numbers of the contents from the layout as it is; true when none changed.
 bool Sklad::uzupelnijNumery()
 {
     bool bez = true;
     for (int i = 0; i < m_naglowki.size(); ++i) {
-        const QString numer = QString::number(strona(m_naglowki[i].blok));
+        const QString numer = QString::number(stronaPierwszegoWiersza(m_naglowki[i].blok));
         const QTextTableCell komorka = m_spis->cellAt(i, 1);
         QTextCursor k = komorka.firstCursorPosition();
         k.setPosition(komorka.lastCursorPosition().position(), QTextCursor::KeepAnchor);
@@ -428,7 +536,9 @@ void Sklad::rysuj()
         p.translate(0, -strona.top());
         p.setClipRect(strona);
         QAbstractTextDocumentLayout::PaintContext kontekst;
-        kontekst.clip = strona;
+        // A line the layout put at the next page's top may begin a fraction of a dot above it: it is not
+        // this page's, and drawn here (outside the visible clip) it would still be the PDF's text.
+        kontekst.clip = strona.adjusted(0, 0, 0, -2);
         m_obrazy.strona = strona;
         kontekst.palette.setColor(QPalette::Text, Qt::black);
         m_dok.documentLayout()->draw(&p, kontekst);
@@ -450,6 +560,7 @@ QString Sklad::zloz(const UstawieniaSkladu &u)
         return blad;
     ustawStrone();
     m_dok.setMarkdown(md, QTextDocument::MarkdownDialectGitHub);
+    podkreslSkroty();
     formatujKod();
     formatujNaglowki();
     if (blad = formatujKarte(); !blad.isEmpty())
@@ -459,10 +570,17 @@ QString Sklad::zloz(const UstawieniaSkladu &u)
     stronaTytulowa(u.wersja);
     spisTresci();
     formatujTabele(m_dok.rootFrame());
-    // Filling the numbers in may move a heading to another page: fill them until they hold still.
-    for (int i = 0; !uzupelnijNumery(); ++i)
-        if (i == 5)
-            return QStringLiteral("Numery stron spisu treści nie ustalają się.");
+    // Keeping headings and captions with what follows and filling the numbers in may move things to
+    // another page: do both until the layout holds still.
+    for (int i = 0;; ++i) {
+        QString ktory;
+        const bool razem = trzymajRazem(&ktory);
+        if (uzupelnijNumery() && razem)
+            break;
+        if (i == 20)
+            return QStringLiteral("Układ stron i numery spisu treści nie ustalają się (%1).")
+                .arg(ktory.isEmpty() ? QStringLiteral("spis treści") : ktory.left(60));
+    }
     if (m_poczatekKarty.isValid() && strona(m_poczatekKarty) != strona(m_koniecKarty))
         return QStringLiteral("Karta dla baru nie mieści się na jednej stronie (strony %1–%2): skróć ją.")
             .arg(strona(m_poczatekKarty))

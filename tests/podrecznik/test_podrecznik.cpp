@@ -8,6 +8,7 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -55,12 +56,13 @@ QList<Rozdzial> rozdzialy()
     return r;
 }
 
-// The text of each page, as pdftotext reads it.
-QStringList strony()
+// The text of each page, as pdftotext reads it (with `uklad`, in lines as laid out on the page).
+QStringList strony(bool uklad = false)
 {
-    QStringList s = QString::fromUtf8(wyjscie(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Pdf, QStringLiteral("-")})
-                                          .value_or(QByteArray()))
-                        .split(u'\f');
+    QStringList argumenty = {QStringLiteral("-enc"), QStringLiteral("UTF-8"), Pdf, QStringLiteral("-")};
+    if (uklad)
+        argumenty.prepend(QStringLiteral("-layout"));
+    QStringList s = QString::fromUtf8(wyjscie(QStringLiteral("pdftotext"), argumenty).value_or(QByteArray())).split(u'\f');
     if (!s.isEmpty() && s.last().trimmed().isEmpty())
         s.removeLast();
     return s;
@@ -141,6 +143,69 @@ TEST_F(Podrecznik, PagesAreNumberedAndThePolishLettersAreText)
     const QString tekst = m_strony.join(u' ');
     for (const QChar litera : QStringLiteral("ąćęłńóśźżŚ"))
         EXPECT_TRUE(tekst.contains(litera)) << QString(litera).toStdString();
+}
+
+// The lines of a page's text without the blank ones and the footer.
+QStringList wierszeTresci(const QString &strona)
+{
+    QStringList w;
+    for (const QString &l : strona.split(u'\n'))
+        if (!l.trimmed().isEmpty() && !l.contains(QStringLiteral("podręcznik użytkownika")))
+            w.append(l.trimmed());
+    return w;
+}
+
+// The line a heading ends on (it may wrap onto a second line); -1 when the lines do not hold it.
+int koniecNaglowka(const QStringList &w, const QString &naglowek)
+{
+    for (int i = 0; i < w.size(); ++i) {
+        if (w[i] == naglowek)
+            return i;
+        if (i + 1 < w.size() && w[i] + u' ' + w[i + 1] == naglowek)
+            return i + 1;
+    }
+    return -1;
+}
+
+TEST_F(Podrecznik, TheContentsNameThePagesTheHeadingsAreOnAndNoneIsLeftAtAPagesFoot)
+{
+    const QStringList uklad = strony(true);
+    ASSERT_EQ(uklad.size(), m_strony.size());
+    // The contents' lines "heading ....... page" up to the first chapter's page.
+    static const QRegularExpression wpis(QStringLiteral("^(\\S.*\\S)\\s{2,}(\\d+)$"));
+    QList<QPair<QString, int>> spis;
+    for (int i = 1; i < uklad.size() && !uklad[i].trimmed().startsWith(QStringLiteral("1. ")); ++i)
+        for (const QString &l : wierszeTresci(uklad[i]))
+            if (const auto m = wpis.match(l); m.hasMatch())
+                spis.append({m.captured(1), m.captured(2).toInt()});
+    ASSERT_GT(spis.size(), 40);
+    for (const auto &[naglowek, strona] : spis) {
+        ASSERT_TRUE(strona >= 1 && strona <= uklad.size()) << naglowek.toStdString();
+        const QStringList w = wierszeTresci(uklad[strona - 1]);
+        const int koniec = koniecNaglowka(w, naglowek);
+        EXPECT_GE(koniec, 0) << "\"" << naglowek.toStdString() << "\" is not on page " << strona;
+        // A heading has its text after it on its page; a caption has its picture before it.
+        EXPECT_NE(koniec, w.size() - 1) << naglowek.toStdString() << " alone at the foot of page " << strona;
+    }
+    // Every picture has its caption "Rys. N.M." on its page.
+    static const QRegularExpression podpis(QStringLiteral("^Rys\\. \\d+\\.\\d+\\."));
+    const QMap<int, int> obrazy = obrazyNaStronach();
+    for (int i = spis.first().second - 1; i < uklad.size(); ++i) {
+        const QStringList w = wierszeTresci(uklad[i]);
+        const auto podpisow = std::count_if(w.cbegin(), w.cend(), [](const QString &l) { return podpis.match(l).hasMatch(); });
+        EXPECT_EQ(podpisow, obrazy.value(i + 1)) << "captions and pictures on page " << i + 1;
+    }
+}
+
+TEST_F(Podrecznik, CaptionsQuotedWithTheirShortcutShowNoAmpersand)
+{
+    // „&Baza” is printed „Baza” with the B underlined, as the menu shows it.
+    static const QRegularExpression znak(QStringLiteral("„[^”]*&\\w"));
+    for (int i = 0; i < m_strony.size(); ++i) {
+        const auto m = znak.match(m_strony[i]);
+        EXPECT_FALSE(m.hasMatch()) << "page " << i + 1 << ": " << m.captured().toStdString();
+    }
+    EXPECT_TRUE(m_strony.join(u' ').contains(QStringLiteral("„Baza”")));
 }
 
 TEST_F(Podrecznik, NoTextLiesOutsideItsA4Page)
