@@ -9,6 +9,8 @@
 #include "kalendor/rezerwacje.h"
 #include "lokatio/rejestr_pobytow.h"
 
+#include <QtEndian>
+
 namespace kalendor {
 
 namespace {
@@ -79,9 +81,20 @@ Wynik PlikRezerwacji::zamelduj(const Rezerwacja &przeczytana, Rezerwacja &po, QS
         if (rekordy[i] == QByteArrayView(przeczytana.bajty))
             k = i;
     if (k < 0) {
-        odmowa = QStringLiteral("Rezerwacja nr %1 została w międzyczasie zmieniona na innym stanowisku. Nic nie "
-                                "zapisano; plan został odświeżony.")
-                     .arg(przeczytana.numer);
+        // Changed since it was read: checked in at another desk meanwhile, or changed otherwise.
+        Rezerwacja naDysku;
+        for (qsizetype i = 0; i < rekordy.size(); ++i)
+            if (qFromLittleEndian<qint32>(rekordy[i].data() + rekord::Numer) == przeczytana.numer)
+                naDysku = zRekordu(rekordy[i]);
+        if (naDysku.status == Status::Zameldowana)
+            odmowa = QStringLiteral("Rezerwacja nr %1 została w międzyczasie zameldowana na innym stanowisku (pobyt "
+                                    "ID %2). Drugiego pobytu nie zapisano.")
+                         .arg(przeczytana.numer)
+                         .arg(naDysku.idPobytu);
+        else
+            odmowa = QStringLiteral("Rezerwacja nr %1 została w międzyczasie zmieniona na innym stanowisku. Nic nie "
+                                    "zapisano; plan został odświeżony.")
+                         .arg(przeczytana.numer);
         return Wynik::sukces();
     }
     // A stay entered in lokatio meanwhile may hold the nights.
