@@ -1,5 +1,4 @@
 #include "lokatio/rozliczenie.h"
-#include "common/plik_rejestru.h"
 
 #include "common/drukarka.h"
 #include "common/kwoty.h"
@@ -351,18 +350,4 @@ Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, cons
                                        "strony.")
                             .arg(d.dlugoscStrony));
     return w;
-}
-
-Wynik czytajRejestrySzczegolow(const QString &korzenDanych, const QString &klucz,
-                               std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry)
-{
-    for (int k = 0; k < koszty::LiczbaKategorii; ++k) {
-        const koszty::PlikRejestru plik(korzenDanych, klucz, k + 1);
-        Wynik w = plik.utworzGdyBrak();
-        if (w)
-            w = plik.czytaj(rejestry[k]);
-        if (!w)
-            return w;
-    }
-    return Wynik::sukces();
 }

@@ -56,6 +56,3 @@ bool dlugoscStronyWZakresie(double wiersze);
 // Reads the company file (under korzenFirmy), the lodging rate and the page length (under korzenDanych)
 // into d; a page length out of range is a file error.
 [[nodiscard]] Wynik przygotujRozliczenie(DaneRozliczenia &d, const QString &korzenDanych, const QString &korzenFirmy);
-// The six ledgers of the key for the detail list, each created empty where missing.
-[[nodiscard]] Wynik czytajRejestrySzczegolow(const QString &korzenDanych, const QString &klucz,
-                                             std::array<koszty::RejestrKosztow, koszty::LiczbaKategorii> &rejestry);

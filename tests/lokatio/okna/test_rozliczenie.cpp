@@ -430,10 +430,10 @@ TEST_F(DrukRozliczenia, PodgladPokazujeStronyWydrukuINieZuzywaNumerowKasowych)
     // What the printout draws, on the recording canvas: the bill of the stay's ledgers as they are.
     DaneRozliczenia d = dane();
     ASSERT_TRUE(przygotujRozliczenie(d, drzewo.korzen(), drzewo.korzen()));
-    ASSERT_TRUE(CzytajFonty(QStringLiteral("font_biuro_2007.dat")));
-    d.czcionka = czcionkaDruku();
+    ASSERT_TRUE(CzytajFonty(sesja, d.czcionka));
     Rejestry rejestry;
-    ASSERT_TRUE(czytajRejestrySzczegolow(drzewo.korzen(), "1027", rejestry));
+    ASSERT_TRUE(koszty::utworzRejestryPobytu(drzewo.korzen(), "1027"));
+    ASSERT_TRUE(koszty::czytajRejestryPobytu(drzewo.korzen(), "1027", rejestry));
     d.podsumowanie = koszty::podsumujRejestry(rejestry);
     PlotnoZapis glowna;
     Drukarka g(glowna);
