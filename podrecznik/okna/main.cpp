@@ -59,6 +59,8 @@ int main(int argc, char **argv)
     qtowy = qInstallMessageHandler(tylkoBledy);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // lokatio's first start in a sample root would copy the last build's manual into it: there is none.
+    qputenv("LOKATIO_PODRECZNIK", "");
     QApplication app(argc, argv);
     przygotujAplikacje(app);
 

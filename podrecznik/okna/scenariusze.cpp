@@ -211,7 +211,10 @@ void kalendor(Zdjecia &z)
         QTest::keyClick(&plan, k);
     z.zdjecieDialogu([&] { z.wybierz(t, QStringLiteral("Otworz1")); }, QStringLiteral("kalendor_rezerwacja"));
     z.wybierz(t, QStringLiteral("Oblozenie1"));
-    z.zdjecie(okno(QStringLiteral("oblozenie_f")), QStringLiteral("kalendor_oblozenie"));
+    QWidget &oblozenie = okno(QStringLiteral("oblozenie_f"));
+    if (oblozenie.findChild<QWidget *>(QStringLiteral("brakWykresu")))
+        Zdjecia::blad(QStringLiteral("Okno obłożenia nie znalazło biblioteki wykresu."));
+    z.zdjecie(oblozenie, QStringLiteral("kalendor_oblozenie"));
 }
 
 // Two messages as the programs show them: a failed file operation and a file another desk holds.
