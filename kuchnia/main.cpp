@@ -4,6 +4,7 @@
 #include "common/korzen.h"
 #include "common/okna/aplikacja.h"
 #include "common/okna/katalog_danych.h"
+#include "common/okna/pomiar_startu.h"
 #include "common/sterta.h"
 #include "kuchnia/okna/dialogi_dotykowe.h"
 #include "kuchnia/okna/okna.h"
@@ -21,6 +22,7 @@ int main(int argc, char **argv)
         return 1; // the data root is unusable, or a copy is being restored there: the user was told
     przygotujKatalogDanych(korzenLokalny());
     OknaKuchni okna;
+    zglaszajPierwszeMalowanie(okna.kuchnia);
     pokazNaSrodku(okna.kuchnia);
     return app.exec();
 }
