@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace skrzyniak {
 
@@ -53,10 +55,11 @@ QString opisUprawnien(const QString &plik)
         .arg(s.st_mode & 07777, 4, 8, QChar('0'));
 }
 
-Wynik bladBiblioteki(archive *a, const QString &plik, const QString &co, bool odczyt, bool zaszyfrowany, bool haslo)
+Wynik bladBiblioteki(archive *a, const QString &plik, const QString &co, bool odczyt, bool zaszyfrowany, bool haslo,
+                     int kodSystemu = 0)
 {
-    const QString tekst = tekstBiblioteki(a);
-    const int kod = archive_errno(a);
+    const QString tekst = kodSystemu ? qt_error_string(kodSystemu) : tekstBiblioteki(a);
+    const int kod = kodSystemu ? kodSystemu : archive_errno(a);
     QString przyczyna;
     if (kod == KodFormatu) {
         przyczyna = przyczynyArchiwum::nieznanyFormat();
@@ -82,10 +85,13 @@ ZapisZip::~ZapisZip()
     if (m_otwarte)
         archive_write_fail(m_a);
     archive_write_free(m_a);
+    if (m_fd >= 0)
+        ::close(m_fd);
 }
 
-bool ZapisZip::otworz(const QString &sciezka, const QString &haslo)
+bool ZapisZip::otworz(int fd, const QString &haslo)
 {
+    m_fd = fd;
     if (archive_write_set_format_zip(m_a) != ARCHIVE_OK || archive_write_zip_set_compression_deflate(m_a) != ARCHIVE_OK
         || archive_write_set_option(m_a, "zip", "hdrcharset", "UTF-8") != ARCHIVE_OK
         || archive_write_set_bytes_in_last_block(m_a, 1) != ARCHIVE_OK)
@@ -94,7 +100,7 @@ bool ZapisZip::otworz(const QString &sciezka, const QString &haslo)
         && (archive_write_set_format_option(m_a, "zip", "encryption", "aes256") != ARCHIVE_OK
             || archive_write_set_passphrase(m_a, haslo.toUtf8().constData()) != ARCHIVE_OK))
         return false;
-    m_otwarte = archive_write_open_filename(m_a, QFile::encodeName(sciezka).constData()) == ARCHIVE_OK;
+    m_otwarte = archive_write_open_fd(m_a, fd) == ARCHIVE_OK;
     return m_otwarte;
 }
 
@@ -129,12 +135,24 @@ bool ZapisZip::zamknij()
     if (!m_otwarte)
         return false;
     m_otwarte = false;
-    return archive_write_close(m_a) == ARCHIVE_OK;
+    if (archive_write_close(m_a) != ARCHIVE_OK)
+        return false;
+    // The whole archive on the disk before it is given its name: a sync the disk does not confirm, or a
+    // close that reports a lost write (a network share), is a failed copy.
+    int r;
+    do
+        r = ::fsync(m_fd);
+    while (r != 0 && errno == EINTR);
+    m_kod = r == 0 ? 0 : errno;
+    const int fd = std::exchange(m_fd, -1);
+    if (::close(fd) != 0 && !m_kod && errno != EINTR)
+        m_kod = errno;
+    return m_kod == 0;
 }
 
 Wynik ZapisZip::blad(const QString &plik, const QString &co) const
 {
-    return bladBiblioteki(m_a, plik, co, false, false, false);
+    return bladBiblioteki(m_a, plik, co, false, false, false, m_kod);
 }
 
 OdczytZip::OdczytZip() : m_a(archive_read_new()) { archive_read_support_format_zip(m_a); }

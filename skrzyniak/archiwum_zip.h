@@ -31,11 +31,13 @@ public:
     ZapisZip(const ZapisZip &) = delete;
     ZapisZip &operator=(const ZapisZip &) = delete;
 
-    // An empty passphrase writes an archive without encryption.
-    [[nodiscard]] bool otworz(const QString &sciezka, const QString &haslo = {});
+    // Writes into the file open for writing at `fd`, which the archive now owns; an empty passphrase
+    // writes an archive without encryption.
+    [[nodiscard]] bool otworz(int fd, const QString &haslo = {});
     [[nodiscard]] bool dodajKatalog(const QString &nazwa, const QDateTime &zmieniony);
     [[nodiscard]] bool dodajPlik(const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony);
-    // Writes the central directory and closes the file; false when anything did not reach the disk.
+    // Writes the central directory, syncs the file and closes it; false when anything did not reach the
+    // disk (a failed sync or close too).
     [[nodiscard]] bool zamknij();
     // The last failure as a file error on `plik`: `co` says what failed ("Nie udało się zapisać kopii.").
     Wynik blad(const QString &plik, const QString &co) const;
@@ -44,6 +46,8 @@ private:
     [[nodiscard]] bool naglowek(const QString &nazwa, bool katalog, qint64 rozmiar, const QDateTime &zmieniony);
     archive *m_a;
     bool m_otwarte = false;
+    int m_fd = -1;
+    int m_kod = 0; // errno of a failed sync or close of the file, which the library never sees
 };
 
 class OdczytZip {

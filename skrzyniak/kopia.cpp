@@ -15,7 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <fcntl.h>
 #include <memory>
 #include <sys/stat.h>
@@ -103,15 +104,36 @@ public:
     QString sciezka;
 };
 
-// Waits until the file (or a folder's list of names) is on the disk itself.
-bool naDysk(const QString &sciezka)
+// Waits until a folder's list of names is on the disk itself: 0, or the error number of a failure.
+int synchronizujFolder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
+        return errno;
+    const int kod = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
-    return ok;
+    return kod == EINVAL ? 0 : kod; // a file system that cannot sync a folder keeps no such state
+}
+
+// Creates the file the archive is written into before it is complete and checked, under a name of its
+// own in the folder of copies (see wzorPlikuTymczasowego): its descriptor, or -1 with errno.
+int utworzTymczasowy(const QString &folder, QString &sciezka)
+{
+    static const char znaki[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    for (int proba = 0; proba < 100; ++proba) {
+        QString nazwa = wzorPlikuTymczasowego();
+        for (qsizetype i = nazwa.indexOf(QLatin1String("XXXXXX")), j = 0; j < 6; ++j)
+            nazwa[i + j] = QLatin1Char(znaki[QRandomGenerator::global()->bounded(int(sizeof znaki - 1))]);
+        sciezka = QDir(folder).absoluteFilePath(nazwa);
+        const int fd = ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd >= 0 || errno != EEXIST) {
+            if (fd < 0)
+                sciezka.clear();
+            return fd;
+        }
+    }
+    sciezka.clear();
+    return -1;
 }
 
 // A copy made by one user (root's scheduled copy) is restored by another (the receptionist): it
@@ -180,13 +202,9 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
     if (QFileInfo::exists(docelowa))
         return Wynik::blad(docelowa, QStringLiteral("Kopia o tej nazwie już istnieje; spróbuj ponownie za chwilę."));
     PlikTymczasowy tymczasowy;
-    {
-        QTemporaryFile t(QDir(folder).absoluteFilePath(wzorPlikuTymczasowego()));
-        t.setAutoRemove(false);
-        if (!t.open())
-            return Wynik::blad(folder, QStringLiteral("Nie można utworzyć pliku kopii."), t.errorString());
-        tymczasowy.sciezka = t.fileName();
-    }
+    const int fd = utworzTymczasowy(folder, tymczasowy.sciezka);
+    if (fd < 0)
+        return bladSystemu(docelowa, errno, true);
 
     qint64 razem = 0, zrobione = 0;
     for (const PozycjaKopii &p : pozycje)
@@ -203,7 +221,7 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
 
     ZapisZip zip;
     const auto bladZapisu = [&] { return zip.blad(docelowa, QStringLiteral("Nie udało się zapisać kopii.")); };
-    if (!zip.otworz(tymczasowy.sciezka, opcje.haslo))
+    if (!zip.otworz(fd, opcje.haslo))
         return bladZapisu();
     QList<Zapisany> zapisane;
     const auto dodajPlik = [&](const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony) {
@@ -245,13 +263,21 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
         return w;
 
     udostepnijGrupie(tymczasowy.sciezka, k.korzen);
-    if (!naDysk(tymczasowy.sciezka))
-        return Wynik::blad(docelowa, QStringLiteral("Nie udało się zapisać kopii na dysk."));
-    QFile t(tymczasowy.sciezka);
-    if (!t.rename(docelowa))
-        return plik::blad(docelowa, t);
+    // The archive, synced when it was closed, gets its name; the name is on the disk before the copy
+    // counts as made, or the copy is removed again and has failed.
+    const auto niezapisana = [&](int kod) {
+        Wynik w = bladSystemu(docelowa, kod, true);
+        w.powod = QStringLiteral("Nie udało się zapisać kopii. ") + w.powod;
+        return w;
+    };
+    if (QFileInfo::exists(docelowa))
+        return Wynik::blad(docelowa, QStringLiteral("Kopia o tej nazwie już istnieje; spróbuj ponownie za chwilę."));
+    if (::rename(QFile::encodeName(tymczasowy.sciezka).constData(), QFile::encodeName(docelowa).constData()) != 0)
+        return niezapisana(errno);
+    tymczasowy.sciezka = docelowa; // removed should the name not reach the disk
+    if (const int kod = synchronizujFolder(QFileInfo(docelowa).absolutePath()))
+        return niezapisana(kod);
     tymczasowy.sciezka.clear();
-    naDysk(QFileInfo(docelowa).absolutePath()); // the folder entry of the new name
     archiwum = docelowa;
     return Wynik::sukces();
 }

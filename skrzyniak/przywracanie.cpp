@@ -170,12 +170,10 @@ public:
             return w;
         if (Wynik w = wstaw(dziennik); !w)
             return w;
+        if (Wynik w = synchronizujFoldery(); !w)
+            return w; // the files moved go back
         dziennik.zatwierdz();
         m_gotowe = true;
-        if (const int fd = ::open(QFile::encodeName(m_folder).constData(), O_RDONLY | O_CLOEXEC); fd >= 0) {
-            ::syncfs(fd);
-            ::close(fd);
-        }
         return Wynik::sukces();
     }
 
@@ -188,7 +186,23 @@ private:
     std::unique_ptr<QTemporaryDir> m_roboczy;
     std::unique_ptr<UzycieKorzenia> m_uzycie;
     std::vector<std::unique_ptr<BlokadaPliku>> m_blokady;
+    QSet<QString> m_zmienioneFoldery; // whose lists of names the restore changed
     bool m_gotowe = false;
+
+    // The names moved and made are on the disk before the restore counts as done: a folder whose sync
+    // the disk does not confirm fails the restore, and everything moved goes back.
+    Wynik synchronizujFoldery() const
+    {
+        for (const QString &f : m_zmienioneFoldery) {
+            const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            int kod = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
+            if (fd >= 0)
+                ::close(fd);
+            if (kod && kod != EINVAL) // EINVAL: a file system that cannot sync a folder keeps no such state
+                return bladSystemu(f, kod);
+        }
+        return Wynik::sukces();
+    }
 
     void dodaj(qint64 n)
     {
@@ -267,6 +281,7 @@ private:
             if (!QDir().mkpath(m_folder))
                 return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
             m_utworzony = pierwszy;
+            m_zmienioneFoldery.insert(QFileInfo(pierwszy).absolutePath());
         } else if (!m_opcje.nadpisz && folderNiepusty(m_folder)) {
             return Wynik::blad(m_folder, QStringLiteral("Folder nie jest pusty; kopia nie została przywrócona, aby nie "
                                                         "zastąpić jego plików."));
@@ -438,6 +453,7 @@ private:
                     return Wynik::blad(e.absoluteFilePath(), nieprzywrocona(przyczynaBledu(e.absoluteFilePath(),
                                                                                           qt_error_string(errno))));
                 dziennik.przeniesiony(e.absoluteFilePath(), cel);
+                m_zmienioneFoldery << folder << QFileInfo(cel).absolutePath();
                 raport.odlozone.append(nazwa);
             }
         }
@@ -479,6 +495,7 @@ private:
             dziennik.zastapiony(cel, kopiaPoprzedniego);
             if (std::rename(QFile::encodeName(wRoboczym(p.nazwa)).constData(), QFile::encodeName(cel).constData()) != 0)
                 return Wynik::blad(cel, nieprzywrocona(przyczynaBledu(cel, qt_error_string(errno))));
+            m_zmienioneFoldery.insert(folderCelu);
         }
         return Wynik::sukces();
     }
@@ -499,6 +516,7 @@ private:
             if (!QDir().mkdir(b))
                 return Wynik::blad(b, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
             dziennik.utworzonyKatalog(b);
+            m_zmienioneFoldery.insert(QFileInfo(b).absolutePath());
         }
         return Wynik::sukces();
     }

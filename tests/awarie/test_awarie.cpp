@@ -1,22 +1,27 @@
 // Every write operation of the stores under injected faults: for each operation the N-th open, write,
-// sync, rename, link, unlink, truncate and close on the data root fails (EIO; a write also with ENOSPC)
-// for every N the operation reaches, and the process is killed at every N. Each run is a child process
-// (fork) on a fresh copy of one data root. After each: every file holds its old or its new content,
-// whole; the result says failure when anything failed; after a kill, the start-up clean-up leaves no
-// temporary file, and the next run of the operation is not kept waiting by a lock left behind; a
-// check-out is in the archive exactly once.
+// sync, rename, link, unlink, truncate and close on the data root (and the folder of copies) fails (EIO;
+// a write also with ENOSPC) for every N the operation reaches, and the process is killed at every N.
+// Each run is a child process (fork) on a fresh copy of one data root. After each: every file holds its
+// old or its new content, whole; the result says failure, with its cause, when anything failed (a full
+// disk as such); after a kill, the start-up clean-up leaves no temporary file, and the next run of the
+// operation is not kept waiting by a lock left behind; a check-out is in the archive exactly once; a
+// copy that failed left no archive, and one cut short by a kill left none or a whole one.
 #include "wstrzykiwanie.h"
 
 #include "browser/silnik_listy.h"
 #include "common/koszty.h"
 #include "common/plik.h"
 #include "common/plik_rejestru.h"
+#include "common/pole.h"
 #include "common/rekord_goscia.h"
 #include "common/rekord_pobytu.h"
 #include "common/sciezki.h"
 #include "lokatio/dokument_kasowy.h"
 #include "lokatio/parametry_rejestru.h"
 #include "lokatio/rejestr_pobytow.h"
+#include "skrzyniak/kopia.h"
+#include "skrzyniak/opis_kopii.h"
+#include "skrzyniak/spis_archiwum.h"
 #include "support/srodowisko.h"
 
 #include <QDirIterator>
@@ -92,12 +97,32 @@ void przygotuj(const QString &k)
     RekordGoscia g;
     g.ustaw(RekordGoscia::Pole(0), QStringLiteral("Nowak"));
     zapisz(goscie::Baza, QByteArray(RekordGoscia::Rozmiar, '\0') + g.bajty());
+    QByteArray konfiguracja(52 * 201, '\0'); // skrzyniak_config.dat: the whole data root
+    wpiszPole(konfiguracja, 0, 200, k + "\\");
+    wpiszPole(konfiguracja, 51 * 201, 200, k);
+    zapisz(k + "/skrzyniak_config.dat", konfiguracja);
+    zapisz(skrzyniak::PlikTozsamosci, "0b0b0b0b-0000-4000-8000-00000000000b\r\n"); // copied before
+}
+
+// Copies go beside the data root, into a folder of their own.
+QString folderKopii(const QString &k) { return QFileInfo(k).absolutePath() + "/kopie"; }
+
+void wyczyscFolderKopii(const QString &k)
+{
+    QDir(folderKopii(k)).removeRecursively();
+    QDir().mkpath(folderKopii(k));
+}
+
+QStringList wFolderzeKopii(const QString &k)
+{
+    return QDir(folderKopii(k)).entryList(QDir::Files | QDir::Hidden | QDir::System);
 }
 
 struct Operacja {
     const char *nazwa;
     std::function<Wynik(const QString &k)> wykonaj;
     bool wymeldowanie = false;
+    bool kopia = false;
 };
 
 Wynik wynikGdzie(Wynik w, qint64 gdzie)
@@ -164,6 +189,11 @@ QList<Operacja> operacje()
              g.ustaw(RekordGoscia::Pole(0), QStringLiteral("Dudek"));
              return goscie::dopisz(k, g.bajty());
          }},
+        {"kopia", [](const QString &k) {
+             skrzyniak::TworzenieKopii t;
+             QString archiwum;
+             return t.utworz(k, folderKopii(k), archiwum);
+         }, false, true},
     };
 }
 
@@ -180,14 +210,43 @@ int wDziecku(const std::function<int()> &f)
     return WIFSIGNALED(st) ? -WTERMSIG(st) : WEXITSTATUS(st);
 }
 
+// 0 success, 1 a failure that names its cause, 2 one without a cause, 3 a full disk not named as such.
 int wykonaj(const Operacja &op, const QString &k, const awarie::Plan &plan)
 {
     return wDziecku([&] {
         awarie::uzbroj(plan);
         const Wynik w = op.wykonaj(k);
         awarie::rozbroj();
-        return w.ok ? 0 : 1;
+        if (w.ok)
+            return 0;
+        if (w.powod.isEmpty())
+            return 2;
+        if (plan.kod == ENOSPC && awarie::stan().wystapila && awarie::stan().rodzaj == awarie::Zapis && !w.powod.contains(przyczyny::brakMiejsca()))
+            return 3;
+        return 1;
     });
+}
+
+// After a copy: a failed one left no archive (nor its temporary file, unless removing that was what
+// failed or the copy was killed); a successful one, or one killed after naming its archive, left one
+// whole archive.
+void sprawdzKopie(const QString &opis, const QString &k, int wynik, bool tymczasowyDozwolony)
+{
+    QStringList zip, inne;
+    for (const QString &n : wFolderzeKopii(k))
+        (n.endsWith(".zip") ? zip : inne).append(n);
+    if (wynik == 0) {
+        EXPECT_EQ(zip.size(), 1) << opis.toStdString();
+    } else if (wynik > 0) {
+        EXPECT_TRUE(zip.isEmpty()) << opis.toStdString() << ": a failed copy left " << zip.join(' ').toStdString();
+    }
+    for (const QString &z : zip) {
+        QList<skrzyniak::WpisSpisu> spis;
+        EXPECT_TRUE(skrzyniak::spisArchiwum(folderKopii(k) + '/' + z, spis).ok) << opis.toStdString() << ": " << z.toStdString();
+    }
+    if (!tymczasowyDozwolony) {
+        EXPECT_TRUE(inne.isEmpty()) << opis.toStdString() << ": left " << inne.join(' ').toStdString();
+    }
 }
 
 // What a program does at its start: its leftovers removed, an interrupted check-out settled.
@@ -205,12 +264,13 @@ bool pomijany(const QString &sciezka)
 }
 
 // A failure that need not reach the result: the lock's own files, a leftover second name, a settled
-// intent that could not be removed (settling it again changes nothing).
+// intent that could not be removed (settling it again changes nothing), the data root's identity that a
+// copy could not read (the copy is made all the same and tells that it will not be pruned).
 bool bezZnaczenia(const QString &sciezka, unsigned rodzaj)
 {
     const QString nazwa = QFileInfo(sciezka).fileName();
-    return pomijany(sciezka) || (rodzaj == awarie::Usuniecie && (plik::nazwaTymczasowa(nazwa) ||
-                                                                 nazwa == QLatin1String("wymeldowanie.dat")));
+    return pomijany(sciezka) || nazwa == QLatin1String("skrzyniak_id.dat") ||
+           (rodzaj == awarie::Usuniecie && (plik::nazwaTymczasowa(nazwa) || nazwa == QLatin1String("wymeldowanie.dat")));
 }
 
 // Every file of the root holds its old or its new content; extra files are only those allowed.
@@ -260,18 +320,22 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
     const BlokadaPliku::Czasy czasy = BlokadaPliku::czasy();
     BlokadaPliku::ustawCzasy({czasy.odswiezanieMs, czasy.przeterminowanieMs, 300});
     const auto przywroc = qScopeGuard([&] { BlokadaPliku::ustawCzasy(czasy); });
-    const awarie::Plan liczenie{QFile::encodeName(k)};
+    // Calls are counted under the folder that holds the data root and the folder of copies.
+    const QByteArray katalog = QFile::encodeName(tmp.path());
+    const awarie::Plan liczenie{katalog};
     odtworz(k, {});
     przygotuj(k);
     const Pliki stare = zrzut(k);
 
     // The operation as it goes without faults: its new files and the calls it makes.
+    wyczyscFolderKopii(k);
     ASSERT_EQ(wykonaj(op, k, liczenie), 0) << op.nazwa;
     const Pliki nowe = zrzut(k);
     const awarie::Stan zliczone = awarie::stan();
     ASSERT_GT(zliczone.rodzaju[2], 0) << op.nazwa << ": its data never reaches the disk (no sync)";
 
     const auto nastepny = [&](const QString &opis) {
+        wyczyscFolderKopii(k);
         QElapsedTimer czas;
         czas.start();
         EXPECT_EQ(wykonaj(op, k, liczenie), 0) << opis.toStdString() << ": the next run failed";
@@ -288,7 +352,8 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
                 const QString opis =
                     QStringLiteral("%1, %2 nr %3 (%4)").arg(op.nazwa, awarie::nazwa(rodzaj)).arg(n).arg(strerror(kod));
                 odtworz(k, stare);
-                const int wynik = wykonaj(op, k, {QFile::encodeName(k), rodzaj, n, kod});
+                wyczyscFolderKopii(k);
+                const int wynik = wykonaj(op, k, {katalog, rodzaj, n, kod});
                 ++przebiegi;
                 const awarie::Stan s = awarie::stan();
                 if (!s.wystapila)
@@ -297,6 +362,10 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
                     EXPECT_TRUE(bezZnaczenia(QString::fromLocal8Bit(s.sciezka), s.rodzaj))
                         << opis.toStdString() << ": reported success after the failure on " << s.sciezka;
                 EXPECT_GE(wynik, 0) << opis.toStdString();
+                EXPECT_NE(wynik, 2) << opis.toStdString() << ": a failure without its cause";
+                EXPECT_NE(wynik, 3) << opis.toStdString() << ": a full disk not named as such";
+                if (op.kopia)
+                    sprawdzKopie(opis, k, wynik, s.rodzaj == awarie::Usuniecie);
                 // Left behind only: the intent of a check-out to be settled, or the second name that
                 // could not be removed (the start-up clean-up removes it).
                 const QString nieusuniety = wynik == 0 ? QFileInfo(QString::fromLocal8Bit(s.sciezka)).fileName() : QString();
@@ -311,9 +380,12 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
     for (int n = 1; n <= zliczone.wszystkie; ++n) {
         const QString opis = QStringLiteral("%1, killed at call %2").arg(op.nazwa).arg(n);
         odtworz(k, stare);
-        const int wynik = wykonaj(op, k, {QFile::encodeName(k), awarie::Wszystkie, n, 0});
+        wyczyscFolderKopii(k);
+        const int wynik = wykonaj(op, k, {katalog, awarie::Wszystkie, n, 0});
         ++przebiegi;
         EXPECT_EQ(wynik, -SIGKILL) << opis.toStdString();
+        if (op.kopia)
+            sprawdzKopie(opis, k, wynik, true);
         sprawdzPliki(opis, stare, nowe, zrzut(k), [&](const QString &s) {
             return plik::nazwaTymczasowa(QFileInfo(s).fileName()) || s.endsWith("wymeldowanie.dat");
         });
@@ -337,7 +409,7 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
 std::string nazwaPrzypadku(const ::testing::TestParamInfo<int> &i)
 {
     static const char *const nazwy[] = {"Zapis",       "Dodanie",     "Wymeldowanie", "Usuniecie",      "Sortowanie",
-                                        "Ksiegowanie", "ZapisSiatki", "NumerKP",      "DopisanieGoscia"};
+                                        "Ksiegowanie", "ZapisSiatki", "NumerKP",      "DopisanieGoscia", "Kopia"};
     return nazwy[i.param];
 }
 
