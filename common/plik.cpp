@@ -715,20 +715,46 @@ Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przecz
 
 bool nazwaTymczasowa(const QString &nazwa) { return wzorTymczasowej().match(nazwa).hasMatch(); }
 
+namespace {
+// Earlier versions made a missing file under <file>.<process>.<counter>.nowy and linked it in at once.
+// The name does not say on which computer, so one is taken for left behind only when no process of
+// that number runs here and it has not changed for an hour (its making takes milliseconds, and an
+// hour is far beyond any clock difference between desks).
+const QRegularExpression &wzorDawnejNowej()
+{
+    static const QRegularExpression w(QStringLiteral("^.+\\.(\\d+)\\.\\d+\\.nowy$"));
+    return w;
+}
+constexpr qint64 WiekDawnejNowejNs = 3600LL * 1000000000;
+} // namespace
+
+// Also the leftovers of the earlier form above. Not the <file>.XXXXXX of earlier replaces: such a name
+// cannot be told from a copy a person made beside the file ("umowy_n.dat.stare1"), so it is left.
 int usunPozostalosci(const QString &korzen)
 {
     const QString komputer = komputerWNazwie();
     int usuniete = 0;
     const auto sprzatnij = [&](const QDir &katalog) {
-        const QStringList nazwy = katalog.entryList({QStringLiteral("*.~*")}, QDir::Files | QDir::Hidden | QDir::System);
+        const QStringList nazwy = katalog.entryList({QStringLiteral("*.~*"), QStringLiteral("*.nowy")},
+                                                    QDir::Files | QDir::Hidden | QDir::System);
         for (const QString &nazwa : nazwy) {
-            const QRegularExpressionMatch m = wzorTymczasowej().match(nazwa);
-            if (!m.hasMatch() || m.captured(2) != komputer)
-                continue; // not ours, or another computer's: left to it
-            const qint64 pid = m.captured(1).toLongLong();
+            const QString s = katalog.filePath(nazwa);
+            qint64 pid = 0;
+            if (const QRegularExpressionMatch m = wzorTymczasowej().match(nazwa); m.hasMatch()) {
+                if (m.captured(2) != komputer)
+                    continue; // another computer's: left to it
+                pid = m.captured(1).toLongLong();
+            } else if (const QRegularExpressionMatch d = wzorDawnejNowej().match(nazwa); d.hasMatch()) {
+                Znacznik z;
+                if (!znacznik(s, z) || z.zmiana > terazNs() - WiekDawnejNowejNs)
+                    continue; // may still be in the making on another desk
+                pid = d.captured(1).toLongLong();
+            } else {
+                continue; // not ours
+            }
             if (pid == QCoreApplication::applicationPid() || BlokadaPliku::procesDziala(pid))
                 continue; // still being written
-            if (::unlink(nazwaSystemu(katalog.filePath(nazwa)).constData()) == 0)
+            if (::unlink(nazwaSystemu(s).constData()) == 0)
                 ++usuniete;
         }
     };

@@ -4,6 +4,7 @@
 #include "common/plik.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -36,3 +37,35 @@ TEST(Pozostalosci, UsuwaneTylkoPoZakonczonychProgramachTegoKomputera)
     EXPECT_TRUE(pliki(d, "\\KOSZTY").isEmpty());
 }
 
+
+// The creation leftovers of earlier versions (<file>.<process>.<counter>.nowy) go once they are an hour
+// old and no process of theirs runs here; the <file>.XXXXXX of earlier replaces, which a person's own
+// copy beside the file may look like, stays.
+TEST(Pozostalosci, DawneNoweTylkoStareIPoZakonczonymProcesie)
+{
+    DrzewoDanych d;
+    QProcess p;
+    p.start("true");
+    ASSERT_TRUE(p.waitForFinished());
+    const QString martwy = QString::number(p.processId() ? p.processId() : 999999);
+    const QString zywy = QString::number(QCoreApplication::applicationPid());
+    const QDateTime dawno = QDateTime::currentDateTime().addSecs(-2 * 3600);
+    const auto zapisz = [&](const QString &nazwa, const QDateTime &zmieniony) {
+        d.zapisz("\\ADMINI\\" + nazwa, "x");
+        QFile f(d.sciezka("\\ADMINI\\" + nazwa));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        if (zmieniony.isValid()) {
+            ASSERT_TRUE(f.setFileTime(zmieniony, QFileDevice::FileModificationTime));
+        }
+    };
+    zapisz("firma.dat." + martwy + ".0.nowy", dawno);   // removed
+    zapisz("druk.dat." + martwy + ".3.nowy", {});       // just made: perhaps on another desk
+    zapisz("wiersze.dat." + zywy + ".0.nowy", dawno);   // its process runs
+    zapisz("id_n.dat.Ab3dE9", dawno);                   // an earlier replace's, or a person's copy
+    zapisz("id_n.dat.nowy", dawno);                     // not of that form
+    EXPECT_EQ(plik::usunPozostalosci(d.korzen()), 1);
+    QStringList sa = pliki(d, "\\ADMINI");
+    sa.sort();
+    EXPECT_EQ(sa, QStringList({"druk.dat." + martwy + ".3.nowy", "id_n.dat.Ab3dE9", "id_n.dat.nowy",
+                               "wiersze.dat." + zywy + ".0.nowy"}));
+}
