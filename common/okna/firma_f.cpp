@@ -2,6 +2,7 @@
 
 #include "common/okna/aplikacja.h"
 #include "common/okna/blad_pliku.h"
+#include "common/sciezki.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -73,8 +74,9 @@ bool Tfirma_f::FormCreate()
         e->clear();
     m_korzen = m_regula();
     if (Wynik w = plikFirmy(m_korzen).utworzGdyBrak({}); !w) {
-        pokazBladPliku(w);
-        return true;
+        if (katalogDoZapisu(m_korzen))
+            pokazBladPliku(w);
+        return true; // a read-only root: the program says so itself, once, and the lines stay empty
     }
     const WynikZ<DaneFirmy> dane = plikFirmy(m_korzen).czytaj();
     if (!dane) {

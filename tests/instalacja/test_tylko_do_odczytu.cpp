@@ -107,6 +107,9 @@ TEST(TylkoDoOdczytu, KlienciIKuchniaMowiaToRazIOdmawiajaZapisu)
     RekordGoscia g;
     g.ustawWszystkie({"Nowak", "Jan", "Polna 1", "Kraków"});
     ASSERT_TRUE(goscie::dopisz(korzen, g.bajty()).ok);
+    // The company's lines were never typed here (a tree laid down, never opened for writing): the missing
+    // file is no error of its own.
+    ASSERT_TRUE(QFile::remove(rozwiaz(sciezka(korzen, "\\ADMINI\\firma.dat"))));
     const QMap<QString, QByteArray> przed = zawartosc(korzen);
     const QString komunikat = komunikatTylkoDoOdczytu(korzen);
 
