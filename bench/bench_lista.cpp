@@ -6,14 +6,12 @@
 // otherwise). --sprawdz: the exit code is 1 when a goal is missed at any size. --bez-startu leaves out
 // the start-up of lokatio (bench_start measures it alone). Runs on the offscreen platform when no
 // display is set.
-#include "browser/okna/przegladarka.h"
 #include "common/okna/dialogi.h"
-#include "common/plik.h"
 #include "common/sterta.h"
 #include "common/sesja.h"
 #include "lokatio/okna/baza.h"
 #include "lokatio/parametry_rejestru.h"
-#include "pomiar.h"
+#include "wiersze_listy.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +24,8 @@
 #include <unistd.h>
 
 namespace {
+
+using pomiar::pokaz;
 
 // Answers every question with Yes and every notice silently.
 class OdpowiedziTak : public Dialogi {
@@ -41,8 +41,6 @@ public:
     std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
     std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
 };
-
-void pokaz() { QApplication::processEvents(); }
 
 template <class T> T *kontrolka(QObject *okno, const char *nazwa)
 {
@@ -71,96 +69,15 @@ std::vector<pomiar::Wiersz> zmierz(qint64 rekordy, const Opcje &o)
 
     pomiar::Porownania tabela(o.powtorzenia);
     const QString cp = QStringLiteral("cp");
-    const QString cpSync = QStringLiteral("cp + fsync kopii");
     auto kopia = [&] { return pomiar::cp(korzen.baza); };
-    auto kopiaISync = [&] { return pomiar::cp(korzen.baza, true); };
 
-    // Reading the base file: every record is looked at once.
-    std::vector<plik::Rekordy> przeczytane;
-    tabela.porownaj(QStringLiteral("odczyt pliku bazy (czytajWszystkie)"), 0.7, cp, kopia, [&] {
-        return pomiar::ms([&] {
-            plik::Rekordy r;
-            if (!plik::czytajWszystkie(korzen.baza, RekordPobytu::Rozmiar, r))
-                std::exit(2);
-            quint64 suma = 0;
-            for (qsizetype i = 0; i < r.size(); ++i)
-                suma += quint8(r[i][0]);
-            if (suma == 1)
-                std::printf(" ");
-            przeczytane.push_back(std::move(r));
-        });
-    });
-    przeczytane.clear();
-
-    // The list built on opening a base, in a shown window.
-    const ZestawBazy zestaw = ZestawBazy::biezaca();
-    QWidget okno;
-    okno.resize(400, 600);
-    std::unique_ptr<Przegladarka> p;
-    tabela.porownaj(QStringLiteral("budowa listy z widokiem (BudujListe)"), 1.5, cp, kopia, [&] {
-        p.reset();
-        p = std::make_unique<Przegladarka>(parametryRejestru(), &okno);
-        p->lista()->setGeometry(0, 0, 400, 600);
-        p->otworz(katalog, plikiListy(zestaw), 3, 2);
-        okno.show();
-        pokaz();
-        return pomiar::ms([&] {
-            (void)p->budujListe();
-            pokaz();
-        });
-    });
-
-    p->wybierzKlucz(1);
-    tabela.porownaj(QStringLiteral("sortowanie rosnace (Personalia) + przebudowa"), 4, cpSync, kopiaISync, [&] {
-        return pomiar::ms([&] {
-            p->sortuj(false);
-            pokaz();
-        });
-    });
-    p->wybierzKlucz(2);
-    tabela.porownaj(QStringLiteral("sortowanie malejace (Data) + przebudowa"), 4, cpSync, kopiaISync, [&] {
-        return pomiar::ms([&] {
-            p->sortuj(true);
-            pokaz();
-        });
-    });
-    tabela.porownaj(QStringLiteral("usuniecie wpisu + przebudowa"), 3, cpSync, kopiaISync, [&] {
-        p->zaznacz(p->liczbaLinii() / 2);
-        p->listaClick();
-        return pomiar::ms([&] {
-            p->usunWpis();
-            pokaz();
-        });
-    });
-
-    for (int i = 0; i < p->parametry().filtry.size(); ++i)
-        p->edycjaFiltru(i)->setText(i == 0 ? QStringLiteral("owa") : i == 4 ? QStringLiteral("VIP") : QString());
-    tabela.porownaj(QStringLiteral("lista przefiltrowana (owa + VIP)"), 1.5, cp, kopia, [&] {
-        return pomiar::ms([&] {
-            p->budujPrzefiltrowana();
-            pokaz();
-        });
-    });
-    const int poFiltrze = p->liczbaLinii();
-
-    // Search over all lines, against grep -F -c over a text file of the same lines.
-    p->budujBezFiltrow();
-    const QString linie = katalog + QStringLiteral("/linie.txt");
-    {
-        QFile f(linie);
-        if (!f.open(QIODevice::WriteOnly) || f.write(p->linie().join('\n').toUtf8() + '\n') < 0)
-            std::exit(2);
-    }
-    const QString brak = QStringLiteral("brak takiego tekstu");
-    tabela.porownaj(QStringLiteral("szukanie bez trafienia (cala lista)"), 1.0, QStringLiteral("grep -F -c"),
-                    [&] { return pomiar::grepF(brak, linie); },
-                    [&] {
-                        p->zaznacz(-1);
-                        p->coszukac()->setText(brak);
-                        return pomiar::ms([&] { p->szukajTekstu(); });
-                    });
-    const int liczbaLinii = p->liczbaLinii();
-    p.reset();
+    pomiar::UstawieniaListy u;
+    u.parametry = parametryRejestru();
+    u.pliki = plikiListy(ZestawBazy::biezaca());
+    u.widok = 3;
+    u.klucz = 2;
+    u.filtry = {QStringLiteral("owa"), {}, {}, {}, QStringLiteral("VIP")};
+    const pomiar::Linie linie = pomiar::zmierzListe(tabela, korzen, u);
 
     // lokatio's main window on the base: saving a changed entry, another view, ">>".
     {
@@ -208,7 +125,7 @@ std::vector<pomiar::Wiersz> zmierz(qint64 rekordy, const Opcje &o)
                                           pomiar::odniesienieLokatio(korzen, rekordy), o.powtorzenia));
     }
 
-    std::printf("linie: %d, po filtrze: %d\n", liczbaLinii, poFiltrze);
+    std::printf("linie: %d, po filtrze: %d\n", linie.liczbaLinii, linie.poFiltrze);
     pomiar::wypisz(tabela.wiersze());
     QDir::setCurrent(QDir::tempPath()); // the root goes with its directory
     return tabela.wiersze();

@@ -78,14 +78,20 @@ inline QString wzorKatalogu(const QString &nadrzedny)
     return (nadrzedny.isEmpty() ? QDir::tempPath() : nadrzedny) + QStringLiteral("/lokatio-pomiar-XXXXXX");
 }
 
-// A data root as the install step lays it down, with a current base of generated stays, on the disk
+// A data root as the install step lays it down, with a base of generated records (stays unless said
+// otherwise), on the disk
 // (not waiting in the page cache to be written back) before anything is measured on it.
 struct Korzen {
     QTemporaryDir katalog;
     QString baza; // the base file
     qint64 rozmiarBazy = 0;
 
-    explicit Korzen(qint64 rekordy, const QString &nadrzedny = {}) : katalog(wzorKatalogu(nadrzedny))
+    explicit Korzen(qint64 rekordy, const QString &nadrzedny = {})
+        : Korzen(wygenerujBaze(rekordy), QStringLiteral("\\DANE\\umowy_n.dat"), nadrzedny)
+    {
+    }
+    // The same with `dane` as the base file `plikBazy` (a path under the root, "\DANE\persona.dat").
+    Korzen(const QByteArray &dane, const QString &plikBazy, const QString &nadrzedny) : katalog(wzorKatalogu(nadrzedny))
     {
         if (!katalog.isValid()) {
             std::fprintf(stderr, "nie mozna utworzyc katalogu %s\n", qPrintable(wzorKatalogu(nadrzedny)));
@@ -94,8 +100,7 @@ struct Korzen {
         for (const char *k : {"Teczun", "Planuk", "Admini", "Lokatio", "Dane", "Dokumenty", "Komentarze", "Koperta",
                               "Koperty", "Koszty", "Kuchnia", "Notatki", "Opisy", "Papeteria", "Terminarz", "FONT"})
             QDir(katalog.path()).mkdir(QString::fromLatin1(k));
-        baza = ::sciezka(katalog.path(), QStringLiteral("\\DANE\\umowy_n.dat"));
-        const QByteArray dane = wygenerujBaze(rekordy);
+        baza = ::sciezka(katalog.path(), plikBazy);
         QFile f(baza);
         if (!f.open(QIODevice::WriteOnly) || f.write(dane) != dane.size()) {
             std::fprintf(stderr, "nie mozna zapisac bazy %s\n", qPrintable(baza));

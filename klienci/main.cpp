@@ -2,6 +2,7 @@
 #include "common/korzen.h"
 #include "common/okna/aplikacja.h"
 #include "common/okna/katalog_danych.h"
+#include "common/okna/pomiar_startu.h"
 #include "common/sterta.h"
 #include "klienci/okna/okna.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv)
         return 1; // the data root is unusable, or a copy is being restored there: the user was told
     przygotujKatalogDanych(korzenLokalny());
     OknaKlientow okna;
+    zglaszajPierwszeMalowanie(okna.baza);
     pokazNaSrodku(okna.baza);
     return app.exec();
 }
