@@ -1,5 +1,6 @@
 #include "lokatio/okna/historia.h"
 
+#include "common/sesja.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/kontrolki.h"
 #include "common/zegar.h"
@@ -16,7 +17,8 @@ namespace {
 const int NajdluzszaSciezka = 30; // characters of the data root that fit on the label
 }
 
-Thisto_f::Thisto_f(RegulaKorzenia regula, QWidget *parent) : OknoPomocnicze(parent), m_regula(std::move(regula))
+Thisto_f::Thisto_f(const Sesja &sesja, RegulaKorzenia regula, QWidget *parent)
+    : OknoPomocnicze(parent), m_sesja(sesja), m_regula(std::move(regula))
 {
     using namespace kontrolki;
     setObjectName(QStringLiteral("histo_f"));
@@ -72,10 +74,10 @@ bool Thisto_f::FormCreate()
     m_wersja->clear();
     Timer1Timer();
 
-    const QString biezacy = QDir::currentPath();
-    if (wersja::istnieje(biezacy)) {
+    const QString &lokalny = m_sesja.korzen();
+    if (wersja::istnieje(lokalny)) {
         QString tekst;
-        if (Wynik w = wersja::czytaj(biezacy, tekst); !w)
+        if (Wynik w = wersja::czytaj(lokalny, tekst); !w)
             pokazBladPliku(w);
         else
             m_wersja->setText(tekst);

@@ -4,6 +4,7 @@
 #include "common/okna/dialogi.h"
 #include "common/okna/kontrolki.h"
 #include "common/sciezki.h"
+#include "common/sesja.h"
 #include "common/zegar.h"
 #include "lokatio/historia_uruchomien.h"
 #include "ustawienia_budowy.h"
@@ -33,8 +34,8 @@ void wykasujRejestrArchiwizacji(const QString &korzen)
 }
 } // namespace
 
-Tnarzedzia_f::Tnarzedzia_f(HistoriaUruchomien &historia, QWidget *parent)
-    : OknoPomocnicze(parent), adresAktualizacji(budowa::adresAktualizacji()), m_historia(historia)
+Tnarzedzia_f::Tnarzedzia_f(const Sesja &sesja, HistoriaUruchomien &historia, QWidget *parent)
+    : OknoPomocnicze(parent), adresAktualizacji(budowa::adresAktualizacji()), m_sesja(sesja), m_historia(historia)
 {
     using namespace kontrolki;
     setObjectName(QStringLiteral("narzedzia_f"));
@@ -82,7 +83,7 @@ Tnarzedzia_f::Tnarzedzia_f(HistoriaUruchomien &historia, QWidget *parent)
 
 bool Tnarzedzia_f::FormCreate()
 {
-    m_korzen = QDir::currentPath();
+    m_korzen = m_sesja.korzen();
     // Neither operation is chosen: both radio buttons off at once needs the group's exclusivity lifted.
     m_op3->setAutoExclusive(false);
     m_op4->setAutoExclusive(false);

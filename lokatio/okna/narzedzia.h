@@ -7,6 +7,7 @@
 #include <QUrl>
 
 class HistoriaUruchomien;
+class Sesja;
 class QPushButton;
 class QRadioButton;
 
@@ -14,13 +15,13 @@ class Tnarzedzia_f : public OknoPomocnicze {
     Q_OBJECT
 public:
     // `historia`: the start of this run, taken again when the history is erased.
-    explicit Tnarzedzia_f(HistoriaUruchomien &historia, QWidget *parent = nullptr);
+    Tnarzedzia_f(const Sesja &sesja, HistoriaUruchomien &historia, QWidget *parent = nullptr);
 
     // Settings of the update check (the build's address; a few seconds at most).
     QUrl adresAktualizacji;
     int limitCzasuMs = 5000;
 
-    // The window's data root is the current directory; no operation is chosen.
+    // The window's data root is the session's local root; no operation is chosen.
     bool FormCreate() override;
     void op3Click();
     void op4Click();
@@ -43,6 +44,7 @@ private:
     void poPobraniu(bool udane, const QByteArray &tresc);
     void zakonczSprawdzanie(); // the button back, and sprawdzenieZakonczone
 
+    const Sesja &m_sesja;
     HistoriaUruchomien &m_historia;
     QString m_korzen;
     PobieranieAktualizacji m_pobieranie;

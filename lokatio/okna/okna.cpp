@@ -49,7 +49,7 @@ PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
           return okno;
       }),
       historia([&sesja] {
-          auto okno = std::make_unique<Thisto_f>([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); });
+          auto okno = std::make_unique<Thisto_f>(sesja, [&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); });
           if (!okno->FormCreate())
               QCoreApplication::exit(0); // the network data root can no longer be reached
           return okno;
@@ -59,8 +59,8 @@ PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
           okno->FormCreate();
           return okno;
       }),
-      narzedzia([&baza] {
-          auto okno = std::make_unique<Tnarzedzia_f>(baza.historiaUruchomien());
+      narzedzia([&sesja, &baza] {
+          auto okno = std::make_unique<Tnarzedzia_f>(sesja, baza.historiaUruchomien());
           okno->FormCreate();
           return okno;
       })

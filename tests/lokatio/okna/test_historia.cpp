@@ -1,4 +1,5 @@
 // The run history window, as the program opens it, and the start that records and counts runs.
+#include "common/sesja.h"
 #include "lokatio/okna/historia.h"
 #include "lokatio/okna/okna.h"
 #include "support/skrypt_dialogow.h"
@@ -80,7 +81,8 @@ TEST(HistoriaOkno, LongDataRootShowsItsEndAndTheWholePathAsHint)
     SkryptDialogow dialogi;
     const QString dlugi = drzewo.korzen() + "/" + QString(44 - drzewo.korzen().size(), 'k');
     ASSERT_TRUE(QDir().mkpath(dlugi + "/Admini"));
-    Thisto_f okno([&](QString &korzen) {
+    const Sesja sesja(drzewo.korzen());
+    Thisto_f okno(sesja, [&](QString &korzen) {
         korzen = dlugi;
         return true;
     });
@@ -100,7 +102,8 @@ TEST(HistoriaOkno, BrokenFilesGiveTheFileErrorAndAnUnreachableServerEndsTheProgr
     drzewo.zapisz("\\Admini\\wer.dat", "\x04" "1.1");
     drzewo.zapisz("\\Admini\\historia.dat", QByteArray(20, '\0'));
     bool dostepny = true;
-    Thisto_f okno([&](QString &korzen) {
+    const Sesja sesja(drzewo.korzen());
+    Thisto_f okno(sesja, [&](QString &korzen) {
         korzen = drzewo.korzen();
         return dostepny;
     });

@@ -1,4 +1,5 @@
 // The administrator tools: the two erasing operations and the update check against a local server.
+#include "common/sesja.h"
 #include "lokatio/historia_uruchomien.h"
 #include "lokatio/okna/narzedzia.h"
 #include "lokatio/okna/okna.h"
@@ -70,7 +71,8 @@ protected:
     DialogiNarzedzi dialogi;
     StalyZegar zegar{QDateTime(QDate(2008, 3, 5), QTime(9, 7, 3))};
     HistoriaUruchomien historia;
-    Narzedzia okno{historia};
+    const Sesja sesja{drzewo.korzen()};
+    Narzedzia okno{sesja, historia};
 
     void SetUp() override
     {
@@ -127,6 +129,11 @@ TEST_F(OknoNarzedzi, ErasingTheArchivingLogDeletesItsFourFilesOnlyAfterYes)
     for (const char *plik : {"\\Admini\\data_ar.dat", "\\ADMINI\\DATA_ADR.DAT", "\\Admini\\data_or.dat"})
         drzewo.zapisz(QString::fromLatin1(plik), "x");
     drzewo.zapisz("\\Admini\\data_xx.dat", "zostaje");
+    // Opened again with the program's current directory elsewhere: the window works on the session's root.
+    ASSERT_TRUE(QDir::setCurrent(drzewo.sciezka("\\Dane")));
+    okno.SpeedButton1Click();
+    ASSERT_TRUE(okno.otworz());
+    EXPECT_EQ(okno.korzen(), drzewo.korzen());
     op("op4")->click();
     dialogi.nie();
     przycisk("SpeedButton2")->click();
