@@ -18,7 +18,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -180,9 +179,9 @@ void skrzyniak(Zdjecia &z, ZegarZdjec &zegar)
     {
         OknaLokatio lokatio; // lokatio's start writes the copies' configuration, as at the guest house
     }
-    QTemporaryDir kopie(QDir::tempPath() + QStringLiteral("/kopie-XXXXXX"));
+    FolderZdjec kopie(QStringLiteral("kopie-lokatio"));
     DialogiZdjec dialogi;
-    dialogi.folder = kopie.path();
+    dialogi.folder = kopie.sciezka();
     Tskrzyniak_f o(z.korzen());
     o.otworz();
     z.odczekaj();

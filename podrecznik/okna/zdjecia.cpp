@@ -24,13 +24,20 @@ namespace podrecznik {
 
 struct Zdjecia::Dane {
     QString obrazy, drzewo, probka;
-    std::unique_ptr<QTemporaryDir> katalog;
+    std::unique_ptr<FolderZdjec> katalog;
     QTimer straznik;
     QString dialogDoZdjecia; // the picture the next modal dialog becomes
 };
 
 namespace {
 constexpr int WysokoscPaska = 26;
+
+// The plain-named folders of this run, removed by Zdjecia::blad too: std::exit runs no destructors.
+QStringList &folderyDoUsuniecia()
+{
+    static QStringList f;
+    return f;
+}
 
 // The window as a desktop shows it: its content under a plain title bar with its title.
 QImage zPaskiem(const QImage &tresc, const QString &tytul)
@@ -79,6 +86,28 @@ bool kopiujDrzewo(const QString &z, const QString &do_)
 }
 } // namespace
 
+FolderZdjec::FolderZdjec(const QString &nazwa)
+{
+    const QString prosty = QDir::tempPath() + u'/' + nazwa;
+    // mkdir makes the folder only when nothing, not even a link, has that name yet.
+    if (QDir().mkdir(prosty)) {
+        m_sciezka = prosty;
+        folderyDoUsuniecia().append(prosty);
+        return;
+    }
+    m_tymczasowy = std::make_unique<QTemporaryDir>(prosty + QStringLiteral("-XXXXXX"));
+    if (m_tymczasowy->isValid())
+        m_sciezka = m_tymczasowy->path();
+}
+
+FolderZdjec::~FolderZdjec()
+{
+    if (m_tymczasowy || m_sciezka.isEmpty())
+        return;
+    QDir(m_sciezka).removeRecursively();
+    folderyDoUsuniecia().removeAll(m_sciezka);
+}
+
 Zdjecia::Zdjecia(const QString &obrazy, const QString &drzewo, const QString &probka) : d(new Dane)
 {
     d->obrazy = obrazy;
@@ -100,10 +129,11 @@ Zdjecia::~Zdjecia()
 
 bool Zdjecia::przygotujKorzen(bool pusty)
 {
-    d->katalog = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lokatio-dane-XXXXXX"));
-    if (!d->katalog->isValid())
+    d->katalog.reset(); // a second root in one run takes the plain name again
+    d->katalog = std::make_unique<FolderZdjec>(QStringLiteral("lokatio-dane"));
+    const QString korzen = d->katalog->sciezka();
+    if (korzen.isEmpty())
         return false;
-    const QString korzen = d->katalog->path();
     // The tree tool lays the folders down as an installation does; no manual is copied into the sample.
     QProcess drzewo;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
@@ -117,7 +147,7 @@ bool Zdjecia::przygotujKorzen(bool pusty)
     return QDir::setCurrent(korzen);
 }
 
-QString Zdjecia::korzen() const { return d->katalog ? d->katalog->path() : QString(); }
+QString Zdjecia::korzen() const { return d->katalog ? d->katalog->sciezka() : QString(); }
 
 void Zdjecia::odczekaj(int ms)
 {
@@ -213,6 +243,9 @@ void Zdjecia::wybierz(QWidget &okno, const QString &akcja)
 void Zdjecia::blad(const QString &tekst)
 {
     QTextStream(stderr) << "podrecznik_obrazy: " << tekst << '\n';
+    QDir::setCurrent(QDir::rootPath());
+    for (const QString &f : std::as_const(folderyDoUsuniecia()))
+        QDir(f).removeRecursively();
     std::exit(1);
 }
 

@@ -9,8 +9,26 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+
+class QTemporaryDir;
 
 namespace podrecznik {
+
+// A folder for one run, removed at its end (also when the run ends with an error): /tmp/<nazwa> when
+// that name is free, so that the pictures show a plain path, otherwise /tmp/<nazwa>-XXXXXX.
+class FolderZdjec {
+public:
+    explicit FolderZdjec(const QString &nazwa);
+    ~FolderZdjec();
+    FolderZdjec(const FolderZdjec &) = delete;
+    FolderZdjec &operator=(const FolderZdjec &) = delete;
+    QString sciezka() const { return m_sciezka; } // empty when none could be made
+
+private:
+    QString m_sciezka;
+    std::unique_ptr<QTemporaryDir> m_tymczasowy;
+};
 
 class Zdjecia {
 public:
@@ -18,7 +36,7 @@ public:
     Zdjecia(const QString &obrazy, const QString &drzewo, const QString &probka);
     ~Zdjecia();
 
-    // Lays down a data root in a temporary folder (the tree tool, then the sample's files unless `pusty`)
+    // Lays down a data root in a folder of its own, /tmp/lokatio-dane (the tree tool, then the sample's files unless `pusty`)
     // and makes it the current directory, as a program started there has it. False when that failed.
     bool przygotujKorzen(bool pusty = false);
     QString korzen() const;
