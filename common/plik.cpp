@@ -125,17 +125,9 @@ bool synchronizuj(int fd)
     return r == 0;
 }
 
-// Makes a rename or a new name inside the directory durable: a power cut right after keeps it. The
-// error number of a failure, or 0.
-int synchronizujKatalog(const QString &plik)
-{
-    const int fd = ::open(nazwaSystemu(QFileInfo(plik).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int nr = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return nr == EINVAL ? 0 : nr; // a file system that cannot sync a directory keeps no such state
-}
+// Makes a rename or a new name beside the file durable: a power cut right after keeps it. The error
+// number of a failure, or 0.
+int synchronizujKatalog(const QString &plik) { return synchronizujFolder(QFileInfo(plik).absolutePath()); }
 
 // Closes a descriptor written to: a share may report a failed write only here.
 int zamknij(int &fd)
@@ -713,6 +705,16 @@ Wynik odszukaj(const QString &s, int rozmiar, qint64 k, const QByteArray &przecz
     return Wynik::sukces();
 }
 
+int synchronizujFolder(const QString &folder)
+{
+    const int fd = ::open(nazwaSystemu(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int nr = ::fsync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    return nr == EINVAL ? 0 : nr; // a file system that cannot sync a directory keeps no such state
+}
+
 bool nazwaTymczasowa(const QString &nazwa) { return wzorTymczasowej().match(nazwa).hasMatch(); }
 
 namespace {
@@ -728,8 +730,8 @@ const QRegularExpression &wzorDawnejNowej()
 constexpr qint64 WiekDawnejNowejNs = 3600LL * 1000000000;
 } // namespace
 
-// Also the leftovers of the earlier form above. Not the <file>.XXXXXX of earlier replaces: such a name
-// cannot be told from a copy a person made beside the file ("umowy_n.dat.stare1"), so it is left.
+// Not the <file>.XXXXXX of earlier replaces: such a name cannot be told from a copy a person made
+// beside the file ("umowy_n.dat.stare1"), so it is left.
 int usunPozostalosci(const QString &korzen)
 {
     const QString komputer = komputerWNazwie();

@@ -171,10 +171,15 @@ qint64 odszukaj(const Rekordy &rekordy, qint64 k, const QByteArray &przeczytany,
 Wynik odszukaj(const QString &sciezka, int rozmiar, qint64 k, const QByteArray &przeczytany, const TenSam &tenSam,
                qint64 &gdzie, QByteArray *naDysku = nullptr);
 
+// Makes the names in the folder durable (a file renamed or made in it survives a power cut): 0, or the
+// error number of a failure. A file system that cannot sync a folder keeps no such state: 0.
+int synchronizujFolder(const QString &folder);
+
 // Temporary files: every file the suite writes aside is named <file>.~<process>.<computer>.<XXXXXX>.
 // Removes those in the data root and its folders that no live process owns: made on this computer by
 // a process that no longer runs (one killed between writing aside and renaming). Another computer's
-// are left to it. Gives the number removed.
+// are left to it. Also the <file>.<process>.<counter>.nowy of earlier versions, once an hour old and
+// no process of theirs runs here (see plik.cpp). Gives the number removed.
 int usunPozostalosci(const QString &korzen);
 // Whether the name is one of those temporary names.
 bool nazwaTymczasowa(const QString &nazwa);

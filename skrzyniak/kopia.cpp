@@ -104,17 +104,6 @@ public:
     QString sciezka;
 };
 
-// Waits until a folder's list of names is on the disk itself: 0, or the error number of a failure.
-int synchronizujFolder(const QString &folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return errno;
-    const int kod = ::fsync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    return kod == EINVAL ? 0 : kod; // a file system that cannot sync a folder keeps no such state
-}
-
 // Creates the file the archive is written into before it is complete and checked, under a name of its
 // own in the folder of copies (see wzorPlikuTymczasowego): its descriptor, or -1 with errno.
 int utworzTymczasowy(const QString &folder, QString &sciezka)
@@ -201,10 +190,19 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
     const QString docelowa = QDir(folder).absoluteFilePath(nazwaKopii(opis.chwila));
     if (QFileInfo::exists(docelowa))
         return Wynik::blad(docelowa, QStringLiteral("Kopia o tej nazwie już istnieje; spróbuj ponownie za chwilę."));
+    const auto niezapisana = [&](int kod) {
+        Wynik w = bladSystemu(docelowa, kod, true);
+        w.powod = QStringLiteral("Nie udało się zapisać kopii. ") + w.powod;
+        return w;
+    };
     PlikTymczasowy tymczasowy;
     const int fd = utworzTymczasowy(folder, tymczasowy.sciezka);
     if (fd < 0)
-        return bladSystemu(docelowa, errno, true);
+        return niezapisana(errno);
+    ZapisZip zip;
+    const auto bladZapisu = [&] { return zip.blad(docelowa, QStringLiteral("Nie udało się zapisać kopii.")); };
+    if (!zip.otworz(fd, opcje.haslo))
+        return bladZapisu();
 
     qint64 razem = 0, zrobione = 0;
     for (const PozycjaKopii &p : pozycje)
@@ -219,10 +217,6 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
     if (Wynik w = czytajRazem(pozycje, k.korzen, razemOdczytane); !w)
         return w;
 
-    ZapisZip zip;
-    const auto bladZapisu = [&] { return zip.blad(docelowa, QStringLiteral("Nie udało się zapisać kopii.")); };
-    if (!zip.otworz(fd, opcje.haslo))
-        return bladZapisu();
     QList<Zapisany> zapisane;
     const auto dodajPlik = [&](const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony) {
         if (!zip.dodajPlik(nazwa, dane, zmieniony))
@@ -265,17 +259,12 @@ Wynik TworzenieKopii::utworz(const QString &katalogDanych, const QString &folder
     udostepnijGrupie(tymczasowy.sciezka, k.korzen);
     // The archive, synced when it was closed, gets its name; the name is on the disk before the copy
     // counts as made, or the copy is removed again and has failed.
-    const auto niezapisana = [&](int kod) {
-        Wynik w = bladSystemu(docelowa, kod, true);
-        w.powod = QStringLiteral("Nie udało się zapisać kopii. ") + w.powod;
-        return w;
-    };
     if (QFileInfo::exists(docelowa))
         return Wynik::blad(docelowa, QStringLiteral("Kopia o tej nazwie już istnieje; spróbuj ponownie za chwilę."));
     if (::rename(QFile::encodeName(tymczasowy.sciezka).constData(), QFile::encodeName(docelowa).constData()) != 0)
         return niezapisana(errno);
     tymczasowy.sciezka = docelowa; // removed should the name not reach the disk
-    if (const int kod = synchronizujFolder(QFileInfo(docelowa).absolutePath()))
+    if (const int kod = plik::synchronizujFolder(QFileInfo(docelowa).absolutePath()))
         return niezapisana(kod);
     tymczasowy.sciezka.clear();
     archiwum = docelowa;

@@ -193,14 +193,9 @@ private:
     // the disk does not confirm fails the restore, and everything moved goes back.
     Wynik synchronizujFoldery() const
     {
-        for (const QString &f : m_zmienioneFoldery) {
-            const int fd = ::open(QFile::encodeName(f).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            int kod = fd < 0 ? errno : (::fsync(fd) == 0 ? 0 : errno);
-            if (fd >= 0)
-                ::close(fd);
-            if (kod && kod != EINVAL) // EINVAL: a file system that cannot sync a folder keeps no such state
+        for (const QString &f : m_zmienioneFoldery)
+            if (const int kod = plik::synchronizujFolder(f))
                 return bladSystemu(f, kod);
-        }
         return Wynik::sukces();
     }
 
