@@ -2,6 +2,7 @@
 
 #include "common/okna/aplikacja.h"
 #include "common/czcionki.h"
+#include "common/sesja.h"
 #include "common/plik_notatnika.h"
 #include "common/sciezki.h"
 #include "common/okna/wydruk.h"
@@ -17,8 +18,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString PlikCzcionki = QStringLiteral("font_biuro_2007.dat");
-
 // The memo shows the print font; an unset face or size (no font file yet) keeps the default.
 void ustawCzcionkeMemo(QPlainTextEdit *memo, const CzcionkaDruku &c)
 {
@@ -29,8 +28,8 @@ void ustawCzcionkeMemo(QPlainTextEdit *memo, const CzcionkaDruku &c)
 }
 } // namespace
 
-Tlogowania_f::Tlogowania_f(RegulaKorzenia regula, QWidget *parent)
-    : OknoPomocnicze(parent), m_regula(std::move(regula))
+Tlogowania_f::Tlogowania_f(const Sesja &sesja, RegulaKorzenia regula, QWidget *parent)
+    : OknoPomocnicze(parent), m_sesja(sesja), m_regula(std::move(regula))
 {
     setObjectName(QStringLiteral("logowania_f"));
     setFixedSize(536, 476);
@@ -79,8 +78,9 @@ bool Tlogowania_f::FormCreate()
         return false;
     if (plik.isEmpty())
         return true;
-    CzytajFonty(PlikCzcionki);
-    ustawCzcionkeMemo(m_memo, czcionkaDruku());
+    CzcionkaDruku czcionka;
+    CzytajFonty(m_sesja, czcionka);
+    ustawCzcionkeMemo(m_memo, czcionka);
     m_memo->clear();
     m_wczytany = false;
     m_memo->setReadOnly(true);
@@ -114,9 +114,10 @@ void Tlogowania_f::SpeedButton3Click()
     const QString naglowek = windowTitle();
     const QStringList linie = linieMemo();
     drukuj([&](Drukarka &d) {
-        if (!CzytajFonty(PlikCzcionki))
+        CzcionkaDruku czcionka;
+        if (!CzytajFonty(m_sesja, czcionka))
             return;
-        wydrukNotatnika(d, czcionkaDruku(), naglowek, linie);
+        wydrukNotatnika(d, czcionka, naglowek, linie);
     }, naglowek);
 }
 

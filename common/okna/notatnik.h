@@ -11,6 +11,7 @@
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class Sesja;
 
 class Tlogowania_f : public OknoPomocnicze {
     Q_OBJECT
@@ -18,7 +19,8 @@ public:
     // Resolves the data root into its argument; false when the program has to end (an unreachable
     // server in lokatio: korzenSprawdzony). klienci and kuchnia take the current directory.
     using RegulaKorzenia = std::function<bool(QString &)>;
-    explicit Tlogowania_f(RegulaKorzenia regula, QWidget *parent = nullptr);
+    // The print font is the session's.
+    Tlogowania_f(const Sesja &sesja, RegulaKorzenia regula, QWidget *parent = nullptr);
 
     // Opening parameters, set by the caller before FormCreate.
     QString plik;  // relative to the data root, beginning with a backslash
@@ -39,6 +41,7 @@ public:
 private:
     QStringList linieMemo() const;
 
+    const Sesja &m_sesja;
     RegulaKorzenia m_regula;
     QString m_korzen;
     bool m_wczytany = false; // the file is in the memo

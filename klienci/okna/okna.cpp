@@ -10,7 +10,7 @@
 #include <QTimer>
 
 OknaKlientow::OknaKlientow()
-    : sesja(korzenLokalny()), baza(sesja), notatnik([this](QString &korzen) {
+    : sesja(korzenLokalny()), baza(sesja), notatnik(sesja, [this](QString &korzen) {
           korzen = sesja.korzen();
           return true;
       }),

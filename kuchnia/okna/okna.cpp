@@ -7,7 +7,7 @@
 OknaKuchni::OknaKuchni()
     : sesja(korzenLokalny()), kuchnia(sesja),
       wizytowka(QStringLiteral("Zamknij okno"), 317, QColor(0, 0, 128), nullptr, 48),
-      firma([this] { return sesja.korzen(); }), notatnik([this](QString &korzen) {
+      firma([this] { return sesja.korzen(); }), notatnik(sesja, [this](QString &korzen) {
           korzen = sesja.korzen();
           return true;
       })

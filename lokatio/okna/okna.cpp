@@ -54,7 +54,7 @@ PozostaleOkna::PozostaleOkna(Sesja &sesja, Tbaza_f &baza)
               QCoreApplication::exit(0); // the network data root can no longer be reached
           return okno;
       }),
-      notatnik([&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }), koperta([&sesja] {
+      notatnik(sesja, [&sesja](QString &korzen) { return korzenSprawdzony(sesja, korzen); }), koperta([&sesja] {
           auto okno = std::make_unique<Tkoperta_f>(sesja);
           okno->FormCreate();
           return okno;

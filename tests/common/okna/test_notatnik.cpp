@@ -2,6 +2,7 @@
 #include "common/czcionki.h"
 #include "common/drukarka.h"
 #include "common/okna/notatnik.h"
+#include "common/sesja.h"
 #include "common/plotno_zapis.h"
 #include "common/wydruk_notatnika.h"
 #include "support/skrypt_dialogow.h"
@@ -39,7 +40,8 @@ TEST(Notatnik, OpensCreatingMissingFileAndSavesOnPowrot)
 {
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
-    Tlogowania_f okno(wDrzewie(drzewo));
+    const Sesja sesja(drzewo.korzen());
+    Tlogowania_f okno(sesja, wDrzewie(drzewo));
     EXPECT_TRUE(okno.FormCreate()); // program start: no file set, nothing created
     EXPECT_EQ(QDir(drzewo.sciezka("\\Admini")).entryList(QDir::Files).size(), 0);
 
@@ -73,7 +75,8 @@ TEST(Notatnik, ShowsTextInPrintFont)
     r.styl = Pogrubiona | Pochylona;
     r.kolor = 0x800000; // dark blue
     ASSERT_TRUE(zapiszRekordCzcionki(drzewo.sciezka("FONT\\font_biuro_2007.dat"), r));
-    Tlogowania_f okno(wDrzewie(drzewo));
+    const Sesja sesja(drzewo.korzen());
+    Tlogowania_f okno(sesja, wDrzewie(drzewo));
     okno.otworz("\\ADMINI\\notatnik_n.dat", "Moje notatki");
     const QFont f = memo(okno)->font();
     EXPECT_EQ(f.family(), "DejaVu Serif");
@@ -88,7 +91,8 @@ TEST(Notatnik, UnreadableFileIsNotOverwritten)
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
     QDir(drzewo.korzen()).mkpath("Admini/notatnik_n.dat/zajety"); // a directory where the file should be
-    Tlogowania_f okno(wDrzewie(drzewo));
+    const Sesja sesja(drzewo.korzen());
+    Tlogowania_f okno(sesja, wDrzewie(drzewo));
     okno.otworz("\\ADMINI\\notatnik_n.dat", "Moje notatki");
     ASSERT_EQ(dialogi.pokazane.size(), 1);
     EXPECT_TRUE(dialogi.pokazane[0].startsWith("blad: "));
@@ -147,7 +151,8 @@ TEST(Notatnik, DrukujPrintsTheMemoToTheChosenPrinter)
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
     dialogi.pdf(drzewo.korzen() + "/notatki.pdf").pdf(QString());
-    Tlogowania_f okno(wDrzewie(drzewo));
+    const Sesja sesja(drzewo.korzen());
+    Tlogowania_f okno(sesja, wDrzewie(drzewo));
     okno.otworz("\\ADMINI\\notatnik_n.dat", "Moje notatki");
     memo(okno)->setPlainText(QStringLiteral("Śniadanie o 8:00"));
     QTest::mouseClick(okno.findChild<QPushButton *>("SpeedButton3"), Qt::LeftButton);

@@ -35,7 +35,7 @@ TEST_F(OknoBazy, PanelKosztowWOknieGlownym)
 
     Tfirma_f firma([this] { return korzenCichy(sesja); });
     Tdefinicje_f definicje([this] { return QString(drzewo.korzen()); });
-    Tlogowania_f notatnik([this](QString &k) {
+    Tlogowania_f notatnik(sesja, [this](QString &k) {
         k = drzewo.korzen();
         return true;
     });

@@ -68,7 +68,8 @@ TEST(FormyPlatnosci, EditedInNotepadAndOfferedSortedOnEntry)
     DrzewoDanych drzewo;
     SkryptDialogow dialogi;
     ASSERT_TRUE(utworzFormyPlatnosciGdyBrak(drzewo.korzen()));
-    Tlogowania_f notatnik([&drzewo](QString &k) {
+    const Sesja sesja(drzewo.korzen());
+    Tlogowania_f notatnik(sesja, [&drzewo](QString &k) {
         k = drzewo.korzen();
         return true;
     });

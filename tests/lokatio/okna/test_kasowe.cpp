@@ -113,7 +113,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweZOknaGlownego)
     PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();
     Tkp_f kp{sesja};
-    Tlogowania_f notatnik([this](QString &k) {
+    Tlogowania_f notatnik(sesja, [this](QString &k) {
         k = drzewo.korzen();
         return true;
     });
@@ -155,7 +155,7 @@ TEST_F(OknoBazy, RozliczenieIKasoweBioraNocleginZDatICenyWChwiliDruku)
     PanelKosztow *panel = &okno->panelKosztow();
     okno->FormCreate();
     Tkp_f kp{sesja};
-    Tlogowania_f notatnik([this](QString &k) {
+    Tlogowania_f notatnik(sesja, [this](QString &k) {
         k = drzewo.korzen();
         return true;
     });

@@ -45,7 +45,7 @@ protected:
         uruchom();
         kp = std::make_unique<Tkp_f>(sesja);
         kp->FormCreate();
-        notatnik = std::make_unique<Tlogowania_f>([this](QString &k) {
+        notatnik = std::make_unique<Tlogowania_f>(sesja, [this](QString &k) {
             k = drzewo.korzen();
             return true;
         });
