@@ -14,6 +14,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QDir>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -208,6 +209,9 @@ void kalendor(Zdjecia &z)
     plan.setFocus();
     for (Qt::Key k : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Right})
         QTest::keyClick(&plan, k);
+    // The sample's reservation is there: a plan that shows none would be pictured empty.
+    if (const QString opis = z.znajdz<QLabel>(t, QStringLiteral("opisKursora")).text(); opis.endsWith(QLatin1String("wolny")))
+        Zdjecia::blad(QStringLiteral("Plan rezerwacji nie pokazuje rezerwacji z próbki (%1).").arg(opis));
     z.zdjecieDialogu([&] { z.wybierz(t, QStringLiteral("Otworz1")); }, QStringLiteral("kalendor_rezerwacja"));
     z.wybierz(t, QStringLiteral("Oblozenie1"));
     QWidget &oblozenie = okno(QStringLiteral("oblozenie_f"));
