@@ -20,7 +20,11 @@ const QString PrzedrostekWlasciciela = QStringLiteral("uzycie_");
 
 int otworz(const QString &sciezka)
 {
-    return ::open(QFile::encodeName(sciezka).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+    const QByteArray s = QFile::encodeName(sciezka);
+    const int fd = ::open(s.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0664);
+    // Made by another user (root's scheduled copy) without the right to write for this one: a lock
+    // needs only a reading handle, and without it the program would hold nothing at all.
+    return fd < 0 && errno == EACCES ? ::open(s.constData(), O_RDONLY | O_CLOEXEC) : fd;
 }
 
 QString komputer()

@@ -12,6 +12,7 @@
 #include <QSysInfo>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -74,6 +75,35 @@ TEST(UzycieKorzenia, ProgramTrzymaKorzenAPrzywracanieGoNazywa)
     EXPECT_EQ(plikiUzycia(drzewo), (QStringList{"uzycie.lck", QStringLiteral("uzycie_%1_%2.lck").arg(QSysInfo::machineHostName()).arg(::getpid())}));
     drugi.reset();
     EXPECT_EQ(plikiUzycia(drzewo), QStringList{"uzycie.lck"});
+}
+
+// The lock file made by another user (root's scheduled copy) with no right to write for the program's
+// user: the program holds the root all the same, and a restore is refused.
+TEST(UzycieKorzenia, PlikBlokadyInnegoUzytkownikaTezTrzyma)
+{
+    QProcess sprawdz;
+    sprawdz.start("unshare", {"--user", "--map-root-user", "true"});
+    if (!sprawdz.waitForFinished(10000) || sprawdz.exitCode() != 0)
+        GTEST_SKIP() << "no user namespace here to be another user";
+    DrzewoDanych drzewo;
+    const QByteArray blokada = QFile::encodeName(drzewo.sciezka("Admini") + "/uzycie.lck");
+    QFile(QFile::decodeName(blokada)).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chown(blokada.constData(), 4321, 4321), 0); // a user the program's namespace does not know
+    ASSERT_EQ(::chmod(blokada.constData(), 0644), 0);
+    QProcess program;
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(ZmiennaKorzenia, drzewo.korzen());
+    program.setProcessEnvironment(e);
+    program.start("unshare", {"--user", "--map-root-user", QCoreApplication::applicationFilePath(),
+                              "--gtest_filter=UzycieKorzenia.PotomekTrzyma"});
+    ASSERT_TRUE(program.waitForStarted());
+    ASSERT_TRUE(czekajNa([&] { return drzewo.istnieje("trzyma") || program.state() == QProcess::NotRunning; }, 20000));
+    std::unique_ptr<UzycieKorzenia> przywracanie;
+    const Wynik w = UzycieKorzenia::wylacznie(drzewo.korzen(), "skrzyniak", przywracanie);
+    EXPECT_FALSE(w.ok);
+    EXPECT_TRUE(w.powod.contains(QStringLiteral("kuchnia – użytkownik "))) << w.powod.toStdString();
+    program.kill();
+    ASSERT_TRUE(program.waitForFinished());
 }
 
 TEST(UzycieKorzenia, BezMiejscaNaBlokadeNicNieTrzymaINiczegoNieBlokuje)
