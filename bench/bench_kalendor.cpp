@@ -4,14 +4,18 @@
 // Rows: the start of kalendor up to its first painted window (opening on today's month) against a bare
 // Qt window's start; its peak memory against the bare window's plus twice the reservations file; moving
 // the plan a month on and painting it against one repaint of a plain grid of the same size and cells.
+// The data root is as kalendor leaves it, with the month index of its reservations; a start after the
+// file was changed elsewhere (no index that fits: the whole file is read) is shown beside, without a goal.
 // --sprawdz: the exit code is 1 when a goal is missed. Runs on the offscreen platform without a display.
 #include "common/okna/dialogi.h"
 #include "kalendor/apartamenty.h"
 #include "kalendor/okna/okna.h"
 #include "kalendor/pliki.h"
+#include "kalendor/terminarz.h"
 #include "pomiar.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QHeaderView>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -99,7 +103,24 @@ struct Korzen {
             std::exit(2);
         }
         rozmiar = b.size();
+        // Written an hour ago, as a file is that other desks have not changed for a while.
+        f.flush();
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+        f.close();
+        zapiszIndeks();
+        pomiar::uspokoj();
     }
+    // The month index, as kalendor writes it once it has read the whole file.
+    void zapiszIndeks() const
+    {
+        Terminarz t(katalog.path());
+        bool zmiana = false;
+        if (!t.odswiez(zmiana) || !QFile::exists(sciezka(katalog.path(), QString::fromLatin1(SciezkaIndeksu)))) {
+            std::fprintf(stderr, "nie mozna zapisac indeksu miesiecy\n");
+            std::exit(2);
+        }
+    }
+    void usunIndeks() const { QFile::remove(sciezka(katalog.path(), QString::fromLatin1(SciezkaIndeksu))); }
 };
 
 void pokaz() { QApplication::processEvents(); }
@@ -145,6 +166,19 @@ int main(int argc, char **argv)
         wiersze.push_back({QStringLiteral("szczyt pamieci kalendor [kB]"), pomiar::mediana(szczytKalendora),
                            pomiar::mediana(szczytWzorca) + 2 * double(korzen.rozmiar) / 1024, 1.0,
                            QStringLiteral("okno Qt + 2 x plik")});
+
+        // Without an index that fits, as after a change made elsewhere: each start reads the whole file
+        // (and writes the index again, which is removed before the next).
+        std::vector<double> bezIndeksu;
+        for (int i = 0; i < std::max(powtorzenia, 9); ++i) {
+            korzen.usunIndeks();
+            pomiar::uspokoj();
+            if (const std::optional<pomiar::Start> k = pomiar::uruchom(QStringLiteral("kalendor"), korzen.katalog.path()))
+                bezIndeksu.push_back(k->ms);
+        }
+        korzen.zapiszIndeks();
+        std::printf("bez indeksu miesiecy (plik zmieniony gdzie indziej): start %.1f ms, %.2f okna Qt (bez celu)\n",
+                    pomiar::mediana(bezIndeksu), pomiar::mediana(bezIndeksu) / pomiar::mediana(wzorzec));
     }
 
     // A month on, in the shown window, against one repaint of a plain grid of the same size.
@@ -153,6 +187,7 @@ int main(int argc, char **argv)
         okna.terminarz.resize(1180, 640);
         okna.terminarz.show();
         pokaz();
+        okna.terminarz.odswiezPlan(); // what follows the first painting: the whole reservations file read
         PlanRezerwacji &plan = okna.terminarz.plan();
         QTableWidget siatka(Apartamenty, PlanRezerwacji::Dni);
         siatka.resize(plan.viewport()->size());

@@ -54,6 +54,17 @@ int dniMiesiaca(int rok, int miesiac)
     return miesiac == 2 && przestepny ? 29 : Dni[miesiac - 1];
 }
 
+int miesiacDnia(qint64 dzien)
+{
+    // The Julian day back into the Gregorian calendar (Richards' algorithm), as far as the month.
+    const qint64 f = dzien + 1401 + (((4 * dzien + 274277) / 146097) * 3) / 4 - 38;
+    const qint64 e = 4 * f + 3;
+    const qint64 h = 5 * ((e % 1461) / 4) + 2;
+    const int miesiac = int((h / 153 + 2) % 12) + 1;
+    const int rok = int(e / 1461 - 4716 + (12 + 2 - miesiac) / 12);
+    return rok * 12 + miesiac - 1;
+}
+
 QString tekstDaty(const QDate &d) { return d.toString(QStringLiteral("yyyy-MM-dd")); }
 
 bool wZakresie(const QDate &d) { return d.isValid() && d.year() >= PierwszyRok && d.year() <= OstatniRok; }

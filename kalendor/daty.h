@@ -26,6 +26,8 @@ constexpr qint64 dzienJulianski(int rok, int miesiac, int dzien)
     return dzien + (153 * m + 2) / 5 + 365 * r + r / 4 - r / 100 + r / 400 - 32045;
 }
 int dniMiesiaca(int rok, int miesiac);
+// The month of a Julian day as year * 12 + month - 1: consecutive months are consecutive numbers.
+int miesiacDnia(qint64 dzien);
 // "RRRR-MM-DD".
 QString tekstDaty(const QDate &d);
 bool wZakresie(const QDate &d);

@@ -6,5 +6,6 @@ namespace kalendor {
 inline const char *const Katalog = "\\KALENDOR";
 inline const char *const SciezkaApartamentow = "\\KALENDOR\\apartamenty.dat";
 inline const char *const SciezkaRezerwacji = "\\KALENDOR\\rezerwacje.dat";
+inline const char *const SciezkaIndeksu = "\\KALENDOR\\rezerwacje.idx"; // derived: see indeks_miesiecy.h
 inline const char *const SciezkaKanalow = "\\KALENDOR\\KANALY";
 } // namespace kalendor

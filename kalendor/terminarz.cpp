@@ -5,8 +5,10 @@
 #include "common/rekord_pobytu.h"
 #include "common/sciezki.h"
 #include "kalendor/daty.h"
+#include "kalendor/indeks_miesiecy.h"
 #include "kalendor/pliki.h"
 
+#include <QFile>
 #include <QSet>
 
 #ifdef Q_OS_LINUX
@@ -65,11 +67,21 @@ void Terminarz::zapomnij()
 {
     m_znacznikApartamentow = m_znacznikRezerwacji = m_znacznikPobytow = plik::Znacznik{-2};
     m_rekordy.zapomnij();
+    m_czesc = {};
+    m_czesciowy = false;
 }
 
 int Terminarz::wiersz(const QString &apartament) const { return m_wiersze.value(kluczApartamentu(apartament), -1); }
 
-Wynik Terminarz::odswiez(bool &zmiana)
+Wynik Terminarz::odswiez(bool &zmiana) { return odswiez(zmiana, nullptr); }
+
+Wynik Terminarz::odswiezOkres(qint64 od, qint64 doDnia, bool &zmiana)
+{
+    const std::pair<qint64, qint64> okres(od, doDnia);
+    return odswiez(zmiana, &okres);
+}
+
+Wynik Terminarz::odswiez(bool &zmiana, const std::pair<qint64, qint64> *okres)
 {
     zmiana = false;
     Wynik wynik;
@@ -78,7 +90,7 @@ Wynik Terminarz::odswiez(bool &zmiana)
     const QString sp = sciezka(m_korzen, ZestawBazy::biezaca().baza);
     const plik::Znacznik za = znacznikPliku(sa), zr = znacznikPliku(sr), zp = znacznikPliku(sp);
     const bool noweApartamenty = !(za == m_znacznikApartamentow);
-    const bool noweRezerwacje = !(zr == m_znacznikRezerwacji);
+    const bool noweRezerwacje = !(zr == m_znacznikRezerwacji) || m_czesciowy; // a period is followed by the whole
     const bool nowePobyty = !(zp == m_znacznikPobytow);
     if (noweApartamenty) {
         m_znacznikApartamentow = za;
@@ -93,14 +105,17 @@ Wynik Terminarz::odswiez(bool &zmiana)
         m_znacznikRezerwacji = zr;
         m_tylkoDoOdczytu = false;
         m_sprawdzone = false;
-        if (zr.rozmiar >= 0) {
+        m_czesciowy = okres && czytajOkres(sr, zr, okres->first, okres->second);
+        if (!m_czesciowy)
+            m_czesc = {};
+        if (m_czesciowy || zr.rozmiar < 0) {
+            m_rekordy.zapomnij();
+        } else {
             Wynik w = m_rekordy.odswiez(sr, rekord::Rozmiar);
             if (w)
                 w = plik::sprawdzCalosc(sr, rekord::Rozmiar);
             m_tylkoDoOdczytu = !w;
             dolacz(wynik, w);
-        } else {
-            m_rekordy.zapomnij();
         }
     }
     if (nowePobyty) {
@@ -111,12 +126,53 @@ Wynik Terminarz::odswiez(bool &zmiana)
     if (zmiana) {
         // The records are checked in the same pass that places them (one look at each at the start).
         const int uszkodzone = zbudujIndeks();
-        if (noweRezerwacje && uszkodzone > 0) {
+        // Damaged records of a period are told by the reading of the whole file that follows.
+        if (noweRezerwacje && uszkodzone > 0 && !m_czesciowy) {
             m_tylkoDoOdczytu = true;
             dolacz(wynik, PlikRezerwacji::sprawdz(sr, m_rekordy.rekordy()));
         }
     }
+    if (noweRezerwacje && !m_czesciowy && wynik && zr.rozmiar >= 0)
+        zapiszIndeksMiesiecy(zr);
     return wynik;
+}
+
+bool Terminarz::czytajOkres(const QString &sr, const plik::Znacznik &zr, qint64 od, qint64 doDnia)
+{
+    std::vector<qsizetype> miejsca;
+    QFile f(sr);
+    if (!czytajIndeksMiesiecy(sciezka(m_korzen, QString::fromLatin1(SciezkaIndeksu)), zr, od, doDnia, miejsca) ||
+        !f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    QByteArray b(qsizetype(miejsca.size()) * rekord::Rozmiar, Qt::Uninitialized);
+    for (size_t i = 0; i < miejsca.size(); ++i)
+        if (!f.seek(qint64(miejsca[i]) * rekord::Rozmiar) ||
+            f.read(b.data() + qsizetype(i) * rekord::Rozmiar, rekord::Rozmiar) != rekord::Rozmiar)
+            return false;
+    // Changed while it was read: the whole file instead.
+    if (!(znacznikPliku(sr) == zr))
+        return false;
+    m_czesc = plik::Rekordy(b, rekord::Rozmiar);
+    m_znacznikIndeksu = zr;
+    return true;
+}
+
+void Terminarz::zapiszIndeksMiesiecy(const plik::Znacznik &zr)
+{
+    // Only for a file last changed longer ago than its file system's time stamps can tell apart: a later
+    // change then always shows in the stamp the index is tagged with.
+    if (m_znacznikIndeksu == zr || plik::terazNs() - zr.zmiana < plik::ZiarnoCzasuNs)
+        return;
+    std::vector<NoceRekordu> noce;
+    noce.reserve(m_indeks.size());
+    for (const Wpis &w : m_indeks)
+        noce.push_back({w.od, w.doDnia, w.pozycja});
+    const QByteArray b = indeksMiesiecy(zr, noce);
+    // Written only when it differs (another desk may have written it already). A data root that cannot
+    // be written only makes the next start read the whole file.
+    const QString s = sciezka(m_korzen, QString::fromLatin1(SciezkaIndeksu));
+    if (plik::zawiera(s, b) || plik::zapiszWprost(s, b))
+        m_znacznikIndeksu = zr;
 }
 
 namespace {
@@ -154,7 +210,7 @@ int Terminarz::zbudujIndeks()
     QSet<qint32> duzeNumery;
     m_indeks.clear();
     m_najdluzsza = 0;
-    const plik::Rekordy &r = m_rekordy.rekordy();
+    const plik::Rekordy &r = rekordy();
     m_indeks.reserve(size_t(r.size()));
     przygotujStrony(r);
     // An apartment's row by the bytes of its field (views into the records): each distinct text is turned
@@ -243,7 +299,7 @@ std::vector<Pasek> Terminarz::paski(qint64 od, qint64 doDnia, bool zAnulowanymi)
 
 Wynik Terminarz::sprawdzRekordy()
 {
-    if (m_sprawdzone || m_tylkoDoOdczytu)
+    if (m_sprawdzone || m_tylkoDoOdczytu || m_czesciowy)
         return Wynik::sukces();
     m_sprawdzone = true;
     const Wynik w = PlikRezerwacji::sprawdz(sciezka(m_korzen, QString::fromLatin1(SciezkaRezerwacji)), m_rekordy.rekordy());
@@ -258,16 +314,16 @@ bool Terminarz::pobytRezerwacji(qsizetype pobyt) const
 
 Rezerwacja Terminarz::rezerwacja(const Pasek &p) const
 {
-    if (p.rodzaj != Pasek::Rodzaj::Rezerwacja || p.pozycja >= m_rekordy.rekordy().size())
+    if (p.rodzaj != Pasek::Rodzaj::Rezerwacja || p.pozycja >= rekordy().size())
         return {};
-    return zRekordu(m_rekordy.rekordy()[p.pozycja]);
+    return zRekordu(rekordy()[p.pozycja]);
 }
 
 std::optional<Rezerwacja> Terminarz::rezerwacja(qint32 numer) const
 {
     for (const Wpis &w : m_indeks)
         if (w.numer == numer)
-            return zRekordu(m_rekordy.rekordy()[w.pozycja]);
+            return zRekordu(rekordy()[w.pozycja]);
     return std::nullopt;
 }
 
@@ -275,9 +331,9 @@ QString Terminarz::opis(const Pasek &p) const
 {
     if (p.rodzaj == Pasek::Rodzaj::Pobyt)
         return p.pozycja < m_pobyty.size() ? m_pobyty[p.pozycja].gosc : QString();
-    if (p.pozycja >= m_rekordy.rekordy().size())
+    if (p.pozycja >= rekordy().size())
         return {};
-    const QByteArrayView b = m_rekordy.rekordy()[p.pozycja];
+    const QByteArrayView b = rekordy()[p.pozycja];
     const QByteArrayView n = bajtyPola(b, rekord::Nazwisko.offset, rekord::Nazwisko.pojemnosc);
     const QByteArrayView i = bajtyPola(b, rekord::Imie.offset, rekord::Imie.pojemnosc);
     const QString nazwisko = zCp1250(n.data(), n.size()), imie = zCp1250(i.data(), i.size());

@@ -2,7 +2,8 @@
 // The calendar as the plan shows it: the apartment list, the reservations and the stays of lokatio's
 // current base, read from their files and read again only when a file changed (size, times, inode). The
 // reservations stay in the file's own buffer (mapped where the disk allows it); what the plan needs to
-// place them is an index of a few numbers per reservation, sorted by arrival.
+// place them is an index of a few numbers per reservation, sorted by arrival. At the start only the
+// reservations of the month shown are read, found through the month index (indeks_miesiecy.h).
 #include "common/plik.h"
 #include "common/wynik.h"
 #include "kalendor/apartamenty.h"
@@ -24,7 +25,7 @@ struct Pasek {
     int wiersz = 0;                  // the apartment's place in the list
     qint64 od = 0, doDnia = 0;       // Julian days
     qint32 numer = 0;                // reservation number; 0 for a stay
-    qsizetype pozycja = 0;           // record in the reservations file, or the stay in pobyty()
+    qsizetype pozycja = 0;           // record of the reservations read, or the stay in pobyty()
 };
 
 class Terminarz {
@@ -35,6 +36,12 @@ public:
     // Reads again every file that changed since the last look; zmiana tells whether any did. A damaged or
     // unreadable file gives its error (each change of it once); what could be read is shown.
     [[nodiscard]] Wynik odswiez(bool &zmiana);
+    // The start: as odswiez(), but of the reservations only those holding a night of [od, doDnia), when
+    // the month index fits the file (otherwise the whole file). The next odswiez() reads the whole file.
+    [[nodiscard]] Wynik odswiezOkres(qint64 od, qint64 doDnia, bool &zmiana);
+    // Only the reservations of a period are held (after odswiezOkres(), until the next odswiez()): the
+    // bars of that period are all the model may be asked for.
+    bool czesciowy() const { return m_czesciowy; }
     // Forgets what was read: the next odswiez() reads everything.
     void zapomnij();
 
@@ -60,7 +67,7 @@ public:
     template <class Fn> void dlaKazdej(Fn &&fn) const
     {
         for (const Wpis &w : m_indeks)
-            fn(m_rekordy.rekordy()[w.pozycja]);
+            fn(rekordy()[w.pozycja]);
     }
 
 private:
@@ -72,6 +79,12 @@ private:
         Status status;
     };
     int zbudujIndeks(); // the number of damaged records
+    Wynik odswiez(bool &zmiana, const std::pair<qint64, qint64> *okres);
+    // Through the month index, only the records of [od, doDnia) into m_czesc; false when the index does
+    // not fit the file or a record cannot be read.
+    bool czytajOkres(const QString &sciezka, const plik::Znacznik &z, qint64 od, qint64 doDnia);
+    void zapiszIndeksMiesiecy(const plik::Znacznik &z); // when the one on disk does not fit the file
+    const plik::Rekordy &rekordy() const { return m_czesciowy ? m_czesc : m_rekordy.rekordy(); }
 
     QString m_korzen;
     QList<Apartament> m_apartamenty;
@@ -79,6 +92,9 @@ private:
     QList<Pobyt> m_pobyty;
     std::vector<qsizetype> m_pobytyUkryte; // stays shown by their reservation
     plik::PamiecRekordow m_rekordy;
+    plik::Rekordy m_czesc;   // the reservations of the period read at the start, in the file's order
+    bool m_czesciowy = false;
+    plik::Znacznik m_znacznikIndeksu; // of the file the month index on disk was found or written for
     std::vector<Wpis> m_indeks; // sorted by arrival
     qint64 m_najdluzsza = 0;    // the most nights of one reservation: how far back a bar can start
     plik::Znacznik m_znacznikApartamentow, m_znacznikRezerwacji, m_znacznikPobytow;

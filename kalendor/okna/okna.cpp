@@ -45,6 +45,9 @@ PozostaleOknaKalendora &OknaKalendora::pozostale()
     if (m_pozostale)
         return *m_pozostale;
     qApp->removeEventFilter(this);
+    // The start read only the month shown: the whole reservations file before anything else is done.
+    if (sesja.terminarz.czesciowy())
+        terminarz.odswiezPlan();
     m_pozostale = std::make_unique<PozostaleOknaKalendora>(sesja);
     PozostaleOknaKalendora &o = *m_pozostale;
     QObject::connect(&o.rezerwacja, &Trezerwacja_f::zapisano, &terminarz, [this](qint32) { terminarz.odswiezPlan(); });

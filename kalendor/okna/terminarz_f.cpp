@@ -173,9 +173,14 @@ void Tterminarz_f::FormCreate()
             pokazBladPliku(w);
         pustaLista = !przyjac;
     }
+    // Today's month: only its reservations are read before the plan is first painted (the whole file
+    // right after, or before anything else is done).
     m_sesja.terminarz.zapomnij();
-    odswiezPlan();
     m_plan->idzDo(zegar().teraz().date());
+    bool zmiana = false;
+    const qint64 od = m_plan->poczatek().toJulianDay();
+    const Wynik w = m_sesja.terminarz.odswiezOkres(od, od + PlanRezerwacji::Dni, zmiana);
+    pokazOdswiezenie(w, zmiana);
     m_plan->setFocus();
     const QString pliki[] = {m_sesja.rezerwacje.sciezka(), m_sesja.apartamenty.sciezka(),
                              sciezka(m_sesja.korzen, ZestawBazy::biezaca().baza)};
@@ -196,6 +201,11 @@ void Tterminarz_f::odswiezPlan()
     Wynik w = m_sesja.terminarz.odswiez(zmiana);
     if (w && m_pomalowany)
         w = m_sesja.terminarz.sprawdzRekordy();
+    pokazOdswiezenie(w, zmiana);
+}
+
+void Tterminarz_f::pokazOdswiezenie(const Wynik &w, bool zmiana)
+{
     if (zmiana)
         m_plan->odswiez();
     odswiezEtykiety();

@@ -56,6 +56,7 @@ protected:
 
 private:
     void zbudujMenu();
+    void pokazOdswiezenie(const Wynik &w, bool zmiana); // what the model read: the plan, title and error
     void odswiezEtykiety();
     void pokazBladRaz(const Wynik &w);
     QString apartamentWiersza(int wiersz) const;
