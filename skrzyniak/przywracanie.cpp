@@ -174,6 +174,7 @@ public:
             return w; // the files moved go back
         dziennik.zatwierdz();
         m_gotowe = true;
+        usunPrzerwane();
         return Wynik::sukces();
     }
 
@@ -188,6 +189,17 @@ private:
     std::vector<std::unique_ptr<BlokadaPliku>> m_blokady;
     QSet<QString> m_zmienioneFoldery; // whose lists of names the restore changed
     bool m_gotowe = false;
+
+    // The working folders of restores cut short (killed, a power cut) hold superseded files only once
+    // this restore has put every file of its copy in place; no other restore runs while this one
+    // holds the root.
+    void usunPrzerwane() const
+    {
+        const QString wlasny = QFileInfo(m_roboczy->path()).fileName();
+        for (const QString &n : QDir(m_folder).entryList({PrzedrostekRoboczego + '*'}, QDir::Dirs | QDir::Hidden))
+            if (n != wlasny)
+                QDir(m_folder + '/' + n).removeRecursively();
+    }
 
     // The names moved and made are on the disk before the restore counts as done: a folder whose sync
     // the disk does not confirm fails the restore, and everything moved goes back.

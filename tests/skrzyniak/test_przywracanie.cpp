@@ -107,6 +107,17 @@ TEST_F(Przywracanie, NiepustyFolderTylkoZaZgodaIResztaPlikowZostaje)
     EXPECT_FALSE(QFileInfo::exists(folder + "/DANE/umowy_n.dat.lck"));
 }
 
+// What a restore cut short by a kill left in the folder goes once a restore over it is done.
+TEST_F(Przywracanie, PozostalosciPrzerwanegoUsunietePoUdanym)
+{
+    zapiszPlik(folder + "/Dane/umowy_n.dat", "stara baza");
+    zapiszPlik(folder + "/.skrzyniak-przywracanie-Ab12Cd/poprzednie/0", "jeszcze starsza baza");
+    zapiszSurowe(archiwum, {Zwykly});
+    ASSERT_TRUE(przywroc(true).ok);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"Dane"});
+    EXPECT_EQ(czytaj(folder + "/Dane/umowy_n.dat"), "baza");
+}
+
 TEST_F(Przywracanie, NieNadBazaKtoraProgramWlasnieZapisuje)
 {
     zapiszPlik(folder + "/Dane/umowy_n.dat", "stara baza");
