@@ -1,6 +1,7 @@
 // The user manual as the build made it (build/share/doc/lokatio/lokatio.pdf): A4 pages, every chapter's
 // title on a page of its own with its pictures, page numbers, and no text outside its page.
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -206,6 +207,77 @@ TEST_F(Podrecznik, CaptionsQuotedWithTheirShortcutShowNoAmpersand)
         EXPECT_FALSE(m.hasMatch()) << "page " << i + 1 << ": " << m.captured().toStdString();
     }
     EXPECT_TRUE(m_strony.join(u' ').contains(QStringLiteral("„Baza”")));
+}
+
+// Every text of the programs in one string (adjacent literals joined, escapes read, white space and
+// "&" as the manual compares them): the string literals of the sources, the scripts whole.
+QString tekstyProgramow()
+{
+    static const QRegularExpression sklejenie(QStringLiteral("\"\\s+\""));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QStringList teksty;
+    const QDir zrodla(QStringLiteral(ZRODLA));
+    for (const char *katalog : {"common", "browser", "lokatio", "kuchnia", "klienci", "skrzyniak", "kalendor",
+                                   "instalacja", "podrecznik/okna"}) {
+        QDirIterator it(zrodla.filePath(QString::fromLatin1(katalog)), {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.sh")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            QString t = QString::fromUtf8(f.readAll());
+            if (f.fileName().endsWith(QLatin1String(".sh"))) {
+                teksty.append(t);
+                continue;
+            }
+            t.replace(sklejenie, QString());
+            for (const auto &m : literal.globalMatch(t))
+                teksty.append(m.captured(1).replace(QLatin1String("\\n"), QLatin1String(" ")).replace(QLatin1String("\\\""), QLatin1String("\"")));
+        }
+    }
+    return teksty.join(u'\x01').remove(u'&').simplified();
+}
+
+TEST(PodrecznikZrodla, EveryQuotedTextIsTheProgramsOwn)
+{
+    const QString programy = tekstyProgramow();
+    ASSERT_GT(programy.size(), 20000);
+    // Quotes that name a text with a value filled in, or a pattern of it, rather than quote it.
+    const QStringList przyklady = {QStringLiteral("Sortować dane w/g pola Data ?"), QStringLiteral("rozmiar 1"),
+                                   QStringLiteral("rozmiar 4"), QStringLiteral("nazwa (X ilość)"),
+                                   QStringLiteral("Rejestr konsumpcji jest pełny (500 pozycji): nie dopisano")};
+    static const QRegularExpression cytat(QStringLiteral("„(.*?)”"));
+    // "…", *a placeholder* (with the file's extension after it) and <a placeholder> stand for a value.
+    static const QRegularExpression wartosc(QStringLiteral("…|\\*[^*]+\\*(\\.\\w+)?|<[^>]+>"));
+    static const QRegularExpression zdanie(QStringLiteral("(?<=[.?!:])\\s+"));
+    const QDir zrodla(QStringLiteral(PODRECZNIK_ZRODLA));
+    int cytatow = 0;
+    for (const QString &plik : zrodla.entryList({QStringLiteral("[0-9][0-9]_*.md")}, QDir::Files, QDir::Name)) {
+        QFile f(zrodla.filePath(plik));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString tekst = QString::fromUtf8(f.readAll()).simplified();
+        for (const auto &m : cytat.globalMatch(tekst)) {
+            ++cytatow;
+            for (QString kawalek : m.captured(1).split(wartosc)) {
+                kawalek = kawalek.remove(u'&');
+                while (!kawalek.isEmpty() && QStringLiteral(" .,:„").contains(kawalek.back()))
+                    kawalek.chop(1);
+                while (!kawalek.isEmpty() && QStringLiteral(" .,:").contains(kawalek.front()))
+                    kawalek.remove(0, 1);
+                kawalek = kawalek.trimmed();
+                if (kawalek.size() < 4 || przyklady.contains(kawalek) || programy.contains(kawalek, Qt::CaseInsensitive))
+                    continue;
+                // Two texts the window shows one after another are quoted together: each sentence is a text.
+                const QStringList zdania = kawalek.split(zdanie, Qt::SkipEmptyParts);
+                EXPECT_TRUE(std::all_of(zdania.cbegin(), zdania.cend(), [&](QString z) {
+                    while (!z.isEmpty() && QStringLiteral(" .,:").contains(z.back()))
+                        z.chop(1);
+                    return z.size() < 4 || programy.contains(z, Qt::CaseInsensitive);
+                })) << plik.toStdString() << ": „" << kawalek.toStdString() << "” is not a text of the programs";
+            }
+        }
+    }
+    EXPECT_GT(cytatow, 500);
 }
 
 TEST_F(Podrecznik, NoTextLiesOutsideItsA4Page)
