@@ -419,20 +419,31 @@ private:
         return !k.isEmpty() && (k == m_kanoniczny || k.startsWith(m_kanoniczny + '/'));
     }
 
-    // The counter of the copy, when it holds one.
-    qint64 licznikKopii() const
+    // The counter of the copy, -1 when it holds none; one that cannot be read fails the restore, since
+    // what its rollback would hand out again could not be set aside.
+    Wynik licznikKopii(qint64 &licznik) const
     {
+        licznik = -1;
+        const QString s = sciezka(wRoboczym({}), LicznikPobytow);
+        if (!istnieje(s) || QFileInfo(rozwiaz(s)).size() < 4)
+            return Wynik::sukces();
         QByteArray r;
-        if (!plik::czytaj(sciezka(wRoboczym({}), LicznikPobytow), 4, 0, r))
-            return -1;
-        return czytajInt(r, 0);
+        if (Wynik w = plik::czytaj(s, 4, 0, r); !w) {
+            w.plik = m_folder;
+            w.powod = nieprzywrocona(w.powod);
+            return w;
+        }
+        licznik = czytajInt(r, 0);
+        return Wynik::sukces();
     }
 
     // Ledgers and notes of stays the restored counter would hand out again, which the copy does not
     // hold: moved into a dated folder.
     Wynik odlozNowsze(Dziennik &dziennik)
     {
-        const qint64 licznik = licznikKopii();
+        qint64 licznik = -1;
+        if (Wynik w = licznikKopii(licznik); !w)
+            return w;
         if (licznik < 1)
             return Wynik::sukces();
         QSet<QString> wKopii;

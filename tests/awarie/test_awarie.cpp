@@ -1,9 +1,10 @@
-// Every write operation of the stores under injected faults: for each operation the N-th open, write,
-// sync, rename, link, unlink, truncate and close on the data root (and the folder of copies) fails (EIO;
-// a write also with ENOSPC) for every N the operation reaches, and the process is killed at every N.
-// Each run is a child process (fork) on a fresh copy of one data root. After each: every file holds its
-// old or its new content, whole; the result says failure, with its cause, when anything failed (a full
-// disk as such); after a kill, the start-up clean-up leaves no temporary file, and the next run of the
+// Every write operation of the stores, the copy and its restore under injected faults: for each
+// operation the N-th open, write, sync, rename, link, unlink, truncate and close on the data root (and
+// the folders of copies) fails (EIO; a write also with ENOSPC) for every N the operation reaches, and
+// the process is killed at every N (not a restore: killed while moving files in, it leaves a mix). Each
+// run is a child process (fork) on a fresh copy of one data root. After each: every file holds its old
+// or its new content, whole; the result says failure, with its cause, when anything failed (a full disk
+// as such); after a kill, the start-up clean-up leaves no temporary file, and the next run of the
 // operation is not kept waiting by a lock left behind; a check-out is in the archive exactly once; a
 // copy that failed left no archive, and one cut short by a kill left none or a whole one.
 #include "wstrzykiwanie.h"
@@ -21,6 +22,7 @@
 #include "lokatio/rejestr_pobytow.h"
 #include "skrzyniak/kopia.h"
 #include "skrzyniak/opis_kopii.h"
+#include "skrzyniak/przywracanie.h"
 #include "skrzyniak/spis_archiwum.h"
 #include "support/srodowisko.h"
 
@@ -113,6 +115,9 @@ void wyczyscFolderKopii(const QString &k)
     QDir().mkpath(folderKopii(k));
 }
 
+// The copy a restore brings back: made once, beside the root.
+QString archiwumDoPrzywrocenia(const QString &k) { return QFileInfo(k).absolutePath() + "/archiwum/kopia.zip"; }
+
 QStringList wFolderzeKopii(const QString &k)
 {
     return QDir(folderKopii(k)).entryList(QDir::Files | QDir::Hidden | QDir::System);
@@ -123,6 +128,7 @@ struct Operacja {
     std::function<Wynik(const QString &k)> wykonaj;
     bool wymeldowanie = false;
     bool kopia = false;
+    bool przywracanie = false; // restores a copy of the root changed since (killed, it may leave a mix)
 };
 
 Wynik wynikGdzie(Wynik w, qint64 gdzie)
@@ -194,6 +200,10 @@ QList<Operacja> operacje()
              QString archiwum;
              return t.utworz(k, folderKopii(k), archiwum);
          }, false, true},
+        {"przywrócenie kopii", [](const QString &k) {
+             skrzyniak::PrzywracanieKopii p;
+             return p.przywroc(archiwumDoPrzywrocenia(k), k, true);
+         }, false, false, true},
     };
 }
 
@@ -265,12 +275,14 @@ bool pomijany(const QString &sciezka)
 
 // A failure that need not reach the result: the lock's own files, a leftover second name, a settled
 // intent that could not be removed (settling it again changes nothing), the data root's identity that a
-// copy could not read (the copy is made all the same and tells that it will not be pruned).
+// copy could not read (the copy is made all the same and tells that it will not be pruned), a done
+// restore's working folder that could not be removed (the next restore removes it).
 bool bezZnaczenia(const QString &sciezka, unsigned rodzaj)
 {
     const QString nazwa = QFileInfo(sciezka).fileName();
     return pomijany(sciezka) || nazwa == QLatin1String("skrzyniak_id.dat") ||
-           (rodzaj == awarie::Usuniecie && (plik::nazwaTymczasowa(nazwa) || nazwa == QLatin1String("wymeldowanie.dat")));
+           (rodzaj == awarie::Usuniecie && (plik::nazwaTymczasowa(nazwa) || nazwa == QLatin1String("wymeldowanie.dat") ||
+                                            sciezka.contains(QLatin1String("/.skrzyniak-przywracanie-"))));
 }
 
 // Every file of the root holds its old or its new content; extra files are only those allowed.
@@ -326,6 +338,24 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
     odtworz(k, {});
     przygotuj(k);
     const Pliki stare = zrzut(k);
+    if (op.przywracanie) {
+        // A copy of the root as it was after another stay and a note were added.
+        const QString zrodlo = tmp.path() + "/zrodlo";
+        odtworz(zrodlo, stare);
+        QFile baza(sciezka(zrodlo, "\\DANE\\umowy_n.dat"));
+        ASSERT_TRUE(baza.open(QIODevice::Append));
+        baza.write(pobyt(20, "106", "Dudek"));
+        baza.close();
+        QFile opis(rozwiaz(sciezka(zrodlo, "\\OPISY\\20_szczegoly.dat")));
+        ASSERT_TRUE(opis.open(QIODevice::WriteOnly));
+        opis.write("Pokój od ogrodu\r\n");
+        opis.close();
+        QDir().mkpath(QFileInfo(archiwumDoPrzywrocenia(k)).absolutePath());
+        skrzyniak::TworzenieKopii t;
+        QString archiwum;
+        ASSERT_TRUE(t.utworz(zrodlo, QFileInfo(archiwumDoPrzywrocenia(k)).absolutePath(), archiwum).ok);
+        ASSERT_TRUE(QFile::rename(archiwum, archiwumDoPrzywrocenia(k)));
+    }
 
     // The operation as it goes without faults: its new files and the calls it makes.
     wyczyscFolderKopii(k);
@@ -377,7 +407,7 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
             }
         }
     }
-    for (int n = 1; n <= zliczone.wszystkie; ++n) {
+    for (int n = 1; n <= (op.przywracanie ? 0 : zliczone.wszystkie); ++n) {
         const QString opis = QStringLiteral("%1, killed at call %2").arg(op.nazwa).arg(n);
         odtworz(k, stare);
         wyczyscFolderKopii(k);
@@ -409,7 +439,8 @@ TEST_P(Awarie, StarePlikiLubNoweIBladGdyCosZawiodlo)
 std::string nazwaPrzypadku(const ::testing::TestParamInfo<int> &i)
 {
     static const char *const nazwy[] = {"Zapis",       "Dodanie",     "Wymeldowanie", "Usuniecie",      "Sortowanie",
-                                        "Ksiegowanie", "ZapisSiatki", "NumerKP",      "DopisanieGoscia", "Kopia"};
+                                        "Ksiegowanie", "ZapisSiatki", "NumerKP",      "DopisanieGoscia", "Kopia",
+                                        "Przywrocenie"};
     return nazwy[i.param];
 }
 
