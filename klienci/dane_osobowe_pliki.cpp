@@ -99,6 +99,7 @@ void rozpoznaj(const QString &wzgledna, PlikDanych &p)
     }
     if (wzgledna == QString::fromLatin1(kalendor::SciezkaRezerwacji).toLower().replace('\\', '/').mid(1)) {
         p.rozmiarRekordu = kalendor::rekord::Rozmiar;
+        p.ranga = -1; // locked before the bases, as kalendor's check-in locks them
         return ustaw(Format::Rezerwacje, "rezerwacje kalendarza");
     }
     static const QRegularExpression notatka(QStringLiteral("^opisy/(.*)_szczegoly\\.dat$"));
@@ -608,6 +609,15 @@ void inny(const PlikDanych &p, QByteArrayView b, const Kontekst &k, SkutekPliku 
 }
 
 } // namespace
+
+void uporzadkujDoBlokad(QList<PlikDanych> &pliki)
+{
+    std::stable_sort(pliki.begin(), pliki.end(), [](const PlikDanych &a, const PlikDanych &b) {
+        if (a.ranga != b.ranga)
+            return a.ranga < b.ranga;
+        return a.sciezka.toLower() < b.sciezka.toLower();
+    });
+}
 
 // ---- Files ---------------------------------------------------------------------------------------------
 

@@ -37,8 +37,14 @@ struct PlikDanych {
     int rozmiarRekordu = 0; // Goscie, Pobyty, Pola
     QList<PoleListy> pola;  // Pola: the text fields of one record that may name a person
     QString id;             // NotatkaPobytu: the stay identifier of its name
-    int ranga = 0;          // order of taking the locks: guest base, current base, archive, then by path
+    int ranga = 0;          // order of taking the locks (see uporzadkujDoBlokad)
 };
+
+// Sorts files into the order their locks are taken: kalendor's reservations, the guest base, the current
+// base, the archive, then the rest by path. The suite's other holders of several locks keep it too:
+// kalendor's check-in locks the reservations before the base of stays, check-out the current base
+// before the archive.
+void uporzadkujDoBlokad(QList<PlikDanych> &pliki);
 
 // The files of the data root and of the root the network setting names (notes, envelopes and cash
 // documents follow that setting in lokatio) when it is another existing directory. Left out: the

@@ -222,11 +222,7 @@ Wynik usun(const QString &korzen, const Plan &plan, const QDateTime &teraz, cons
             if (t.rodzaj == Rodzaj::InnyPlik)
                 wykonane.bezZmian.append(t);
     }
-    std::stable_sort(udzial.begin(), udzial.end(), [](const PlikDanych &a, const PlikDanych &b) {
-        if (a.ranga != b.ranga)
-            return a.ranga < b.ranga;
-        return a.sciezka.toLower() < b.sciezka.toLower();
-    });
+    uporzadkujDoBlokad(udzial);
 
     // Every lock, in that order, held until the end: no other desk writes any of these files meanwhile,
     // and what another desk wrote before is read here and kept.

@@ -9,6 +9,7 @@
 #include "common/podsumowanie.h"
 #include "common/sciezki.h"
 #include "klienci/dane_osobowe.h"
+#include "klienci/dane_osobowe_pliki.h"
 #include "kalendor/rezerwacje.h"
 #include "klienci/dane_osobowe_usuwanie.h"
 #include "lokatio/rozliczenie.h"
@@ -253,6 +254,26 @@ TEST(DaneOsobowe, PlikNieznanegoRodzajuJestWskazanyINieZmieniony)
     ASSERT_TRUE(przygotujUsuniecie(d.korzen(), planJana(), u).ok);
     EXPECT_EQ(miejsca(u.bezZmian), QStringList({"\\Dokumenty\\rozliczenie_Grzegżółka_2026-12-18.pdf nazwa pliku (inny plik)",
                                                 "\\Teczun\\17.apa znak 8 (inny plik)"}));
+}
+
+TEST(DaneOsobowe, BlokadyWKolejnosciMeldunkuIWymeldowania)
+{
+    // kalendor's check-in holds the reservations' lock while it takes the base's, check-out the current
+    // base's while it takes the archive's: the erasure takes them in that same order, so neither waits
+    // for the other in a circle.
+    DrzewoDanych d;
+    poloz(d);
+    QList<PlikDanych> pliki;
+    QStringList pominiete;
+    ASSERT_TRUE(plikiDanych(d.korzen(), pliki, pominiete).ok);
+    std::reverse(pliki.begin(), pliki.end());
+    uporzadkujDoBlokad(pliki);
+    QStringList kolejnosc;
+    for (const PlikDanych &p : pliki)
+        kolejnosc.append(p.nazwa);
+    ASSERT_GE(kolejnosc.size(), 5);
+    EXPECT_EQ(kolejnosc.mid(0, 4), QStringList({"\\Kalendor\\rezerwacje.dat", "\\Dane\\persona.dat",
+                                                 "\\Dane\\umowy_n.dat", "\\Dane\\umowy_ar.dat"}));
 }
 
 TEST(DaneOsobowe, PrzerwaneWymeldowanieJestNajpierwDokonczone)
