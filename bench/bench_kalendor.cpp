@@ -8,6 +8,7 @@
 // file was changed elsewhere (no index that fits: the whole file is read) is shown beside, without a goal.
 // --sprawdz: the exit code is 1 when a goal is missed. Runs on the offscreen platform without a display.
 #include "common/okna/dialogi.h"
+#include "odpowiedzi_tak.h"
 #include "kalendor/apartamenty.h"
 #include "kalendor/okna/okna.h"
 #include "kalendor/pliki.h"
@@ -26,20 +27,6 @@ namespace {
 
 using namespace kalendor;
 constexpr int Apartamenty = 50;
-
-class OdpowiedziTak : public Dialogi {
-public:
-    bool pytanie(const QString &) override { return true; }
-    bool pytanieZTytulem(const QString &, const QString &) override { return true; }
-    void informacja(const QString &) override {}
-    void blad(const QString &t) override { std::fprintf(stderr, "blad: %s\n", qPrintable(t)); }
-    std::optional<QString> wprowadz(const QString &, const QString &, const QString &w) override { return w; }
-    std::optional<WyborCzcionki> czcionka(const WyborCzcionki &w) override { return w; }
-    bool drukarka(QPrinter &) override { return false; }
-    std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
-};
 
 // Reservations of 1 to 6 nights with gaps of 0 to 2 days, apartment after apartment, ten years around
 // today; every status, a tenth cancelled.

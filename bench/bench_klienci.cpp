@@ -6,6 +6,7 @@
 // --sprawdz: the exit code is 1 when a goal is missed. klienci and okno_wzorcowe are taken from the
 // directory of this program. Runs on the offscreen platform when no display is set.
 #include "common/okna/dialogi.h"
+#include "odpowiedzi_tak.h"
 #include "common/sesja.h"
 #include "common/sterta.h"
 #include "klienci/okna/baza.h"
@@ -15,21 +16,6 @@
 #include <QPushButton>
 
 namespace {
-
-// Answers every question with Yes and every notice silently.
-class OdpowiedziTak : public Dialogi {
-public:
-    bool pytanie(const QString &) override { return true; }
-    bool pytanieZTytulem(const QString &, const QString &) override { return true; }
-    void informacja(const QString &) override {}
-    void blad(const QString &t) override { std::fprintf(stderr, "blad: %s\n", qPrintable(t)); }
-    std::optional<QString> wprowadz(const QString &, const QString &, const QString &w) override { return w; }
-    std::optional<WyborCzcionki> czcionka(const WyborCzcionki &w) override { return w; }
-    bool drukarka(QPrinter &) override { return false; }
-    std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
-};
 
 template <class T> T *kontrolka(QObject *okno, const char *nazwa)
 {

@@ -7,6 +7,7 @@
 // the start-up of lokatio (bench_start measures it alone). Runs on the offscreen platform when no
 // display is set.
 #include "common/okna/dialogi.h"
+#include "odpowiedzi_tak.h"
 #include "common/sterta.h"
 #include "common/sesja.h"
 #include "lokatio/okna/baza.h"
@@ -26,21 +27,6 @@
 namespace {
 
 using pomiar::pokaz;
-
-// Answers every question with Yes and every notice silently.
-class OdpowiedziTak : public Dialogi {
-public:
-    bool pytanie(const QString &) override { return true; }
-    bool pytanieZTytulem(const QString &, const QString &) override { return true; }
-    void informacja(const QString &) override {}
-    void blad(const QString &t) override { std::fprintf(stderr, "blad: %s\n", qPrintable(t)); }
-    std::optional<QString> wprowadz(const QString &, const QString &, const QString &w) override { return w; }
-    std::optional<WyborCzcionki> czcionka(const WyborCzcionki &w) override { return w; }
-    bool drukarka(QPrinter &) override { return false; }
-    std::optional<QString> otworzPlik(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> zapiszPlik(const QString &, const QString &, const QString &) override { return {}; }
-    std::optional<QString> wybierzFolder(const QString &, const QString &) override { return {}; }
-};
 
 template <class T> T *kontrolka(QObject *okno, const char *nazwa)
 {
