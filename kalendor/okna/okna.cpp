@@ -29,22 +29,18 @@ OknaKalendora::OknaKalendora(const QString &korzen) : sesja(korzen), terminarz(s
         o.otworz();
     });
     terminarz.FormCreate();
-    // The plan's first painting is followed by an event of low priority: it is handled after whatever
-    // else was waiting then (the rest of the reservations read).
-    qApp->installEventFilter(this);
+    // After the plan's first painting, behind whatever else waits then (the rest of the reservations read).
+    m_poMalowaniu.emplace(terminarz, [this] { pozostale(); });
 }
 
-OknaKalendora::~OknaKalendora()
-{
-    if (!m_pozostale)
-        qApp->removeEventFilter(this);
-}
+OknaKalendora::~OknaKalendora() = default;
 
 PozostaleOknaKalendora &OknaKalendora::pozostale()
 {
     if (m_pozostale)
         return *m_pozostale;
-    qApp->removeEventFilter(this);
+    if (m_poMalowaniu)
+        m_poMalowaniu->anuluj();
     // The start read only the month shown: the whole reservations file before anything else is done.
     if (sesja.terminarz.czesciowy())
         terminarz.odswiezPlan();
@@ -56,28 +52,3 @@ PozostaleOknaKalendora &OknaKalendora::pozostale()
     QObject::connect(&o.apartamenty, &Tapartamenty_f::zmieniono, &terminarz, &Tterminarz_f::odswiezPlan);
     return o;
 }
-
-bool OknaKalendora::eventFilter(QObject *obiekt, QEvent *zdarzenie)
-{
-    switch (zdarzenie->type()) {
-    case QEvent::Paint:
-        if (obiekt == &terminarz && !m_pozostale)
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-        break;
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::Close:
-        pozostale(); // what the user does next may need them
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void OknaKalendora::customEvent(QEvent *) { pozostale(); }

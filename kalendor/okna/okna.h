@@ -2,6 +2,7 @@
 // The windows of kalendor, created and plugged together in one place for the program and its tests: the
 // plan (the main window), then the reservation form, the guest base picker, the apartment list, the
 // arrivals and departures, the occupancy.
+#include "common/okna/po_pierwszym_malowaniu.h"
 #include "kalendor/okna/apartamenty_f.h"
 #include "kalendor/okna/goscie_f.h"
 #include "kalendor/okna/oblozenie_f.h"
@@ -11,6 +12,7 @@
 #include "kalendor/sesja.h"
 
 #include <memory>
+#include <optional>
 
 // The windows after the plan.
 struct PozostaleOknaKalendora {
@@ -38,8 +40,6 @@ public:
     kalendor::Tterminarz_f terminarz;
 
 private:
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
-    void customEvent(QEvent *zdarzenie) override;
-
     std::unique_ptr<PozostaleOknaKalendora> m_pozostale;
+    std::optional<PoPierwszymMalowaniu> m_poMalowaniu;
 };

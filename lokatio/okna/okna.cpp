@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEvent>
 
 namespace {
 // "Dane osobowe gościa": klienci started in the data root on the guest of the stay as last read; only
@@ -84,16 +83,10 @@ OknaLokatio::OknaLokatio(std::unique_ptr<ListaZawczasu> lista, Pozostale kiedy) 
         dokonczStart();
         return;
     }
-    // The main window's first painting is followed by an event of low priority: it is handled after
-    // whatever else was waiting then.
-    qApp->installEventFilter(this);
+    m_poMalowaniu.emplace(baza, [this] { dokonczStart(); });
 }
 
-OknaLokatio::~OknaLokatio()
-{
-    if (!m_pozostale)
-        qApp->removeEventFilter(this);
-}
+OknaLokatio::~OknaLokatio() = default;
 
 PozostaleOkna &OknaLokatio::pozostale()
 {
@@ -105,7 +98,8 @@ void OknaLokatio::dokonczStart()
 {
     if (m_pozostale)
         return;
-    qApp->removeEventFilter(this);
+    if (m_poMalowaniu)
+        m_poMalowaniu->anuluj();
     m_pozostale = std::make_unique<PozostaleOkna>(sesja, baza);
     PozostaleOkna &o = *m_pozostale;
     // The creation handlers of the windows made now, in their order; of the others, the files their
@@ -133,28 +127,3 @@ void OknaLokatio::dokonczStart()
     baza.przegladarka()->zapiszZaleglaListe();
     m_zebrane.reset();
 }
-
-bool OknaLokatio::eventFilter(QObject *obiekt, QEvent *zdarzenie)
-{
-    switch (zdarzenie->type()) {
-    case QEvent::Paint:
-        if (obiekt == &baza && !m_pozostale)
-            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
-        break;
-    case QEvent::KeyPress:
-    case QEvent::ShortcutOverride:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::Wheel:
-    case QEvent::ContextMenu:
-    case QEvent::TouchBegin:
-    case QEvent::Close:
-        dokonczStart(); // what the user does next may need it
-        break;
-    default:
-        break;
-    }
-    return false;
-}
-
-void OknaLokatio::customEvent(QEvent *) { dokonczStart(); }

@@ -7,6 +7,7 @@
 #include "common/okna/blad_pliku.h"
 #include "common/okna/firma_f.h"
 #include "common/okna/notatnik.h"
+#include "common/okna/po_pierwszym_malowaniu.h"
 #include "common/okna/wizytowka.h"
 #include "common/sesja.h"
 #include "lokatio/okna/baza.h"
@@ -76,10 +77,9 @@ public:
 private:
     // The windows after the main one, made and plugged in, and the first list's file written.
     void dokonczStart();
-    bool eventFilter(QObject *obiekt, QEvent *zdarzenie) override;
-    void customEvent(QEvent *zdarzenie) override;
 
     std::unique_ptr<PozostaleOkna> m_pozostale;
+    std::optional<PoPierwszymMalowaniu> m_poMalowaniu;
     // A damaged or missing settings folder is told in one message once every window has started.
     std::optional<ZebraneBledyPliku> m_zebrane;
     bool m_gotowe = false;
