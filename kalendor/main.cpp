@@ -2,6 +2,7 @@
 // lokatio starts it there with the argument "Rezerwacja", and it opens on today's plan.
 #include "common/okna/aplikacja.h"
 #include "common/okna/pomiar_startu.h"
+#include "common/okna/rozgrzewka.h"
 #include "common/sterta.h"
 #include "kalendor/okna/okna.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     stertaNaDuzychStronach();
+    const RozgrzewkaStartu rozgrzewka;
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     if (!zajmijKorzen(app))

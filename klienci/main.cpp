@@ -3,6 +3,7 @@
 #include "common/okna/aplikacja.h"
 #include "common/okna/katalog_danych.h"
 #include "common/okna/pomiar_startu.h"
+#include "common/okna/rozgrzewka.h"
 #include "common/sterta.h"
 #include "klienci/okna/okna.h"
 
@@ -11,6 +12,7 @@
 int main(int argc, char **argv)
 {
     stertaNaDuzychStronach();
+    const RozgrzewkaStartu rozgrzewka;
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     if (!zajmijKorzen(app))

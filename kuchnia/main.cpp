@@ -5,6 +5,7 @@
 #include "common/okna/aplikacja.h"
 #include "common/okna/katalog_danych.h"
 #include "common/okna/pomiar_startu.h"
+#include "common/okna/rozgrzewka.h"
 #include "common/sterta.h"
 #include "kuchnia/okna/dialogi_dotykowe.h"
 #include "kuchnia/okna/okna.h"
@@ -14,6 +15,7 @@
 int main(int argc, char **argv)
 {
     stertaNaDuzychStronach();
+    const RozgrzewkaStartu rozgrzewka;
     QApplication app(argc, argv);
     przygotujAplikacje(app);
     DialogiDotykowe dialogiDotykowe;

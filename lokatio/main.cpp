@@ -3,6 +3,7 @@
 #include "common/okna/aplikacja.h"
 #include "common/okna/katalog_danych.h"
 #include "common/okna/pomiar_startu.h"
+#include "common/okna/rozgrzewka.h"
 #include "common/sterta.h"
 #include "lokatio/okna/okna.h"
 #include "lokatio/parametry_rejestru.h"
@@ -12,6 +13,7 @@
 int main(int argc, char **argv)
 {
     stertaNaDuzychStronach();
+    const RozgrzewkaStartu rozgrzewka;
     // The list the main window opens with is made while the program starts.
     std::unique_ptr<ListaZawczasu> lista = listaStartowa(korzenLokalny());
     QApplication app(argc, argv);

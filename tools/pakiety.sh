@@ -3,7 +3,7 @@
 # Debian package and checking the installation).
 set -euo pipefail
 pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libarchive-dev libgtest-dev
-         libical-dev qt6-charts-dev libqt6opengl6-dev
+         libical-dev libfontconfig-dev qt6-charts-dev libqt6opengl6-dev
          fonts-liberation fonts-dejavu-core poppler-utils faketime
          dpkg-dev file desktop-file-utils lintian)
 brakujace=()
