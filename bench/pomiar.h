@@ -118,13 +118,16 @@ struct Start {
     double szczytKb = 0; // its peak resident memory then
 };
 
-// Starts a program of the benchmark's own directory in `katalog` with LOKATIO_POMIAR_STARTU set and
-// waits for its report; nothing when it does not report within a minute.
-inline std::optional<Start> uruchom(const QString &program, const QString &katalog)
+// Starts a program of the benchmark's own directory in `katalog` with LOKATIO_POMIAR_STARTU (and the
+// environment variable `zmienna`, if named) set and waits for its report; nothing when it does not
+// report within a minute.
+inline std::optional<Start> uruchom(const QString &program, const QString &katalog, const QString &zmienna = {})
 {
     QProcess p;
     QProcessEnvironment srodowisko = QProcessEnvironment::systemEnvironment();
     srodowisko.insert(QStringLiteral("LOKATIO_POMIAR_STARTU"), QStringLiteral("1"));
+    if (!zmienna.isEmpty())
+        srodowisko.insert(zmienna, QStringLiteral("1"));
     if (!srodowisko.contains(QStringLiteral("DISPLAY")) && !srodowisko.contains(QStringLiteral("QT_QPA_PLATFORM")))
         srodowisko.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p.setProcessEnvironment(srodowisko);
@@ -246,21 +249,30 @@ struct Odniesienie {
 inline std::vector<Wiersz> pomiarStartu(const QString &program, const QString &katalog, const Odniesienie &o,
                                         int powtorzenia)
 {
-    std::vector<double> czasy, wzorzec, kopie, szczyt, szczytWzorca;
+    std::vector<double> czasy, wzorzec, kopie, szczyt, szczytWzorca, zTrescia, szczytZTrescia;
     for (int i = 0; i < std::max(powtorzenia, 9); ++i) {
         kopie.push_back(o.plik.isEmpty() ? 0 : cp(o.plik));
         const std::optional<Start> w = uruchom(QStringLiteral("okno_wzorcowe"), katalog);
         const std::optional<Start> l = uruchom(program, katalog);
-        if (!w || !l) {
+        const std::optional<Start> t =
+            uruchom(QStringLiteral("okno_wzorcowe"), katalog, QStringLiteral("LOKATIO_OKNO_Z_TRESCIA"));
+        if (!w || !l || !t) {
             std::fprintf(stderr, "%s nie zglosil pierwszego malowania\n",
-                         qPrintable(!w ? QStringLiteral("okno_wzorcowe") : program));
+                         qPrintable(!l ? program : QStringLiteral("okno_wzorcowe")));
             std::exit(2);
         }
         wzorzec.push_back(w->ms);
         szczytWzorca.push_back(w->szczytKb);
         czasy.push_back(l->ms);
         szczyt.push_back(l->szczytKb);
+        zTrescia.push_back(t->ms);
+        szczytZTrescia.push_back(t->szczytKb);
     }
+    // For comparison only, with no goal: what a window with the least content of a program's takes.
+    std::printf("dla porownania: okno Qt z menu, etykieta, 20 polami i tabela 100 x 4: %.1f ms (%.2f x okno Qt), "
+                "%.0f kB (%.2f x okno Qt)\n",
+                mediana(zTrescia), mediana(zTrescia) / mediana(wzorzec), mediana(szczytZTrescia),
+                mediana(szczytZTrescia) / mediana(szczytWzorca));
     std::vector<Wiersz> wiersze{
         {QStringLiteral("start %1 do pierwszego malowania").arg(program), mediana(czasy),
          mediana(wzorzec) + mediana(kopie), o.celStartu,
