@@ -123,12 +123,20 @@ bool ZapisZip::dodajKatalog(const QString &nazwa, const QDateTime &zmieniony)
 
 bool ZapisZip::dodajPlik(const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony)
 {
-    if (!naglowek(nazwa, false, dane.size(), zmieniony))
-        return false;
-    if (!dane.isEmpty() && archive_write_data(m_a, dane.constData(), size_t(dane.size())) != dane.size())
-        return false;
-    return archive_write_finish_entry(m_a) == ARCHIVE_OK;
+    return zacznijPlik(nazwa, dane.size(), zmieniony) && dopisz(dane.constData(), dane.size()) && zakonczPlik();
 }
+
+bool ZapisZip::zacznijPlik(const QString &nazwa, qint64 rozmiar, const QDateTime &zmieniony)
+{
+    return naglowek(nazwa, false, rozmiar, zmieniony);
+}
+
+bool ZapisZip::dopisz(const char *dane, qsizetype ile)
+{
+    return ile == 0 || archive_write_data(m_a, dane, size_t(ile)) == ile;
+}
+
+bool ZapisZip::zakonczPlik() { return archive_write_finish_entry(m_a) == ARCHIVE_OK; }
 
 bool ZapisZip::zamknij()
 {

@@ -36,6 +36,10 @@ public:
     [[nodiscard]] bool otworz(int fd, const QString &haslo = {});
     [[nodiscard]] bool dodajKatalog(const QString &nazwa, const QDateTime &zmieniony);
     [[nodiscard]] bool dodajPlik(const QString &nazwa, const QByteArray &dane, const QDateTime &zmieniony);
+    // A file given in pieces: its `rozmiar` bytes follow through dopisz(), then zakonczPlik().
+    [[nodiscard]] bool zacznijPlik(const QString &nazwa, qint64 rozmiar, const QDateTime &zmieniony);
+    [[nodiscard]] bool dopisz(const char *dane, qsizetype ile);
+    [[nodiscard]] bool zakonczPlik();
     // Writes the central directory, syncs the file and closes it; false when anything did not reach the
     // disk (a failed sync or close too).
     [[nodiscard]] bool zamknij();

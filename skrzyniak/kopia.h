@@ -21,10 +21,12 @@ public:
     // begins with its description (opis_kopii.h), the root getting its identity at its first copy.
     //
     // Each file is read under the lock the programs take to write it, so no copy holds a half-written
-    // file; the stay bases and their identifier counters, which a check-out changes together, are read
-    // while all their locks are held, so they come from one moment. The archive is written under a
-    // temporary name, read back and checked entry by entry against what was read, and only then given
-    // its name, readable by the data root's group: a failure (a full disk too) leaves nothing behind.
+    // file; the stay bases and their identifier counters, which a check-out changes together, come from
+    // one moment: their CRCs are taken while all their locks are held, and each must come into the
+    // archive as it was then, or they are read again into memory while all their locks are held (a
+    // check-out came in between). The archive is written under a temporary name, read back and checked
+    // entry by entry against what was read, and only then given its name, readable by the data root's
+    // group: a failure (a full disk too) leaves nothing behind.
     [[nodiscard]] Wynik utworz(const QString &katalogDanych, const QString &folder, QString &archiwum,
                                const OpcjeKopii &opcje = {});
     // What the user should know of the copy just made although it succeeded (the configuration names

@@ -7,9 +7,9 @@
 #include "common/zegar.h"
 #include "skrzyniak/katalog_zip.h"
 #include "skrzyniak/opis_kopii.h"
+#include "skrzyniak/suma_kontrolna.h"
 #include "skrzyniak/zbior_kopii.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -53,7 +53,7 @@ struct Pozycja {
     bool katalog = false;
     qint64 rozmiar = 0;
     QDateTime zmieniony;
-    QByteArray skrot; // of the data written
+    quint32 crc = 0; // of the data written
 };
 
 // A new file written straight through the system, so that a failure carries the system's own cause.
@@ -356,7 +356,7 @@ private:
             PlikDoZapisu f(cel);
             if (f.fd < 0)
                 return bladSystemu(cel, errno);
-            QCryptographicHash skrot(QCryptographicHash::Sha256);
+            SumaKontrolna suma;
             qint64 dlugosc = 0;
             for (qsizetype k; (k = zip.czytaj(bufor.data(), bufor.size())) != 0;) {
                 if (k < 0)
@@ -369,7 +369,7 @@ private:
                                                                       .arg(n.nazwa, opisRozmiaru(p.rozmiar))));
                 if (!f.zapisz(bufor.constData(), k))
                     return bladSystemu(cel, errno);
-                skrot.addData(QByteArrayView(bufor.constData(), k));
+                suma.dodaj(bufor.constData(), k);
                 dodaj(k);
             }
             if (dlugosc != p.rozmiar)
@@ -379,7 +379,7 @@ private:
                                                                   .arg(p.rozmiar)));
             if (!f.zakoncz(p.zmieniony))
                 return bladSystemu(cel, errno);
-            p.skrot = skrot.result();
+            p.crc = suma.wartosc();
         }
         return Wynik::sukces();
     }
@@ -396,15 +396,21 @@ private:
     // What lies in the working folder is what the archive holds, read back from the disk.
     Wynik sprawdzRozpakowane()
     {
+        QByteArray bufor(256 * 1024, Qt::Uninitialized);
         for (const Pozycja &p : std::as_const(m_pozycje)) {
             if (p.katalog)
                 continue;
             QFile f(wRoboczym(p.nazwa));
-            if (!f.open(QIODevice::ReadOnly))
+            if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
                 return Wynik::blad(m_folder, nieprzywrocona(przyczynaBledu(f.fileName(), f.errorString())),
                                    f.errorString());
-            QCryptographicHash skrot(QCryptographicHash::Sha256);
-            if (!skrot.addData(&f) || f.size() != p.rozmiar || skrot.result() != p.skrot)
+            SumaKontrolna suma;
+            qint64 dlugosc = 0, n;
+            while ((n = f.read(bufor.data(), bufor.size())) > 0) {
+                suma.dodaj(bufor.constData(), n);
+                dlugosc += n;
+            }
+            if (n < 0 || dlugosc != p.rozmiar || suma.wartosc() != p.crc)
                 return Wynik::blad(m_folder, nieprzywrocona(QStringLiteral("Plik „%1” zapisany na dysku różni się od "
                                                                            "kopii.")
                                                                 .arg(p.nazwa)));

@@ -1,6 +1,6 @@
 #include "skrzyniak/spis_archiwum.h"
 
-#include <QCryptographicHash>
+#include "skrzyniak/suma_kontrolna.h"
 
 namespace skrzyniak {
 
@@ -21,18 +21,18 @@ Wynik spisArchiwum(const QString &archiwum, QList<WpisSpisu> &spis, const std::f
             break;
         if (s == OdczytZip::Blad)
             return z.blad(archiwum, nieOdczytano);
-        QCryptographicHash skrot(QCryptographicHash::Sha256);
+        SumaKontrolna suma;
         if (w.naglowek.rodzaj == RodzajWpisu::Plik) {
             for (qsizetype n; (n = z.czytaj(bufor.data(), bufor.size())) != 0;) {
                 if (n < 0)
                     return z.blad(archiwum, QStringLiteral("Nie można odczytać pozycji „%1”.").arg(w.naglowek.nazwa));
-                skrot.addData(QByteArrayView(bufor.constData(), n));
+                suma.dodaj(bufor.constData(), n);
                 w.dlugosc += n;
                 if (przeczytano)
                     przeczytano(n);
             }
         }
-        w.skrot = skrot.result();
+        w.crc = suma.wartosc();
         nowy.append(std::move(w));
     }
     spis = std::move(nowy);

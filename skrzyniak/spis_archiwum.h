@@ -1,6 +1,7 @@
 #pragma once
-// An archive read through to its end: every entry's header and a SHA-256 digest of its data. Reading
-// all data is what finds damage (the library checks each entry's CRC on the way).
+// An archive read through to its end: every entry's header and the CRC-32 of its data as read (see
+// suma_kontrolna.h). Reading all data is what finds damage (the library checks each entry's CRC on the
+// way).
 #include "common/wynik.h"
 #include "skrzyniak/archiwum_zip.h"
 
@@ -12,7 +13,7 @@ namespace skrzyniak {
 struct WpisSpisu {
     NaglowekWpisu naglowek;
     qint64 dlugosc = 0; // bytes of data actually read
-    QByteArray skrot;   // SHA-256 of the data
+    quint32 crc = 0;    // of the data
 };
 
 // `przeczytano` is told how many bytes of data each piece brought (for a progress bar); `haslo` is the

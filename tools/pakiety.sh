@@ -2,7 +2,7 @@
 # Installs the Debian packages the suite needs, only those that are missing (the last line: building the
 # Debian package and checking the installation).
 set -euo pipefail
-pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libarchive-dev libgtest-dev
+pakiety=(cmake ninja-build g++ qt6-base-dev qt6-translations-l10n libjpeg-dev libarchive-dev zlib1g-dev libgtest-dev
          libical-dev libfontconfig-dev qt6-charts-dev libqt6opengl6-dev
          fonts-liberation fonts-dejavu-core poppler-utils faketime
          dpkg-dev file desktop-file-utils lintian)
