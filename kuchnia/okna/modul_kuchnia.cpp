@@ -144,13 +144,13 @@ QPushButton *przycisk(QWidget *rodzic, const QString &nazwa, const QString &napi
 }
 
 // An arrow button of a list: a large picture, spoken by what it does, Alt+arrow on the keyboard.
-QPushButton *strzalka(QWidget *rodzic, const QString &nazwa, const QString &opis, QStyle::StandardPixmap obraz,
+QPushButton *strzalka(QWidget *rodzic, const QString &nazwa, const QString &opis, const QIcon &obraz,
                       Qt::Key klawisz, const QRect &miejsce)
 {
     QPushButton *b = przycisk(rodzic, nazwa, QString(), miejsce, 16);
     b->setAccessibleName(opis);
     b->setToolTip(opis);
-    b->setIcon(b->style()->standardIcon(obraz));
+    b->setIcon(obraz);
     b->setIconSize(QSize(48, 48));
     b->setShortcut(QKeySequence(Qt::ALT | klawisz));
     return b;
@@ -229,6 +229,9 @@ Tkuchnia_f::Tkuchnia_f(Sesja &sesja, QWidget *parent)
     setFixedSize(933, 674);
     // Tab follows the order the controls are made in: the guest panel, the products and the buttons,
     // the grid, the keypad; hidden parts are passed over, so Tab stays on what is seen.
+    // The style's arrow pictures, each read once (three picture files) for the two lists' four buttons.
+    m_strzalkaWGore = style()->standardIcon(QStyle::SP_ArrowUp);
+    m_strzalkaWDol = style()->standardIcon(QStyle::SP_ArrowDown);
     zbudujPanelGosci();
     zbudujRejestr();
     zbudujKlawiature();
@@ -299,10 +302,10 @@ void Tkuchnia_f::zbudujRejestr()
     connect(m_produkty, &QListWidget::itemDoubleClicked, this, &Tkuchnia_f::BitBtn2Click);
     connect(m_produkty, &QListWidget::currentRowChanged, m_uwagaProduktu, &QLabel::clear);
     m_produkty->installEventFilter(this);
-    connect(strzalka(m_wybor, QStringLiteral("BitBtn12"), QStringLiteral("Poprzednia pozycja"), QStyle::SP_ArrowUp,
+    connect(strzalka(m_wybor, QStringLiteral("BitBtn12"), QStringLiteral("Poprzednia pozycja"), m_strzalkaWGore,
                      Qt::Key_Up, tu(850, 92, 73, 160)),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn12Click);
-    connect(strzalka(m_wybor, QStringLiteral("BitBtn13"), QStringLiteral("Następna pozycja"), QStyle::SP_ArrowDown,
+    connect(strzalka(m_wybor, QStringLiteral("BitBtn13"), QStringLiteral("Następna pozycja"), m_strzalkaWDol,
                      Qt::Key_Down, tu(850, 262, 73, 160)),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn13Click);
 
@@ -420,10 +423,10 @@ void Tkuchnia_f::zbudujPanelGosci()
     // A double tap (or Enter, in eventFilter) on a guest is "Wybierz dane".
     connect(m_listagosci, &QListWidget::itemDoubleClicked, this, &Tkuchnia_f::BitBtn7Click);
     m_listagosci->installEventFilter(this);
-    connect(strzalka(m_panel1, QStringLiteral("BitBtn10"), QStringLiteral("Poprzedni gość"), QStyle::SP_ArrowUp,
+    connect(strzalka(m_panel1, QStringLiteral("BitBtn10"), QStringLiteral("Poprzedni gość"), m_strzalkaWGore,
                      Qt::Key_Up, {470, 44, 70, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn10Click);
-    connect(strzalka(m_panel1, QStringLiteral("BitBtn11"), QStringLiteral("Następny gość"), QStyle::SP_ArrowDown,
+    connect(strzalka(m_panel1, QStringLiteral("BitBtn11"), QStringLiteral("Następny gość"), m_strzalkaWDol,
                      Qt::Key_Down, {470, 366, 70, 160}),
             &QPushButton::clicked, this, &Tkuchnia_f::BitBtn11Click);
 

@@ -16,6 +16,7 @@
 #include "common/plik_rejestru.h"
 #include "kuchnia/rejestr_kuchni.h"
 
+#include <QIcon>
 #include <QWidget>
 #include <array>
 
@@ -143,6 +144,7 @@ private:
     QLabel *m_label5 = nullptr, *m_label7 = nullptr;
     // Register: hidden while the guest panel covers it, so neither Tab nor a shortcut reaches it.
     QWidget *m_rejestr = nullptr;
+    QIcon m_strzalkaWGore, m_strzalkaWDol;
     QWidget *m_wybor = nullptr;      // the products and the buttons, hidden under the keypad
     QLabel *m_uwagaProduktu = nullptr; // the chosen product is gone from the list
     QLineEdit *m_goscie = nullptr;
