@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace skrzyniak {
@@ -83,20 +84,68 @@ struct PlikDoZapisu {
         }
         return true;
     }
-    // On the disk, dated as the archive dates it, and closed.
-    bool zakoncz(const QDateTime &zmieniony)
+    // Dated as the archive dates it, its data on their way to the disk (see PartiaPlikow).
+    void zakoncz(const QDateTime &zmieniony) const
     {
-        if (::fsync(fd) != 0)
-            return false;
         if (zmieniony.isValid()) {
             const timespec czasy[2] = {{0, UTIME_OMIT}, {time_t(zmieniony.toSecsSinceEpoch()), 0}};
             ::futimens(fd, czasy);
         }
+        ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE); // only a start: the sync below waits
+    }
+    // On the disk and closed.
+    bool synchronizuj()
+    {
+        if (::fsync(fd) != 0)
+            return false;
         const int f = fd;
         fd = -1;
         return ::close(f) == 0;
     }
     int fd;
+};
+
+// Files written and still open, synced together: each one's data set off to the disk as it is
+// finished, then all synced at once from a few threads, so that one flush of the disk and one commit of
+// the file system's journal serve many files instead of one each. Kept to a number of open files.
+class PartiaPlikow {
+public:
+    static constexpr size_t Najwiecej = 128;
+    static constexpr size_t Watki = 8;
+
+    void dodaj(std::unique_ptr<PlikDoZapisu> f, const QString &sciezka)
+    {
+        m_pliki.push_back({std::move(f), sciezka});
+    }
+    bool pelna() const { return m_pliki.size() >= Najwiecej; }
+    // Every file on the disk and closed: false with the first that is not in `sciezka`, and errno.
+    bool synchronizuj(QString &sciezka)
+    {
+        std::vector<int> kody(m_pliki.size(), 0);
+        const size_t watki = std::min(Watki, m_pliki.size());
+        const auto synchronizujCo = [&](size_t pierwszy) {
+            for (size_t i = pierwszy; i < m_pliki.size(); i += watki)
+                kody[i] = m_pliki[i].first->synchronizuj() ? 0 : errno;
+        };
+        std::vector<std::thread> pomocnicy;
+        for (size_t w = 1; w < watki; ++w)
+            pomocnicy.emplace_back(synchronizujCo, w);
+        if (watki > 0)
+            synchronizujCo(0);
+        for (std::thread &t : pomocnicy)
+            t.join();
+        for (size_t i = 0; i < m_pliki.size(); ++i)
+            if (kody[i]) {
+                sciezka = m_pliki[i].second;
+                errno = kody[i];
+                return false;
+            }
+        m_pliki.clear();
+        return true;
+    }
+
+private:
+    std::vector<std::pair<std::unique_ptr<PlikDoZapisu>, QString>> m_pliki;
 };
 
 // The files moved into the target and what to undo should a later one fail.
@@ -188,6 +237,7 @@ private:
     std::unique_ptr<UzycieKorzenia> m_uzycie;
     std::vector<std::unique_ptr<BlokadaPliku>> m_blokady;
     QSet<QString> m_zmienioneFoldery; // whose lists of names the restore changed
+    QHash<QString, QHash<QString, QString>> m_nazwyWFolderach; // folder: case-folded name -> name on disk
     bool m_gotowe = false;
 
     // The working folders of restores cut short (killed, a power cut) hold superseded files only once
@@ -332,6 +382,8 @@ private:
         QByteArray bufor(256 * 1024, Qt::Uninitialized);
         if (!QDir().mkpath(wRoboczym({})))
             return Wynik::blad(wRoboczym({}), nieprzywrocona(QStringLiteral("Nie można utworzyć folderu roboczego.")));
+        PartiaPlikow partia;
+        QString niezsynchronizowany;
         for (NaglowekWpisu n;;) {
             const OdczytZip::Stan s = zip.nastepny(n);
             if (s == OdczytZip::Koniec)
@@ -353,8 +405,8 @@ private:
             }
             if (!QDir().mkpath(QFileInfo(cel).absolutePath()))
                 return Wynik::blad(cel, nieprzywrocona(QStringLiteral("Nie można utworzyć folderu.")));
-            PlikDoZapisu f(cel);
-            if (f.fd < 0)
+            auto f = std::make_unique<PlikDoZapisu>(cel);
+            if (f->fd < 0)
                 return bladSystemu(cel, errno);
             SumaKontrolna suma;
             qint64 dlugosc = 0;
@@ -367,7 +419,7 @@ private:
                                                                                  "większego rozmiaru, niż podaje "
                                                                                  "archiwum (%2).")
                                                                       .arg(n.nazwa, opisRozmiaru(p.rozmiar))));
-                if (!f.zapisz(bufor.constData(), k))
+                if (!f->zapisz(bufor.constData(), k))
                     return bladSystemu(cel, errno);
                 suma.dodaj(bufor.constData(), k);
                 dodaj(k);
@@ -377,10 +429,14 @@ private:
                                                                   .arg(n.nazwa)
                                                                   .arg(dlugosc)
                                                                   .arg(p.rozmiar)));
-            if (!f.zakoncz(p.zmieniony))
-                return bladSystemu(cel, errno);
+            f->zakoncz(p.zmieniony);
             p.crc = suma.wartosc();
+            partia.dodaj(std::move(f), cel);
+            if (partia.pelna() && !partia.synchronizuj(niezsynchronizowany))
+                return bladSystemu(niezsynchronizowany, errno);
         }
+        if (!partia.synchronizuj(niezsynchronizowany))
+            return bladSystemu(niezsynchronizowany, errno);
         return Wynik::sukces();
     }
 
@@ -499,7 +555,7 @@ private:
         });
         int numer = 0;
         for (const Pozycja &p : std::as_const(kolejnosc)) {
-            const QString cel = rozwiaz(m_folder + '/' + p.nazwa);
+            const QString cel = p.katalog ? rozwiaz(m_folder + '/' + p.nazwa) : miejscePliku(p.nazwa);
             const QString folderCelu = p.katalog ? cel : QFileInfo(cel).absolutePath();
             if (Wynik w = utworzFoldery(folderCelu, dziennik); !w)
                 return w;
@@ -520,8 +576,40 @@ private:
             if (std::rename(QFile::encodeName(wRoboczym(p.nazwa)).constData(), QFile::encodeName(cel).constData()) != 0)
                 return Wynik::blad(cel, nieprzywrocona(przyczynaBledu(cel, qt_error_string(errno))));
             m_zmienioneFoldery.insert(folderCelu);
+            if (const auto f = m_nazwyWFolderach.find(folderCelu); f != m_nazwyWFolderach.end())
+                dopiszNazwe(*f, QFileInfo(cel).fileName());
         }
         return Wynik::sukces();
+    }
+
+    // Where a file of the copy goes, as rozwiaz() finds it (a file there under the name in another letter
+    // case is the one replaced); each folder is listed once, not once for every file put into it.
+    QString miejscePliku(const QString &nazwa)
+    {
+        const qsizetype ukosnik = nazwa.lastIndexOf('/');
+        const QString folder = ukosnik < 0 ? m_folder : rozwiaz(m_folder + '/' + nazwa.left(ukosnik));
+        const QString plik = nazwa.mid(ukosnik + 1);
+        const QString wprost = folder + '/' + plik;
+        if (QFileInfo::exists(wprost) || !QFileInfo(folder).isDir())
+            return wprost;
+        auto f = m_nazwyWFolderach.find(folder);
+        if (f == m_nazwyWFolderach.end()) {
+            f = m_nazwyWFolderach.insert(folder, {});
+            for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+                 it.hasNext();) {
+                it.next();
+                dopiszNazwe(*f, it.fileName());
+            }
+        }
+        return folder + '/' + f->value(plik.toCaseFolded(), plik);
+    }
+
+    // Of several names in one folder that differ in letter case only, the first by code units stands.
+    static void dopiszNazwe(QHash<QString, QString> &nazwy, const QString &nazwa)
+    {
+        QString &n = nazwy[nazwa.toCaseFolded()];
+        if (n.isNull() || nazwa < n)
+            n = nazwa;
     }
 
     // The folder and those above it up to the target, made where missing; never one outside the target.

@@ -92,7 +92,11 @@ TEST_F(Przywracanie, NiepustyFolderTylkoZaZgodaIResztaPlikowZostaje)
 {
     zapiszPlik(folder + "/DANE/umowy_n.dat", "stara baza");
     zapiszPlik(folder + "/DANE/inny.dat", "inny");
-    zapiszSurowe(archiwum, {{"Dane", SurowyWpis::Katalog, {}}, Zwykly, {"Dane/nowy.dat", SurowyWpis::Plik, "nowy"}});
+    zapiszPlik(folder + "/DANE/Opis.txt", "stary opis");
+    zapiszSurowe(archiwum, {{"Dane", SurowyWpis::Katalog, {}},
+                            Zwykly,
+                            {"Dane/nowy.dat", SurowyWpis::Plik, "nowy"},
+                            {"Dane/OPIS.TXT", SurowyWpis::Plik, "opis"}});
 
     const Wynik w = przywroc();
     EXPECT_FALSE(w.ok);
@@ -104,6 +108,10 @@ TEST_F(Przywracanie, NiepustyFolderTylkoZaZgodaIResztaPlikowZostaje)
     EXPECT_EQ(czytaj(folder + "/DANE/umowy_n.dat"), "baza");
     EXPECT_EQ(czytaj(folder + "/DANE/nowy.dat"), "nowy");
     EXPECT_EQ(czytaj(folder + "/DANE/inny.dat"), "inny");
+    EXPECT_EQ(czytaj(folder + "/DANE/Opis.txt"), "opis"); // the file of that name in another case replaced
+    QStringList pliki = QDir(folder + "/DANE").entryList(QDir::Files);
+    pliki.sort();
+    EXPECT_EQ(pliki, (QStringList{"Opis.txt", "inny.dat", "nowy.dat", "umowy_n.dat"}));
     EXPECT_FALSE(QFileInfo::exists(folder + "/DANE/umowy_n.dat.lck"));
 }
 
