@@ -1,6 +1,6 @@
 #include "kalendor/okna/oblozenie_f.h"
 
-#include "common/czcionki.h"
+#include "common/okna/czcionka_druku.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/kontrolki.h"
 #include "common/okna/wydruk.h"
@@ -108,9 +108,10 @@ void Toblozenie_f::pokaz()
 void Toblozenie_f::Drukuj1Click()
 {
     pokaz();
-    pokazBladPliku(czytajCzcionkeDruku(QStringLiteral("font_biuro_2007.dat")));
+    CzcionkaDruku czcionka; // a font file that cannot be read is told, and the plain font used
+    CzytajFonty(m_sesja.programu, czcionka);
     const Oblozenie o = m_o;
-    drukuj([o](Drukarka &d) { drukujOblozenie(d, o, czcionkaDruku()); },
+    drukuj([o, czcionka](Drukarka &d) { drukujOblozenie(d, o, czcionka); },
            QStringLiteral("oblozenie_") + o.miesiac.toString(QStringLiteral("yyyy-MM")));
 }
 

@@ -4,7 +4,7 @@
 
 using namespace kalendor;
 
-PozostaleOknaKalendora::PozostaleOknaKalendora(Sesja &sesja)
+PozostaleOknaKalendora::PozostaleOknaKalendora(kalendor::Sesja &sesja)
     : rezerwacja(sesja), goscie(sesja.korzen), apartamenty(sesja), przyjazdy(sesja), oblozenie(sesja)
 {
 }

@@ -1,6 +1,6 @@
 #include "kalendor/okna/przyjazdy_f.h"
 
-#include "common/czcionki.h"
+#include "common/okna/czcionka_druku.h"
 #include "common/okna/blad_pliku.h"
 #include "common/okna/kontrolki.h"
 #include "common/okna/wydruk.h"
@@ -96,9 +96,10 @@ void Tprzyjazdy_f::pokaz()
 void Tprzyjazdy_f::Drukuj1Click()
 {
     pokaz(); // what is printed is the calendar as it is now
-    pokazBladPliku(czytajCzcionkeDruku(QStringLiteral("font_biuro_2007.dat")));
+    CzcionkaDruku czcionka; // a font file that cannot be read is told, and the plain font used
+    CzytajFonty(m_sesja.programu, czcionka);
     const QList<DzienRuchu> dni = m_dni;
-    drukuj([dni](Drukarka &d) { drukujPrzyjazdy(d, dni, czcionkaDruku()); },
+    drukuj([dni, czcionka](Drukarka &d) { drukujPrzyjazdy(d, dni, czcionka); },
            QStringLiteral("przyjazdy_") + tekstDaty(m_dzien));
 }
 

@@ -6,7 +6,9 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace kalendor;
@@ -118,4 +120,29 @@ TEST_F(OknoKalendarza, ImportZMenuIWrogiPlikNicNieZapisuje)
     okna->terminarz.findChild<QAction *>("Eksport1")->trigger();
     EXPECT_TRUE(dialogi.pokazane.last().contains(QStringLiteral("4 apartamentów"))) << dialogi.pokazane.last().toStdString();
     EXPECT_TRUE(k.drzewo.bajty("\\KALENDOR\\KANALY\\1.ics").contains("DTSTART;VALUE=DATE:20261224"));
+}
+
+// The print font is the data root's, whatever directory the program's process is in.
+TEST_F(OknoKalendarza, WydrukBierzeCzcionkeZKorzeniaDanych)
+{
+    k.dodaj(rez("1", "2026-12-17", "2026-12-19", "Przyjezdna"));
+    QFont f(QStringLiteral("DejaVu Serif"));
+    f.setPointSize(9);
+    ASSERT_TRUE(::Sesja(k.korzen()).zapiszCzcionkeDruku({f, Qt::black}));
+    otworz();
+    QTemporaryDir inny;
+    const QString poprzedni = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(inny.path()));
+    okna->terminarz.findChild<QAction *>("Przyjazdy1")->trigger();
+    const QString pdf = QDir(katalogArtefaktow()).filePath(QStringLiteral("kalendor_przyjazdy_czcionka.pdf"));
+    QFile::remove(pdf);
+    dialogi.pdf(pdf);
+    w<QPushButton>(&okna->pozostale().przyjazdy, "Drukuj1")->click();
+    QDir::setCurrent(poprzedni);
+    ASSERT_TRUE(QFile::exists(pdf));
+    QProcess pdffonts;
+    pdffonts.start(QStringLiteral("pdffonts"), {pdf});
+    if (!pdffonts.waitForFinished(20000) || pdffonts.exitCode() != 0)
+        GTEST_SKIP() << "pdffonts niedostępny";
+    EXPECT_TRUE(pdffonts.readAllStandardOutput().contains("DejaVuSerif"));
 }
