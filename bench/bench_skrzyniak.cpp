@@ -1,7 +1,8 @@
 // Benchmark of skrzyniak on a data root with a base of generated stays: a copy against `zip -r` of the
 // same tree, and a restore of that copy into an empty folder against `unzip` of the same archive. Each
 // taken as the median of the repeats, with its ratio and goal.
-//   bench_skrzyniak [--rekordy N] [--powtorzenia N] [--katalog DIR] [--sprawdz]
+//   bench_skrzyniak [--rekordy N] [--pliki N] [--powtorzenia N] [--katalog DIR] [--sprawdz]
+// --pliki N: the root also holds N cost ledgers of a stay each (76.5 kB), as a house's root after years.
 // --sprawdz: the exit code is 1 when a goal is missed.
 #include "common/korzen.h"
 #include "pomiar.h"
@@ -58,15 +59,24 @@ int main(int argc, char **argv)
     const QStringList a = app.arguments();
     const int rekordy = pomiar::argument(a, QStringLiteral("--rekordy"), 100000);
     const int powtorzenia = pomiar::argument(a, QStringLiteral("--powtorzenia"), 3);
+    const int pliki = pomiar::argument(a, QStringLiteral("--pliki"), 0);
     const QString nadrzedny = pomiar::tekstArgumentu(a, QStringLiteral("--katalog"));
     const pomiar::Korzen korzen(rekordy, nadrzedny);
     // The data root as lokatio leaves it (in its current directory): the copies' configuration names what
     // a copy holds.
     QDir::setCurrent(korzen.katalog.path());
     sprawdz(zapiszKonfiguracjeKopii(korzen.katalog.path()), "konfiguracja kopii");
+    for (int i = 0; i < pliki; ++i) {
+        QFile f(korzen.sciezka(QStringLiteral("\\KOSZTY\\%1_konsumpcja_vat.dat").arg(i + 1)));
+        if (!f.open(QIODevice::WriteOnly) || f.write(QByteArray(76500, char('a' + i % 26))) != 76500) {
+            std::fprintf(stderr, "nie mozna zapisac %s\n", qPrintable(f.fileName()));
+            return 2;
+        }
+    }
+    pomiar::uspokoj();
     QTemporaryDir roboczy(pomiar::wzorKatalogu(nadrzedny));
     const Miejsce m(roboczy.path());
-    std::printf("baza: %d rekordow, %.1f MB; ", rekordy, korzen.rozmiarBazy / 1048576.0);
+    std::printf("baza: %d rekordow, %.1f MB, %d rejestrow kosztow; ", rekordy, korzen.rozmiarBazy / 1048576.0, pliki);
     pomiar::wypiszMaszyne();
 
     pomiar::Porownania tabela(powtorzenia);
