@@ -157,6 +157,20 @@ void SilnikListy::zapamietajListe(const QString &lista, const QStringList &wzorc
         m_lista = ZapisanaLista{m_baza.znacznik(), wzorce, zapisana, kiedy};
 }
 
+Wynik SilnikListy::odswiezBaze(const QString &baza, const Postep &postep)
+{
+    plik::Rekordy dawne = m_baza.rekordy();
+    Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu, postep);
+    if (dawne.bajty().data() != m_baza.rekordy().bajty().data()) {
+        // The records read before go on a thread of their own: a base replaced since is removed from
+        // the disk and the memory only when its mapping goes, which takes long for a large file.
+        if (m_zwalnianie.valid())
+            m_zwalnianie.wait();
+        m_zwalnianie = std::async(std::launch::async, [d = std::move(dawne)]() mutable { d = plik::Rekordy(); });
+    }
+    return w;
+}
+
 void SilnikListy::otworz(const QString &korzen, const PlikiListy &pliki)
 {
     m_listaZalegla = false;
@@ -181,7 +195,7 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     const QString baza = sciezka(m_korzen, m_pliki.baza);
     const QString lista = sciezka(m_korzen, m_pliki.lista);
     const bool zListaPliku = !m_pliki.lista.isEmpty();
-    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu, etapPostepu(postep, 0, 3)); !w) {
+    if (Wynik w = odswiezBaze(baza, etapPostepu(postep, 0, 3)); !w) {
         m_lista.reset();
         if (zListaPliku)
             (void)plik::zapiszWprost(lista, {}); // a build empties the list file before it reads the base
@@ -209,7 +223,11 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     if (piszListe) {
         m_lista.reset();
         if (teksty.isEmpty())
-            pisarz = std::jthread([&zapis, &lista, &r] { zapis = plik::zapiszWprost(lista, r.bajty()); });
+            pisarz = std::jthread([&zapis, &lista, &baza, &r] {
+                // A mapped base is the file as it is on the disk: the system copies its records.
+                zapis = r.mapowane() ? plik::kopiujWprost(baza, lista, r.bajty().size())
+                                     : plik::zapiszWprost(lista, r.bajty());
+            });
     }
 
     linie.rezerwuj(r.size(), r.size() * m_p.szerokoscTekstu);
@@ -263,19 +281,18 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
 
 Wynik SilnikListy::przepisz(const QString &baza, const std::vector<qint32> &porzadek, const Postep &postep)
 {
-    // Progress in thirds: reading (done by the caller), the scratch file, the base file.
+    // Progress in thirds: reading (done by the caller), writing the new base file, then the rest.
     const plik::Rekordy &r = m_baza.rekordy();
     QByteArray ogon; // a last record cut short is not a record, and stays at the end of the file
     if (Wynik w = plik::ogon(baza, m_p.rozmiarRekordu, ogon); !w)
         return w;
-    plik::Zapis roboczy(sciezka(m_korzen, m_p.plikRoboczy), plik::Zapis::Wprost);
-    zapiszRekordy(roboczy, r, porzadek, m_bufor, etapPostepu(postep, 1, 3));
-    roboczy.dopisz(ogon);
-    if (Wynik w = roboczy.zakoncz(); !w)
-        return w;
+    // The new base is written aside and goes to the disk while the scratch file gets the same bytes,
+    // copied from it by the system; it replaces the base once both are done.
     plik::Zapis nowa(baza, plik::Zapis::Atomowo);
-    zapiszRekordy(nowa, r, porzadek, m_bufor, etapPostepu(postep, 2, 3));
+    zapiszRekordy(nowa, r, porzadek, m_bufor, etapPostepu(postep, 1, 3));
     nowa.dopisz(ogon);
+    if (Wynik w = nowa.kopiujDo(sciezka(m_korzen, m_p.plikRoboczy)); !w)
+        return w;
     if (r.uszkodzone())
         return zmienionyPodczasOdczytu(baza); // the base stays as it was
     if (Wynik w = nowa.zakoncz(); !w)
@@ -295,7 +312,7 @@ Wynik SilnikListy::sortuj(int klucz, bool malejaco, const Postep &postep)
     BlokadaPliku blokada(baza);
     if (!blokada.wziete())
         return blokada.blad(baza);
-    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu, etapPostepu(postep, 0, 3)); !w)
+    if (Wynik w = odswiezBaze(baza, etapPostepu(postep, 0, 3)); !w)
         return w;
     // Descending is the exact reverse of ascending, ties included.
     std::vector<qint32> porzadek = silnik::porzadekRosnacy(m_baza.rekordy(), m_p.klucze[klucz - 1].pole);
@@ -313,7 +330,7 @@ Wynik SilnikListy::usun(qint64 k, const QByteArray &przeczytany, qint64 &gdzie, 
     BlokadaPliku blokada(baza);
     if (!blokada.wziete())
         return blokada.blad(baza);
-    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu, etapPostepu(postep, 0, 3)); !w)
+    if (Wynik w = odswiezBaze(baza, etapPostepu(postep, 0, 3)); !w)
         return w;
     // The record shown is removed wherever it stands now; the list position alone may name another.
     gdzie = plik::odszukaj(m_baza.rekordy(), k, przeczytany, silnik::tenSam(m_p, przeczytany));
@@ -334,7 +351,7 @@ Wynik SilnikListy::zapiszZmiane(qint64 k, const QByteArray &przeczytany, const Q
     BlokadaPliku blokada(baza);
     if (!blokada.wziete())
         return blokada.blad(baza);
-    if (Wynik w = m_baza.odswiez(baza, m_p.rozmiarRekordu); !w)
+    if (Wynik w = odswiezBaze(baza); !w)
         return w;
     z.gdzie = plik::odszukaj(m_baza.rekordy(), k, przeczytany, silnik::tenSam(m_p, przeczytany));
     if (z.gdzie < 0)

@@ -84,6 +84,9 @@ private:
     // for and the base has not changed since; false: the list is to be built here.
     bool wezListeZawczasu(ListaZawczasu &z, int widok, bool zFiltrem, LinieListy &linie, const Postep &postep);
 
+    // m_baza.odswiez, the records held before let go on a thread of their own (see m_zwalnianie).
+    [[nodiscard]] Wynik odswiezBaze(const QString &baza, const Postep &postep = {});
+
     // Remembers the list file just written from the held base (with filter `wzorce`, begun at `kiedy`),
     // so that a build of the same list leaves it as it is.
     void zapamietajListe(const QString &lista, const QStringList &wzorce, qint64 kiedy);
@@ -108,6 +111,7 @@ private:
     QByteArray m_bufor; // for gathering records to write, kept between writes
     std::unique_ptr<ListaZawczasu> m_zawczasu;
     bool m_listaZalegla = false; // the lines shown came from ahead and the list file does not hold them yet
+    std::future<void> m_zwalnianie; // the records read before, let go (its end is waited for)
 };
 
 // A list built ahead: the list of base `pliki` under `korzen` in view `widok` without a filter, built

@@ -13,6 +13,7 @@
 #include <QScopeGuard>
 
 #include <optional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <cerrno>
@@ -376,18 +377,45 @@ void Zapis::postep(const Postep &postep, qint64 calosc)
 void Zapis::dopisz(QByteArrayView bajty)
 {
     Dane &d = *m_dane;
-    if (d.blad)
-        return;
-    if (d.blok.size() + bajty.size() <= Blok) {
-        d.blok.append(bajty);
-        return;
+    // Blocks go to the file at offsets that are multiples of Blok: the system then caches a large file
+    // in large pages, and a later mapping of it is made and read many times faster.
+    constexpr qint64 b = Blok;
+    while (!d.blad && !bajty.isEmpty()) {
+        if (d.blok.isEmpty() && bajty.size() >= b) {
+            const qsizetype cale = bajty.size() / b * b;
+            d.pisz(bajty.first(cale));
+            bajty = bajty.sliced(cale);
+            continue;
+        }
+        const qsizetype ile = std::min<qsizetype>(bajty.size(), b - d.blok.size());
+        d.blok.append(bajty.first(ile));
+        bajty = bajty.sliced(ile);
+        if (d.blok.size() == b) {
+            d.pisz(d.blok);
+            d.blok.resize(0);
+        }
     }
+}
+
+Wynik Zapis::kopiujDo(const QString &cel)
+{
+    Dane &d = *m_dane;
     d.pisz(d.blok);
     d.blok.resize(0);
-    if (bajty.size() >= Blok)
-        d.pisz(bajty);
-    else
-        d.blok.append(bajty);
+    if (d.blad)
+        return *d.blad;
+    if (d.tryb == Wprost)
+        return kopiujWprost(d.docelowa, cel, d.zapisane);
+    // The file goes to the disk meanwhile.
+    int nr = 0;
+    Wynik w = Wynik::sukces();
+    {
+        const std::jthread synchronizacja([&d, &nr] { nr = synchronizuj(d.fd) ? 0 : errno; });
+        w = kopiujWprost(d.obok, cel, d.zapisane);
+    }
+    if (nr)
+        d.blad = bladZapisu(d.sciezka, nr);
+    return w;
 }
 
 Wynik Zapis::zakoncz()
@@ -420,6 +448,46 @@ Wynik Zapis::zakoncz()
     nr = podmien(d.obok, d.docelowa);
     d.obok.clear();
     return nr ? bladZapisu(d.sciezka, nr) : Wynik::sukces();
+}
+
+Wynik kopiujWprost(const QString &zrodlo, const QString &cel, qint64 dlugosc)
+{
+    const int z = ::open(nazwaSystemu(rozwiaz(zrodlo)).constData(), O_RDONLY | O_CLOEXEC);
+    if (z < 0)
+        return bladSystemu(zrodlo, errno, false);
+    const auto zamknijZrodlo = qScopeGuard([z] { ::close(z); });
+    Zapis c(cel, Zapis::Wprost);
+    int fd = c.m_dane->fd;
+    if (c.m_dane->blad)
+        return *c.m_dane->blad;
+    // Copied by the system, page to page, where it can; otherwise through a buffer.
+    loff_t od = 0, doCelu = 0;
+    bool przezBufor = false;
+    while (od < dlugosc && !przezBufor) {
+        const ssize_t n = ::copy_file_range(z, &od, fd, &doCelu, size_t(dlugosc - od), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && od == 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP))
+            przezBufor = true;
+        else if (n < 0)
+            return bladZapisu(cel, errno);
+        else if (n == 0)
+            return zaKrotki(zrodlo);
+    }
+    if (przezBufor) {
+        QByteArray bufor(qsizetype(std::min<qint64>(dlugosc, Blok)), Qt::Uninitialized);
+        while (od < dlugosc) {
+            const qint64 ile = std::min<qint64>(dlugosc - od, bufor.size());
+            errno = 0;
+            if (!czytajWszystko(z, bufor.data(), ile, od))
+                return errno ? bladSystemu(zrodlo, errno, false) : zaKrotki(zrodlo);
+            c.dopisz(QByteArrayView(bufor.constData(), ile));
+            od += ile;
+        }
+    } else {
+        c.m_dane->zapisane = dlugosc;
+    }
+    return c.zakoncz();
 }
 
 Wynik liczba(const QString &s, int rozmiar, qint64 &ile)

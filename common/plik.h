@@ -116,6 +116,10 @@ public:
     Zapis(const QString &sciezka, Tryb tryb);
     ~Zapis();
     void dopisz(QByteArrayView bajty); // after a failure, nothing more is written
+    // Writes what was given so far also over the file `cel`, in place (as Wprost), copied from this
+    // file by the system where it can. Atomowo: this file is synced meanwhile (a failure is then
+    // zakoncz's), so that zakoncz, after the last dopisz, only has it renamed in.
+    [[nodiscard]] Wynik kopiujDo(const QString &cel);
     // Progress of a long writing: calosc is the number of bytes that will be written in all.
     void postep(const Postep &postep, qint64 calosc);
     [[nodiscard]] Wynik zakoncz();
@@ -123,9 +127,14 @@ public:
     Zapis &operator=(const Zapis &) = delete;
 
 private:
+    friend Wynik kopiujWprost(const QString &, const QString &, qint64);
     struct Dane;
     std::unique_ptr<Dane> m_dane;
 };
+
+// Writes the first `dlugosc` bytes of `zrodlo` over `cel` in place, as Zapis::Wprost writes (a file
+// only ever derived from others), copied by the system where it can.
+Wynik kopiujWprost(const QString &zrodlo, const QString &cel, qint64 dlugosc);
 
 // Number of whole records; a truncated tail does not count.
 Wynik liczba(const QString &sciezka, int rozmiar, qint64 &ile);

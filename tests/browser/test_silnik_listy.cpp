@@ -307,12 +307,19 @@ TEST(SilnikListy, SortOrderOfAMillionRecordsEqualsTheOrderOfWholeKeys)
 TEST(SilnikListy, DeleteRewritesWithoutTheRecordAndKeepsOrder)
 {
     DrzewoDanych d;
-    zapiszNazwy(d, {"a", "b", "c", "d", "e"});
+    zapiszNazwy(d, {"e", "d", "c", "b", "a"});
+    SilnikListy s(parametry());
+    s.otworz(d.korzen(), pliki);
+    LinieListy linie;
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+    ASSERT_TRUE(s.sortuj(1, false).ok); // the scratch file and the list file hold five records now
     qint64 gdzie = -1;
-    ASSERT_TRUE(silnik::usun(parametry(), d.korzen(), pliki, 2, rekord("c"), gdzie).ok);
+    ASSERT_TRUE(s.usun(2, rekord("c"), gdzie).ok);
     EXPECT_EQ(gdzie, 2);
     EXPECT_EQ(pole(rekordyBazy(d), Nazwa), (QStringList{"a", "b", "d", "e"}));
     EXPECT_EQ(d.bajty(parametry().plikRoboczy), d.bajty(pliki.baza));
+    ASSERT_TRUE(s.budujListe(1, nullptr, linie).ok);
+    EXPECT_EQ(d.bajty(pliki.lista), d.bajty(pliki.baza));
 }
 
 // The record deleted is the one that was read, wherever another desk moved it; none or several
