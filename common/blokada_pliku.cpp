@@ -3,23 +3,28 @@
 #include "common/sciezki.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QRandomGenerator>
 #include <QSysInfo>
-#include <QThread>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -45,11 +50,10 @@ QString program()
 // refresh rewrites the same bytes.
 QByteArray tresc(quint64 licznik)
 {
-    return QStringLiteral("%1\n%2\n%3\n%4\n")
-        .arg(QCoreApplication::applicationPid())
-        .arg(program(), BlokadaPliku::komputer())
-        .arg(licznik, 12, 10, QLatin1Char('0'))
-        .toUtf8();
+    static const QByteArray programIKomputer = QStringLiteral("%1\n%2\n").arg(program(), BlokadaPliku::komputer()).toUtf8();
+    // The process asked each time: a child made by fork() writes its own.
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programIKomputer +
+           QByteArray::number(licznik).rightJustified(12, '0') + '\n';
 }
 
 struct Wlasciciel {
@@ -171,45 +175,311 @@ void przejmij(const QByteArray &sciezka, const QByteArray &t, quint64 wezel)
     zapomnij(sciezka);
     zapomnij(przejecie);
 }
+
+// ---- Refreshing the held locks ----------------------------------------------------------------
+
+// A held lock as the refreshing thread sees it.
+struct Trzymana {
+    std::mutex mutex;
+    int fd = -1;
+    QByteArray moja; // the content as last written
+    quint64 licznik = 0;
+    bool trzymana = true; // false once its owner lets it go: never written again
+    ZegarStaly::duration co{};
+    ZegarStaly::time_point nastepne;
+};
+
+// One thread of the program refreshes every lock it holds, so taking a lock starts no thread of its own.
+// A child made by fork() has no such thread: it gets one of its own (the parent's is left untouched).
+class Odswiezacz {
+public:
+    static Odswiezacz &tego()
+    {
+        static std::atomic<Odswiezacz *> jedyny{nullptr};
+        Odswiezacz *o = jedyny.load();
+        if (o && o->m_pid == ::getpid())
+            return *o;
+        auto *nowy = new Odswiezacz; // kept to the end of the program, as its thread
+        if (jedyny.compare_exchange_strong(o, nowy))
+            return *nowy;
+        delete nowy;
+        return *o;
+    }
+
+    void dodaj(const std::shared_ptr<Trzymana> &t)
+    {
+        std::lock_guard<std::mutex> l(m_mutex);
+        t->nastepne = ZegarStaly::now() + t->co;
+        m_trzymane.push_back(t);
+        if (!m_watek) {
+            m_watek = true;
+            std::thread([this] { odswiezaj(); }).detach();
+        }
+        m_zmiana.notify_one();
+    }
+    // After this the lock's file is never written again by this thread.
+    void usun(const std::shared_ptr<Trzymana> &t)
+    {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            std::erase(m_trzymane, t);
+        }
+        std::lock_guard<std::mutex> l(t->mutex); // a refresh under way ends first
+        t->trzymana = false;
+    }
+
+private:
+    void odswiezaj()
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        for (;;) {
+            if (m_trzymane.empty()) {
+                m_zmiana.wait(l);
+                continue;
+            }
+            ZegarStaly::time_point najblizsze = ZegarStaly::time_point::max();
+            for (const auto &t : m_trzymane)
+                najblizsze = std::min(najblizsze, t->nastepne);
+            if (m_zmiana.wait_until(l, najblizsze) != std::cv_status::timeout && ZegarStaly::now() < najblizsze)
+                continue;
+            const ZegarStaly::time_point teraz = ZegarStaly::now();
+            std::vector<std::shared_ptr<Trzymana>> pora;
+            for (const auto &t : m_trzymane)
+                if (t->nastepne <= teraz) {
+                    t->nastepne = teraz + t->co;
+                    pora.push_back(t);
+                }
+            l.unlock(); // a slow share delays no other lock of the program
+            for (const auto &t : pora) {
+                std::lock_guard<std::mutex> lt(t->mutex);
+                if (!t->trzymana)
+                    continue;
+                t->moja = tresc(++t->licznik);
+                // Synced, so a share shows the change to the other desks now, not when the file is closed.
+                if (piszWszystko(t->fd, t->moja))
+                    ::fdatasync(t->fd);
+            }
+            l.lock();
+        }
+    }
+
+    const pid_t m_pid = ::getpid();
+    std::mutex m_mutex;
+    std::condition_variable m_zmiana;
+    std::vector<std::shared_ptr<Trzymana>> m_trzymane;
+    bool m_watek = false;
+};
+
+// ---- This computer's queue ----------------------------------------------------------------------
+
+// Programs of this computer waiting for one lock line up in the order they came, in a file of this
+// computer's own (in /run/lock, nothing in the data folder): each takes the next ticket of the lock,
+// holds a write lock of the system on its ticket's byte from then until it lets the lock go (or gives
+// up waiting), and waits for the byte of the ticket before its own. So when a lock is let go, the one
+// that came next takes it at once, instead of whoever looks first. Other desks and older programs see
+// only the lock files, and those stay the one rule of who holds a lock: the queue only decides who of
+// this computer tries first. A waiter in the queue still watches the lock file as any waiter does and
+// takes it when it is free or left behind, so the queue can never keep anyone waiting longer than the
+// lock itself does; a program that ends lets its byte go with it.
+QByteArray plikKolejki()
+{
+    static const QByteArray p = [] {
+        for (const QString &katalog : {QStringLiteral("/run/lock"), QDir::tempPath()})
+            if (QFileInfo(katalog).isWritable())
+                return QFile::encodeName(katalog + QStringLiteral("/lokatio-kolejka-blokad"));
+        return QByteArray();
+    }();
+    return p;
+}
+
+// Each lock file has a slot of the queue file, chosen by its path (FNV-1a, the same in every program):
+// the slot's next ticket is kept as 8 bytes at slot × 8, raised under a lock of byte `slot`; the tickets'
+// bytes lie far beyond. Two lock files that share a slot only share one line.
+constexpr off_t Szczeliny = 1 << 16;
+constexpr off_t Bilety = 1 << 24;
+constexpr off_t PoczatekBiletow = off_t(1) << 40;
+
+off_t szczelina(const QByteArray &sciezka)
+{
+    quint64 h = 14695981039346656037ull;
+    for (const char c : sciezka)
+        h = (h ^ quint8(c)) * 1099511628211ull;
+    return off_t(h % Szczeliny);
+}
+
+off_t bajtBiletu(off_t s, quint64 bilet) { return PoczatekBiletow + s * Bilety + off_t(bilet % Bilety); }
+
+struct MiejsceWKolejce {
+    std::mutex mutex;
+    std::condition_variable zmiana;
+    int fd = -1;
+    off_t moj = 0;          // this waiter's ticket byte, held while it is in the queue
+    off_t poprzedni = 0;    // the byte of the one before
+    bool naCzele = false;   // the one before is gone
+    bool czeka = false;     // a thread waits for the one before
+    bool porzucone = false; // no longer wanted: the waiting thread closes it when it is done
+    bool bezKolejki = false; // the queue failed: the waiter looks alone
+
+    bool bajtem(int polecenie, short rodzaj, off_t bajt)
+    {
+        struct flock f {};
+        f.l_type = rodzaj;
+        f.l_whence = SEEK_SET;
+        f.l_start = bajt;
+        f.l_len = 1;
+        for (;;) {
+            if (::fcntl(fd, polecenie, &f) == 0)
+                return true;
+            if (errno != EINTR)
+                return false;
+        }
+    }
+};
+
+// Takes the next ticket of the lock file. Null when there is no queue here.
+std::shared_ptr<MiejsceWKolejce> ustawSie(const QByteArray &sciezkaBlokady)
+{
+    const QByteArray plik = plikKolejki();
+    if (plik.isEmpty())
+        return {};
+    // Made for every user of the computer; opened without O_CREAT first, as a file of another user in a
+    // sticky folder must be.
+    int fd = ::open(plik.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+        fd = ::open(plik.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0)
+            ::fchmod(fd, 0666);
+        else if (errno == EEXIST)
+            fd = ::open(plik.constData(), O_RDWR | O_CLOEXEC);
+    }
+    if (fd < 0)
+        return {};
+    auto m = std::make_shared<MiejsceWKolejce>();
+    m->fd = fd;
+    const auto bez = [&] {
+        ::close(fd);
+        return std::shared_ptr<MiejsceWKolejce>();
+    };
+    // The slot is locked for a few system calls only: looked for, never waited for without end.
+    const off_t s = szczelina(sciezkaBlokady);
+    QElapsedTimer czas;
+    czas.start();
+    while (!m->bajtem(F_OFD_SETLK, F_WRLCK, s)) {
+        if ((errno != EAGAIN && errno != EACCES) || czas.elapsed() > 200)
+            return bez(); // no such locks on this file system, or a slot held by a stopped program
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+    quint64 bilet = 0;
+    if (::pread(fd, &bilet, sizeof bilet, s * 8) != sizeof bilet)
+        bilet = 0;
+    m->moj = bajtBiletu(s, bilet);
+    m->poprzedni = bajtBiletu(s, bilet + Bilety - 1);
+    const quint64 nastepny = bilet + 1;
+    const bool mam = m->bajtem(F_OFD_SETLK, F_WRLCK, m->moj) &&
+                     ::pwrite(fd, &nastepny, sizeof nastepny, s * 8) == sizeof nastepny;
+    m->bajtem(F_OFD_SETLK, F_UNLCK, s);
+    if (!mam)
+        return bez();
+    // Nobody before: at the head at once.
+    if (m->bajtem(F_OFD_SETLK, F_WRLCK, m->poprzedni)) {
+        m->bajtem(F_OFD_SETLK, F_UNLCK, m->poprzedni);
+        m->naCzele = true;
+        return m;
+    }
+    m->czeka = true;
+    std::thread([m] {
+        const bool jest = m->bajtem(F_OFD_SETLKW, F_WRLCK, m->poprzedni);
+        if (jest)
+            m->bajtem(F_OFD_SETLK, F_UNLCK, m->poprzedni);
+        std::lock_guard<std::mutex> l(m->mutex);
+        m->czeka = false;
+        if (m->porzucone) {
+            ::close(m->fd);
+            return;
+        }
+        m->naCzele = jest;
+        m->bezKolejki = !jest;
+        m->zmiana.notify_all();
+    }).detach();
+    return m;
+}
+
+// Waits at most ms for the head of the queue; true at the head (or when the queue failed: then the
+// waiter goes on looking alone).
+bool czekajNaKolej(MiejsceWKolejce &m, qint64 ms)
+{
+    std::unique_lock<std::mutex> l(m.mutex);
+    return m.zmiana.wait_for(l, std::chrono::milliseconds(std::max<qint64>(ms, 0)),
+                             [&] { return m.naCzele || m.bezKolejki; });
+}
+
+bool naCzele(MiejsceWKolejce &m)
+{
+    std::lock_guard<std::mutex> l(m.mutex);
+    return m.naCzele || m.bezKolejki;
+}
+
+// Leaves the queue: the next one goes ahead (called once the lock file is removed, so it finds the lock
+// free).
+void opusc(const std::shared_ptr<MiejsceWKolejce> &m)
+{
+    if (!m)
+        return;
+    std::lock_guard<std::mutex> l(m->mutex);
+    m->bajtem(F_OFD_SETLK, F_UNLCK, m->moj);
+    if (m->czeka) {
+        m->porzucone = true; // its thread closes the file once the one before is gone
+        return;
+    }
+    ::close(m->fd);
+    m->fd = -1;
+}
+
+// ---- Waiting ----------------------------------------------------------------------------------
+
+// The head of the queue looks for the lock first after a short pause, then at growing ones, each
+// shortened by chance, so desks that look alike do not keep looking in step.
+constexpr int PierwszaPrzerwaUs = 500;
+constexpr int NajdluzszaPrzerwaUs = 5000;
+
+void przerwa(int &us)
+{
+    const int teraz = us / 2 + int(QRandomGenerator::global()->bounded(us / 2 + 1));
+    std::this_thread::sleep_for(std::chrono::microseconds(teraz));
+    us = std::min(us * 2, NajdluzszaPrzerwaUs);
+}
+
+// Whether the lock file is on a disk of this computer, where every program reads it through the same
+// cache: see the lock's making below.
+bool naDyskuLokalnym(int fd)
+{
+    struct statfs s {};
+    if (::fstatfs(fd, &s) != 0)
+        return false;
+    switch (static_cast<unsigned long>(s.f_type)) {
+    case EXT4_SUPER_MAGIC: // ext2, ext3 and ext4 alike
+    case XFS_SUPER_MAGIC:
+    case BTRFS_SUPER_MAGIC:
+    case TMPFS_MAGIC:
+    case RAMFS_MAGIC:
+    case F2FS_SUPER_MAGIC:
+    case OVERLAYFS_SUPER_MAGIC:
+    case 0x2fc12fc1: // zfs
+        return true;
+    default:
+        return false; // a share (nfs, smb, fuse, ...) or a file system not known here
+    }
+}
 } // namespace
 
 struct BlokadaPliku::Dane {
     QByteArray sciezka; // of the lock file
-    int fd = -1;
     int kod = 0;          // the error number of a lock that could not be made
     QByteArray wlasciciel; // the content of a lock held by another, as last read
     bool odczytana = false;
-
-    std::mutex mutex;
-    QByteArray moja; // this lock's content as last written
-    std::thread watek;
-    std::condition_variable koniec;
-    bool zakonczyc = false;
-
-    void odswiezajWTle(int co)
-    {
-        watek = std::thread([this, co] {
-            quint64 licznik = 0;
-            std::unique_lock<std::mutex> l(mutex);
-            while (!koniec.wait_for(l, std::chrono::milliseconds(co), [this] { return zakonczyc; })) {
-                moja = tresc(++licznik);
-                // Synced, so a share shows the change to the other desks now, not when the file is closed.
-                if (piszWszystko(fd, moja))
-                    ::fdatasync(fd);
-            }
-        });
-    }
-    void zatrzymaj()
-    {
-        if (!watek.joinable())
-            return;
-        {
-            std::lock_guard<std::mutex> l(mutex);
-            zakonczyc = true;
-        }
-        koniec.notify_all();
-        watek.join();
-    }
+    std::shared_ptr<Trzymana> trzymana;       // while taken
+    Odswiezacz *odswiezacz = nullptr;         // the one that refreshes it
+    std::shared_ptr<MiejsceWKolejce> kolejka; // this computer's queue, when there is one
 };
 
 BlokadaPliku::Czasy BlokadaPliku::czasy() { return {g_odswiezanie.load(), g_przeterminowanie.load(), g_pusta.load()}; }
@@ -248,36 +518,59 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane)
     QElapsedTimer czas;
     czas.start();
     qint64 odczytano = -OdczytMs;
-    // Asked for in short steps: a rewrite holds the lock only briefly, and short steps find the gap
-    // between two rewrites.
+    d.kolejka = ustawSie(d.sciezka);
+    bool sprobuj = false; // a waiter behind others in the queue tries only when it saw the lock left behind
+    bool bylNaCzele = false;
+    int przerwaUs = PierwszaPrzerwaUs;
     for (;;) {
-        const int fd = ::open(d.sciezka.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            // The owner is written and synced at once: on a share, other desks see it before they could
-            // take the lock for an empty one.
-            d.moja = tresc(0);
-            if (!piszWszystko(fd, d.moja) || (::fdatasync(fd) != 0 && errno != EINVAL)) {
-                d.kod = errno;
-                ::close(fd);
-                ::unlink(d.sciezka.constData());
-                m_stan = Stan::Niemozliwa;
+        const bool pierwszy = !d.kolejka || naCzele(*d.kolejka);
+        if (pierwszy && !bylNaCzele) {
+            bylNaCzele = true;
+            przerwaUs = PierwszaPrzerwaUs;
+        }
+        if (pierwszy || sprobuj) {
+            sprobuj = false;
+            const int fd = ::open(d.sciezka.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                // The owner is written at once. On a share it is synced too, so other desks see it before
+                // they could take the lock for an empty one. On a disk of this computer every program reads
+                // the file through the one cache of the system and sees the content the moment it is
+                // written, sync or not; a sync would only make it outlive a power cut, which ends its holder
+                // with every other program of the computer, and what such a cut may leave (no lock file, an
+                // empty one, or one naming a process that no longer runs) is taken over as left behind in
+                // any case. So there the lock costs no wait for the disk.
+                auto t = std::make_shared<Trzymana>();
+                t->moja = tresc(0);
+                t->co = std::chrono::milliseconds(c.odswiezanieMs);
+                if (!piszWszystko(fd, t->moja) || (!naDyskuLokalnym(fd) && ::fdatasync(fd) != 0 && errno != EINVAL)) {
+                    d.kod = errno;
+                    ::close(fd);
+                    ::unlink(d.sciezka.constData());
+                    m_stan = Stan::Niemozliwa;
+                    opusc(d.kolejka);
+                    return;
+                }
+                t->fd = fd;
+                d.trzymana = t;
+                m_stan = Stan::Wziete;
+                zapomnij(d.sciezka);
+                d.odswiezacz = &Odswiezacz::tego();
+                d.odswiezacz->dodaj(t);
                 return;
             }
-            d.fd = fd;
-            m_stan = Stan::Wziete;
-            zapomnij(d.sciezka);
-            d.odswiezajWTle(c.odswiezanieMs);
-            return;
-        }
-        const int nr = errno;
-        if (nr == EINTR)
-            continue;
-        // A share may word a lost exclusive create as "not permitted": in a folder open for writing
-        // that is a lock someone holds.
-        if (nr != EEXIST && !(nr == EPERM && katalogDoZapisu(QFileInfo(sciezkaBlokady).absolutePath()))) {
-            d.kod = nr;
-            m_stan = Stan::Niemozliwa;
-            return;
+            const int nr = errno;
+            if (nr == EINTR) {
+                sprobuj = true;
+                continue;
+            }
+            // A share may word a lost exclusive create as "not permitted": in a folder open for writing
+            // that is a lock someone holds.
+            if (nr != EEXIST && !(nr == EPERM && katalogDoZapisu(QFileInfo(sciezkaBlokady).absolutePath()))) {
+                d.kod = nr;
+                m_stan = Stan::Niemozliwa;
+                opusc(d.kolejka);
+                return;
+            }
         }
         m_stan = Stan::Zajeta;
         if (czas.elapsed() - odczytano >= OdczytMs) {
@@ -285,21 +578,32 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane)
             QByteArray t;
             quint64 wezel = 0;
             const int r = czytaj(d.sciezka, t, wezel);
-            if (r == ENOENT)
-                continue; // just released
+            // Just released: tried at once, by a waiter in the queue only when the queue has stood still
+            // for the short time of an empty lock (one before it stopped without taking the lock).
+            if (r == ENOENT && (pierwszy || czas.elapsed() >= c.pustaMs)) {
+                sprobuj = true;
+                continue;
+            }
             if (r == 0) {
                 d.wlasciciel = t;
                 d.odczytana = true;
                 if (porzucona(d.sciezka, t, wezel)) {
                     przejmij(d.sciezka, t, wezel);
+                    sprobuj = true;
                     continue;
                 }
             }
         }
-        if (czas.elapsed() >= czekajMs)
+        const qint64 zostalo = czekajMs - czas.elapsed();
+        if (zostalo <= 0)
             break;
-        QThread::msleep(5);
+        if (pierwszy)
+            przerwa(przerwaUs);
+        else
+            czekajNaKolej(*d.kolejka, std::min<qint64>(zostalo, odczytano + OdczytMs - czas.elapsed()));
     }
+    opusc(d.kolejka);
+    d.kolejka.reset();
 }
 
 Wynik BlokadaPliku::blad(const QString &s) const
@@ -338,14 +642,15 @@ Wynik BlokadaPliku::blad(const QString &s) const
 BlokadaPliku::~BlokadaPliku()
 {
     Dane &d = *m_dane;
-    d.zatrzymaj();
     if (m_stan == Stan::Wziete) {
+        d.odswiezacz->usun(d.trzymana);
         // Removed only while it is still this lock: one taken over meanwhile belongs to its new owner.
         QByteArray t;
         quint64 wezel = 0;
-        if (czytaj(d.sciezka, t, wezel) != 0 || t == d.moja)
+        if (czytaj(d.sciezka, t, wezel) != 0 || t == d.trzymana->moja)
             ::unlink(d.sciezka.constData());
-        ::close(d.fd);
+        ::close(d.trzymana->fd);
     }
+    opusc(d.kolejka); // the next of this computer finds the lock file gone
     delete m_dane;
 }

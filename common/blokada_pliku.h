@@ -11,6 +11,9 @@
 // changed for the stale time (an empty lock file, made by a desk ended before it wrote its name: for a
 // few seconds) is left behind. What a waiter has seen is remembered for the life of the program, so a
 // second try goes on watching where the first one stopped.
+//
+// Programs of one computer that wait for the same lock also line up in a queue of the system, outside
+// the data folder (see blokada_pliku.cpp): the lock goes to them in turn, the moment it is let go.
 #include "common/wynik.h"
 
 #include <QString>

@@ -20,13 +20,14 @@ TEST(Przyczyny, KazdyKodMaSwojaPrzyczyne)
         int kod;
         QString przyczyna;
         int ktory = 1;
+        bool udzial = false; // the lock file is synced only on a share
     };
     const QList<Przypadek> przypadki = {
         {"making the lock file", awarie::Otwarcie, ".lck", EIO, przyczyny::bladZapisu()},
         {"writing the lock file", awarie::Zapis, ".lck", ENOSPC, przyczyny::brakMiejsca()},
-        {"syncing the lock file", awarie::Synchronizacja, ".lck", EIO, przyczyny::bladZapisu()},
+        {"syncing the lock file", awarie::Synchronizacja, ".lck", EIO, przyczyny::bladZapisu(), 1, true},
         {"opening the scratch file", awarie::Otwarcie, "spis.bak", EIO, przyczyny::bladZapisu()},
-        {"syncing a new default file", awarie::Synchronizacja, "", EIO, przyczyny::bladZapisu(), 2}, // after its lock's
+        {"syncing a new default file", awarie::Synchronizacja, "", EIO, przyczyny::bladZapisu()},
         {"a read-only disk", awarie::Otwarcie, "spis.bak", EROFS, przyczyny::tylkoDoOdczytu()},
         {"a lost connection", awarie::Otwarcie, "spis.bak", ENOTCONN, "Połączenie z serwerem danych"},
     };
@@ -37,7 +38,9 @@ TEST(Przyczyny, KazdyKodMaSwojaPrzyczyne)
         ASSERT_TRUE(plik::dopisz(d.sciezka("\\DANE\\umowy_n.dat"), RekordPobytu::Rozmiar, pobyt(2, "7", "X")).ok);
         Wynik w;
         {
-            Uzbrojony u(plan(d, p.rodzaj, p.ktory, p.kod, p.przyrostek));
+            awarie::Plan plan_ = plan(d, p.rodzaj, p.ktory, p.kod, p.przyrostek);
+            plan_.udzial = p.udzial;
+            Uzbrojony u(plan_);
             if (p.przyrostek.isEmpty()) {
                 w = plik::utworzGdyBrak(d.sciezka("\\DANE\\nowy.dat"), "x");
             } else {

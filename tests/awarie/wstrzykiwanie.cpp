@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <sys/mman.h>
+#include <sys/vfs.h>
 #include <sys/types.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -241,6 +242,15 @@ int fsync(int fd)
     static const auto f = prawdziwa<int (*)(int)>("fsync");
     return awariaFd(Synchronizacja, fd) ? -1 : f(fd);
 }
+int fstatfs(int fd, struct statfs *b)
+{
+    static const auto f = prawdziwa<int (*)(int, struct statfs *)>("fstatfs");
+    const int r = f(fd, b);
+    if (r == 0 && g_uzbrojony.load() && g_plan.udzial && !sciezkaDeskryptora(fd).empty())
+        b->f_type = 0xfe534d42; // SMB2
+    return r;
+}
+
 int fdatasync(int fd)
 {
     static const auto f = prawdziwa<int (*)(int)>("fdatasync");

@@ -1,6 +1,6 @@
 #pragma once
 // Faults injected into the system calls of this test program: the calls that open, write, sync, rename,
-// link, unlink, truncate and close files are interposed here (the program's own definitions come before
+// link, unlink, truncate and close files (and fstatfs, to play a network share) are interposed here (the program's own definitions come before
 // the C library's for every library it loads, Qt's too). While a plan is armed, the calls on paths under
 // its directory are counted by kind; the N-th one of the chosen kinds fails with the chosen error number
 // without reaching the system, or the process is killed there as a power cut would end it. Needs no
@@ -30,6 +30,7 @@ struct Plan {
     int kod = 0;                 // its error number; 0: the process is killed instead
     QByteArray przyrostek;       // when given, only calls on paths ending with it count
     void (*przed)() = nullptr;   // when given, the chosen call is not failed: this runs just before it
+    bool udzial = false;         // fstatfs() shows the files under katalog as on a network share (SMB)
 };
 
 // What an armed plan saw: kept in memory shared with the parent, so a child's counts and the failure
