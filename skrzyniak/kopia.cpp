@@ -133,13 +133,20 @@ Wynik wezBlokade(const QString &sciezka, std::unique_ptr<BlokadaPliku> &b)
 // The files of the copy that change together, by their path as listed, in the order of their locks.
 QList<QString> sciezkiRazem(const QList<PozycjaKopii> &pozycje, const QString &korzen)
 {
+    QHash<QString, qsizetype> miejsca; // the file as the system names it: its place in the order of locks
+    for (qsizetype i = 0; i < qsizetype(std::size(ZmienianeRazem)); ++i)
+        if (const QString s = QFileInfo(sciezka(korzen, QString::fromLatin1(ZmienianeRazem[i]))).canonicalFilePath();
+            !s.isEmpty())
+            miejsca.insert(s, i);
+    QList<std::pair<qsizetype, QString>> znalezione;
+    for (const PozycjaKopii &p : pozycje)
+        if (!p.katalog)
+            if (const auto m = miejsca.constFind(QFileInfo(p.sciezka).canonicalFilePath()); m != miejsca.cend())
+                znalezione.append({*m, p.sciezka});
+    std::stable_sort(znalezione.begin(), znalezione.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QString> sciezki;
-    for (const char *w : ZmienianeRazem) {
-        const QString s = QFileInfo(sciezka(korzen, QString::fromLatin1(w))).canonicalFilePath();
-        for (const PozycjaKopii &p : pozycje)
-            if (!s.isEmpty() && !p.katalog && QFileInfo(p.sciezka).canonicalFilePath() == s)
-                sciezki.append(p.sciezka);
-    }
+    for (const auto &z : std::as_const(znalezione))
+        sciezki.append(z.second);
     return sciezki;
 }
 
