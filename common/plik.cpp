@@ -308,20 +308,32 @@ struct Zapis::Dane {
     std::optional<Wynik> blad;
     QByteArray blok; // gathered up to Blok bytes, then written at once
     qint64 zapisane = 0;
+    qint64 wyslane = 0; // Atomowo: bytes whose writing to the disk has been started
     Postep postep;
     qint64 calosc = 0;
 
     void pisz(QByteArrayView b)
     {
-        if (blad || b.isEmpty())
-            return;
-        if (!piszWszystko(fd, b.data(), b.size(), zapisane)) {
-            blad = bladZapisu(sciezka, errno);
-            return;
+        // A file to be synced goes to the disk while it is written, in pieces, so that the sync at the end
+        // waits for little more than the last piece.
+        constexpr qint64 Kawalek = qint64(32) << 20;
+        while (!blad && !b.isEmpty()) {
+            const QByteArrayView teraz = b.first(std::min<qint64>(b.size(), Kawalek));
+            b = b.sliced(teraz.size());
+            if (!piszWszystko(fd, teraz.data(), teraz.size(), zapisane)) {
+                blad = bladZapisu(sciezka, errno);
+                return;
+            }
+            zapisane += teraz.size();
+#if defined(Q_OS_LINUX)
+            if (tryb == Atomowo && zapisane - wyslane >= Kawalek) {
+                ::sync_file_range(fd, wyslane, zapisane - wyslane, SYNC_FILE_RANGE_WRITE); // only a hint
+                wyslane = zapisane;
+            }
+#endif
+            if (postep)
+                postep(qMin(zapisane, calosc), calosc);
         }
-        zapisane += b.size();
-        if (postep)
-            postep(qMin(zapisane, calosc), calosc);
     }
     void porzuc()
     {
