@@ -223,10 +223,13 @@ Wynik SilnikListy::budujListe(int widok, const QStringList *wzorce, LinieListy &
     if (piszListe) {
         m_lista.reset();
         if (teksty.isEmpty())
-            pisarz = std::jthread([&zapis, &lista, &baza, &r] {
-                // A mapped base is the file as it is on the disk: the system copies its records.
-                zapis = r.mapowane() ? plik::kopiujWprost(baza, lista, r.bajty().size())
-                                     : plik::zapiszWprost(lista, r.bajty());
+            pisarz = std::jthread([&zapis, &lista, &baza, &r, znacznik = m_baza.znacznik()] {
+                // The records of a mapped base are the file's on the disk: the system copies them, unless
+                // another desk has replaced the file since it was mapped.
+                if (r.mapowane())
+                    zapis = plik::kopiujWprost(baza, lista, r.bajty().size(), &znacznik);
+                if (!r.mapowane() || !zapis)
+                    zapis = plik::zapiszWprost(lista, r.bajty());
             });
     }
 

@@ -462,12 +462,20 @@ Wynik Zapis::zakoncz()
     return nr ? bladZapisu(d.sciezka, nr) : Wynik::sukces();
 }
 
-Wynik kopiujWprost(const QString &zrodlo, const QString &cel, qint64 dlugosc)
+Wynik kopiujWprost(const QString &zrodlo, const QString &cel, qint64 dlugosc, const Znacznik *jakoTen)
 {
     const int z = ::open(nazwaSystemu(rozwiaz(zrodlo)).constData(), O_RDONLY | O_CLOEXEC);
     if (z < 0)
         return bladSystemu(zrodlo, errno, false);
     const auto zamknijZrodlo = qScopeGuard([z] { ::close(z); });
+    if (jakoTen) {
+        struct stat st {};
+        if (::fstat(z, &st) != 0)
+            return bladSystemu(zrodlo, errno, false);
+        const Znacznik teraz = znacznikZ(st);
+        if (teraz.wezel != jakoTen->wezel || teraz.urzadzenie != jakoTen->urzadzenie || teraz.rozmiar < dlugosc)
+            return Wynik::blad(zrodlo, QStringLiteral("Plik został zmieniony przez inny program podczas odczytu."));
+    }
     Zapis c(cel, Zapis::Wprost);
     int fd = c.m_dane->fd;
     if (c.m_dane->blad)

@@ -127,14 +127,15 @@ public:
     Zapis &operator=(const Zapis &) = delete;
 
 private:
-    friend Wynik kopiujWprost(const QString &, const QString &, qint64);
+    friend Wynik kopiujWprost(const QString &, const QString &, qint64, const Znacznik *);
     struct Dane;
     std::unique_ptr<Dane> m_dane;
 };
 
 // Writes the first `dlugosc` bytes of `zrodlo` over `cel` in place, as Zapis::Wprost writes (a file
-// only ever derived from others), copied by the system where it can.
-Wynik kopiujWprost(const QString &zrodlo, const QString &cel, qint64 dlugosc);
+// only ever derived from others), copied by the system where it can. With `jakoTen`, nothing is written
+// (an error) unless `zrodlo` is still that file (the same node) and holds `dlugosc` bytes.
+Wynik kopiujWprost(const QString &zrodlo, const QString &cel, qint64 dlugosc, const Znacznik *jakoTen = nullptr);
 
 // Number of whole records; a truncated tail does not count.
 Wynik liczba(const QString &sciezka, int rozmiar, qint64 &ile);
