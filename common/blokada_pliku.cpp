@@ -309,6 +309,13 @@ off_t szczelina(const QByteArray &sciezka)
 
 off_t bajtBiletu(off_t s, quint64 bilet) { return PoczatekBiletow + s * Bilety + off_t(bilet % Bilety); }
 
+// A program that comes tries the lock at once, before it takes a ticket: while one program lets a lock go
+// and takes it again, the others need not wake in between. But a waiter that has waited this long holds
+// a read lock on its slot's hunger byte until it leaves the queue, and while one does, every program that
+// comes takes a ticket and waits its turn; so nobody waits much longer than this and the turns before it.
+constexpr int GlodMs = 20;
+constexpr off_t PoczatekGlodu = off_t(1) << 39;
+
 struct MiejsceWKolejce {
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -319,6 +326,8 @@ struct MiejsceWKolejce {
     bool czeka = false;     // a thread waits for the one before
     bool porzucone = false; // no longer wanted: the waiting thread closes it when it is done
     bool bezKolejki = false; // the queue failed: the waiter looks alone
+    off_t glod = 0;         // the slot's hunger byte
+    bool glodny = false;    // held by this waiter
 
     bool bajtem(int polecenie, short rodzaj, off_t bajt)
     {
@@ -336,12 +345,11 @@ struct MiejsceWKolejce {
     }
 };
 
-// Takes the next ticket of the lock file. Null when there is no queue here.
-std::shared_ptr<MiejsceWKolejce> ustawSie(const QByteArray &sciezkaBlokady)
+int otworzKolejke()
 {
     const QByteArray plik = plikKolejki();
     if (plik.isEmpty())
-        return {};
+        return -1;
     // Made for every user of the computer; opened without O_CREAT first, as a file of another user in a
     // sticky folder must be.
     int fd = ::open(plik.constData(), O_RDWR | O_CLOEXEC);
@@ -352,6 +360,29 @@ std::shared_ptr<MiejsceWKolejce> ustawSie(const QByteArray &sciezkaBlokady)
         else if (errno == EEXIST)
             fd = ::open(plik.constData(), O_RDWR | O_CLOEXEC);
     }
+    return fd;
+}
+
+// Whether a waiter of this computer has waited long for the lock file (see GlodMs).
+bool ktosGlodny(const QByteArray &sciezkaBlokady)
+{
+    const int fd = otworzKolejke();
+    if (fd < 0)
+        return false;
+    struct flock f {};
+    f.l_type = F_WRLCK;
+    f.l_whence = SEEK_SET;
+    f.l_start = PoczatekGlodu + szczelina(sciezkaBlokady);
+    f.l_len = 1;
+    const bool glod = ::fcntl(fd, F_OFD_GETLK, &f) == 0 && f.l_type != F_UNLCK;
+    ::close(fd);
+    return glod;
+}
+
+// Takes the next ticket of the lock file. Null when there is no queue here.
+std::shared_ptr<MiejsceWKolejce> ustawSie(const QByteArray &sciezkaBlokady)
+{
+    const int fd = otworzKolejke();
     if (fd < 0)
         return {};
     auto m = std::make_shared<MiejsceWKolejce>();
@@ -372,6 +403,7 @@ std::shared_ptr<MiejsceWKolejce> ustawSie(const QByteArray &sciezkaBlokady)
     quint64 bilet = 0;
     if (::pread(fd, &bilet, sizeof bilet, s * 8) != sizeof bilet)
         bilet = 0;
+    m->glod = PoczatekGlodu + s;
     m->moj = bajtBiletu(s, bilet);
     m->poprzedni = bajtBiletu(s, bilet + Bilety - 1);
     const quint64 nastepny = bilet + 1;
@@ -413,6 +445,13 @@ bool czekajNaKolej(MiejsceWKolejce &m, qint64 ms)
                              [&] { return m.naCzele || m.bezKolejki; });
 }
 
+void glodny(MiejsceWKolejce &m)
+{
+    std::lock_guard<std::mutex> l(m.mutex);
+    if (!m.glodny)
+        m.glodny = m.bajtem(F_OFD_SETLK, F_RDLCK, m.glod);
+}
+
 bool naCzele(MiejsceWKolejce &m)
 {
     std::lock_guard<std::mutex> l(m.mutex);
@@ -427,6 +466,8 @@ void opusc(const std::shared_ptr<MiejsceWKolejce> &m)
         return;
     std::lock_guard<std::mutex> l(m->mutex);
     m->bajtem(F_OFD_SETLK, F_UNLCK, m->moj);
+    if (m->glodny)
+        m->bajtem(F_OFD_SETLK, F_UNLCK, m->glod);
     if (m->czeka) {
         m->porzucone = true; // its thread closes the file once the one before is gone
         return;
@@ -518,12 +559,18 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane)
     QElapsedTimer czas;
     czas.start();
     qint64 odczytano = -OdczytMs;
-    d.kolejka = ustawSie(d.sciezka);
-    bool sprobuj = false; // a waiter behind others in the queue tries only when it saw the lock left behind
+    // Tried once as the program comes, unless a waiter has waited long (see GlodMs); then, in the queue, by
+    // its head, and by a waiter behind others only when it saw the lock left behind.
+    bool sprobuj = !ktosGlodny(d.sciezka);
+    bool wKolejce = false;
     bool bylNaCzele = false;
     int przerwaUs = PierwszaPrzerwaUs;
     for (;;) {
-        const bool pierwszy = !d.kolejka || naCzele(*d.kolejka);
+        if (!sprobuj && !wKolejce) {
+            d.kolejka = ustawSie(d.sciezka);
+            wKolejce = true;
+        }
+        const bool pierwszy = wKolejce && (!d.kolejka || naCzele(*d.kolejka));
         if (pierwszy && !bylNaCzele) {
             bylNaCzele = true;
             przerwaUs = PierwszaPrzerwaUs;
@@ -571,6 +618,8 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane)
                 opusc(d.kolejka);
                 return;
             }
+            if (!wKolejce)
+                continue; // held: the queue is joined
         }
         m_stan = Stan::Zajeta;
         if (czas.elapsed() - odczytano >= OdczytMs) {
@@ -597,10 +646,13 @@ BlokadaPliku::BlokadaPliku(const QString &s, int czekajMs) : m_dane(new Dane)
         const qint64 zostalo = czekajMs - czas.elapsed();
         if (zostalo <= 0)
             break;
+        if (d.kolejka && czas.elapsed() >= GlodMs)
+            glodny(*d.kolejka);
         if (pierwszy)
             przerwa(przerwaUs);
         else
-            czekajNaKolej(*d.kolejka, std::min<qint64>(zostalo, odczytano + OdczytMs - czas.elapsed()));
+            czekajNaKolej(*d.kolejka, std::min({zostalo, odczytano + OdczytMs - czas.elapsed(),
+                                                d.kolejka->glodny ? zostalo : GlodMs - czas.elapsed()}));
     }
     opusc(d.kolejka);
     d.kolejka.reset();
