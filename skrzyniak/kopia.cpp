@@ -130,18 +130,26 @@ Wynik wezBlokade(const QString &sciezka, std::unique_ptr<BlokadaPliku> &b)
     return Wynik::sukces();
 }
 
+// A file as the system names it, whether it is there now or not: its folder's real path and its name in
+// lower case. (A file's own real path is empty while it is away, and the check-out's intent comes and goes.)
+QString kluczPliku(const QString &sciezkaPliku)
+{
+    const QFileInfo f(sciezkaPliku);
+    const QString folder = QFileInfo(f.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? QString() : folder + u'/' + f.fileName().toLower();
+}
+
 // The files of the copy that change together, by their path as listed, in the order of their locks.
 QList<QString> sciezkiRazem(const QList<PozycjaKopii> &pozycje, const QString &korzen)
 {
     QHash<QString, qsizetype> miejsca; // the file as the system names it: its place in the order of locks
     for (qsizetype i = 0; i < qsizetype(std::size(ZmienianeRazem)); ++i)
-        if (const QString s = QFileInfo(sciezka(korzen, QString::fromLatin1(ZmienianeRazem[i]))).canonicalFilePath();
-            !s.isEmpty())
+        if (const QString s = kluczPliku(sciezka(korzen, QString::fromLatin1(ZmienianeRazem[i]))); !s.isEmpty())
             miejsca.insert(s, i);
     QList<std::pair<qsizetype, QString>> znalezione;
     for (const PozycjaKopii &p : pozycje)
         if (!p.katalog)
-            if (const auto m = miejsca.constFind(QFileInfo(p.sciezka).canonicalFilePath()); m != miejsca.cend())
+            if (const auto m = miejsca.constFind(kluczPliku(p.sciezka)); m != miejsca.cend())
                 znalezione.append({*m, p.sciezka});
     std::stable_sort(znalezione.begin(), znalezione.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     QList<QString> sciezki;
