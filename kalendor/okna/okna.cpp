@@ -1,7 +1,5 @@
 #include "kalendor/okna/okna.h"
 
-#include <QApplication>
-
 using namespace kalendor;
 
 PozostaleOknaKalendora::PozostaleOknaKalendora(kalendor::Sesja &sesja)

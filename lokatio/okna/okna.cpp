@@ -14,7 +14,7 @@
 #include "lokatio/koperta_ustawienia.h"
 #include "lokatio/okna/programy_towarzyszace.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 
 namespace {
